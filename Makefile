@@ -1,0 +1,32 @@
+# make run  — install what is missing, build, start Grepton
+# make test — install what is missing, build, run every test
+PRESET ?= default
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build run test sanitize bench clean
+
+deps:
+	@tools/install-deps.sh
+
+build: deps
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+run: build
+	@if [ -x build/bin/grepton ]; then build/bin/grepton; else build/bin/grepton-calc --help; fi
+
+test: build
+	ctest --preset $(PRESET) -j $(JOBS)
+
+# The calculation core and the command line again, under ASan and UBSan.
+sanitize: deps
+	cmake --preset sanitize >/dev/null
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
+
+bench: build
+	build/bin/grepton-bench
+	bench/batch-throughput.sh build/bin/grepton-calc
+
+clean:
+	rm -rf build build-sanitize

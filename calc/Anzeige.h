@@ -1,0 +1,61 @@
+#pragma once
+// The display state: every caption, colour and setting that the main window
+// shows. The window, the report, the hand-over and the command line all read
+// it, so they show the same texts. Member names are the controls' names.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace grepton {
+
+struct Eingabepanels {
+    std::string kfMasse = "0.00";
+    std::string kfTemperatur = "20";
+    std::string kfOberflaeche = "even";
+    std::string kfRadius = ">=380";
+    std::string kfAbmessung = "0.0";
+    std::string kfMinAnzahlSauger = "1";
+    std::string kfWerkstoff = "Nitrile";
+    std::string kfLastangriff = "horizontal";
+    std::string kfReibungsfaktor;
+    std::string kfMinHub = "0.0";
+    std::string kfVakuum = "60";
+    std::string kfBetriebsdruck = "6.0";
+    std::string kfLuftdruck = "1013";
+    std::string kfSFaktor = "2.0";
+    std::string kfAx = "0.0";
+    std::string kfAy = "0.0";
+    std::string kfLeitungsdurchmesser = "0.0";
+    std::string kfLeitungslaenge = "0";
+    std::string kfBehaeltervolumen = "0.0";
+};
+
+// Frames of the cup-type picture strip.
+enum BildArt : std::int16_t { BildLeer = 0, BildFlach = 1, BildBalg = 2 };
+
+inline constexpr int ZeitStufen = 8;  // the level panels 10 % to 80 %
+
+struct Ausgabepanels {
+    std::string afArt, afDurchmesser, afHub, afVolumen, afWerkstoff, afType, afAnzahl;
+    std::array<std::string, ZeitStufen> afZeitV;  // afZeitV10 ... afZeitV80
+    std::string afZeitVx;
+    std::string afVakuum = "x";
+    bool ZeitenTheoretisch = false;  // the nine time panels in the button-shadow colour
+    std::int16_t bmpArt = BildLeer;
+    int GaugeAuslastung = 0;
+};
+
+struct Anzeige {
+    Eingabepanels eingabe;
+    Ausgabepanels ausgabe;
+    // Status indicators: true shows the caption black, false greyed.
+    bool StatusDim = true;
+    bool StatusVP = true;
+    bool StatusAutom = true;
+    int CBoxPumpe = 0;  // selected position of the pump list, -1 for none
+};
+
+// "afZeitV10" ... "afZeitV80" for the level panel index 0 ... 7.
+std::string ZeitPanelName(int stufe);
+
+}  // namespace grepton

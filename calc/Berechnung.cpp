@@ -1,0 +1,59 @@
+#include "Berechnung.h"
+
+#include "Evakuierung.h"
+#include "Zahltext.h"
+
+namespace grepton {
+
+namespace {
+
+// Decimals of a cup's volume text by list and row.
+int VolumenStellen(SaugerArt art, int zeile) {
+    if (art == SaugerArt::Flach) return zeile <= 6 ? 3 : 1;
+    if (zeile <= 2) return 3;
+    return zeile <= 6 ? 2 : 1;
+}
+
+}  // namespace
+
+void ErgebnisseLoeschen(Sitzung& sitzung) {
+    sitzung.anzeige.ausgabe = Ausgabepanels{};
+    sitzung.calc.SaugerVolumen = 0;
+}
+
+void ErgebnisAnzeigen(Sitzung& sitzung, const SaugerErgebnis& ergebnis) {
+    const bool nitril = sitzung.calc.WerkstoffNBR;
+    SaugerDaten& zeile = sitzung.katalog.Zeile(ergebnis.Art, ergebnis.Zeile);
+    Ausgabepanels& aus = sitzung.anzeige.ausgabe;
+    aus.afWerkstoff = nitril ? "Nitrile" : "Silicone";
+    aus.GaugeAuslastung = ergebnis.Auslastung;
+    sitzung.calc.SaugerVolumen = zeile.Volumen;
+    const bool flach = ergebnis.Art == SaugerArt::Flach;
+    aus.afArt = flach ? "Flat" : "Bellow";
+    aus.bmpArt = flach ? BildFlach : BildBalg;
+    aus.afDurchmesser = GanzzahlText(zeile.Durchmesser);
+    aus.afHub = FestkommaText(zeile.Hub, 1, 3);
+    aus.afVolumen = FestkommaText(zeile.Volumen, VolumenStellen(ergebnis.Art, ergebnis.Zeile));
+    aus.afAnzahl = GanzzahlText(ergebnis.Anzahl);
+    zeile.Modell.back() = nitril ? '1' : '2';
+    aus.afType = zeile.Modell;
+}
+
+std::optional<SaugerErgebnis> BerechnungAusfuehren(Sitzung& sitzung, Benutzer& benutzer) {
+    if (sitzung.calc.Masse == 0) {
+        benutzer.ZeigeHinweis(MeldungMasseFehlt);
+        return std::nullopt;
+    }
+    ErgebnisseLoeschen(sitzung);
+    const Auslegung auslegung = SaugerAuslegen(sitzung.calc, sitzung.katalog);
+    if (const auto* ablehnung = std::get_if<Ablehnung>(&auslegung)) {
+        benutzer.ZeigeHinweis(Ablehnungstext(*ablehnung));
+        return std::nullopt;
+    }
+    const auto& ergebnis = std::get<SaugerErgebnis>(auslegung);
+    ErgebnisAnzeigen(sitzung, ergebnis);
+    EvakuierungszeitenBerechnen(sitzung, ergebnis, benutzer);
+    return ergebnis;
+}
+
+}  // namespace grepton

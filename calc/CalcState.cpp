@@ -1,0 +1,7 @@
+#include "CalcState.h"
+
+namespace grepton {
+
+void StandardwerteSetzen(CalcState& state) { state = CalcState{}; }
+
+}  // namespace grepton

@@ -1,0 +1,72 @@
+#pragma once
+// Every numeric input field: its range, decimals, length and refusal message,
+// and the check that accepts a typed text or refuses it. The dialogs and the
+// command line both use these.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace grepton {
+
+struct RealFeld {
+    std::string_view MinWert;
+    std::string_view MaxWert;
+    std::int16_t Stellen;
+    std::int16_t NachKomma;
+    int MaxLength;
+    std::string_view Meldung;
+};
+
+struct IntFeld {
+    std::int32_t MinWert;
+    std::int32_t MaxWert;
+    int MaxLength;
+    std::string_view Meldung;  // empty for the vacuum, whose message is VakuumMeldung
+};
+
+namespace Felder {
+inline constexpr RealFeld Masse{"0", "5000", 0, 2, 7, "Invalid input !\rPlease enter a mass between 0 and 5000 kg."};
+inline constexpr IntFeld Temperatur{-30, 200, 4, "Invalid input !\rPlease enter a temperature between -30°C and 200°C."};
+inline constexpr RealFeld Radius{"3", "99999", 0, 1, 5, "Invalid input !\rPlease enter a radius > 3 mm."};
+inline constexpr RealFeld Abmessung{"6.1", "99999", 0, 1, 5, "Invalid input !\rPlease enter a dimension > 6.1 mm."};
+inline constexpr IntFeld MinAnzahlSauger{
+    1, 50, 2, "Invalid input !\rPlease enter a minimum number of suction cups between 1 and 50."};
+inline constexpr RealFeld Reibungsfaktor{
+    "0.1", "0.9", 0, 1, 3, "Invalid input !\rPlease enter a friction coefficient between 0.1 and 0.9."};
+inline constexpr RealFeld MinHub{"0", "38", 0, 1, 4, "Invalid input !\rPlease enter a minimum stroke between 0 and 38 mm."};
+inline constexpr IntFeld Vakuum{1, 87, 2, ""};
+inline constexpr RealFeld Betriebsdruck{
+    "3", "6", 0, 1, 3, "Invalid input !\rPlease enter an operating pressure between 3 and 6 bar."};
+inline constexpr IntFeld Luftdruck{1, 1300, 4, "Invalid input !\rPlease enter an atm. pressure between 1 and 1300 mbar."};
+inline constexpr RealFeld SFaktor{"1.5", "9.9", 0, 1, 3, "Invalid input !\rPlease enter a safety factor between 1.5 and 9.9."};
+inline constexpr RealFeld Ax{"0", "30", 0, 1, 4, "Invalid input !\rPlease enter an acceleration between 0 and 30 m/s²."};
+inline constexpr RealFeld Ay = Ax;
+inline constexpr RealFeld Leitungsdurchmesser{
+    "0", "50", 0, 1, 4, "Invalid input !\rPlease enter an internal diameter between 0 and 50 mm."};
+inline constexpr IntFeld Leitungslaenge{0, 10000, 5, "Invalid input !\rPlease enter a tube length between 0 and 10000 mm."};
+inline constexpr RealFeld Behaeltervolumen{"0", "30", 0, 1, 4, "Invalid input !\rPlease enter a volume between 0 and 30 Litre."};
+}  // namespace Felder
+
+// The conversions bound to one field.
+double StrToReal(const RealFeld& feld, std::string_view text, bool& piep);
+std::string RealToStr(const RealFeld& feld, double wert);
+
+// Range test of a real field: bounds and text through StrToReal, both ends in.
+bool ImZulBereich(const RealFeld& feld, std::string_view text, bool& piep);
+bool ImZulBereich(const IntFeld& feld, std::int32_t wert);
+
+// The field check behind every OK: on success the accepted value and its
+// canonical text (real fields) or typed text (integer fields, cut to 20
+// characters) replace wert and text; on failure both stay. `piep` is set when
+// the text was no number.
+struct Pruefung {
+    bool angenommen;
+    bool piep;
+};
+Pruefung PruefeReal(const RealFeld& feld, std::string_view eingabe, double& wert, std::string& text);
+template <typename Ganzzahl>
+Pruefung PruefeInt(const IntFeld& feld, std::string_view eingabe, Ganzzahl& wert, std::string& text);
+
+inline constexpr std::size_t TextLaenge = 20;  // length of an accepted text
+
+}  // namespace grepton

@@ -1,0 +1,82 @@
+#include "Evakuierung.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "PumpenDaten.h"
+#include "Zahltext.h"
+
+namespace grepton {
+
+Evakuierungszeiten ZeitenBerechnen(double v, double betriebsdruck, int vakuum, int maxVakuum) {
+    auto q = Saugkennlinie(betriebsdruck);
+    for (std::size_t i = 0; i < q.size(); ++i)
+        if (static_cast<double>(i) >= maxVakuum / 10.0) q[i] = 0;
+
+    Evakuierungszeiten zeiten;
+    double t = 0;
+    for (int i = 0;; ++i) {
+        const auto j = static_cast<std::size_t>(i);
+        const bool ganzeStufe = 10 * (i + 1) <= vakuum;
+        double f = 1;
+        double qEnde = q[j + 1];
+        if (!ganzeStufe) {
+            f = vakuum / 10.0 - std::floor(vakuum / 10.0);
+            qEnde = q[j] - (q[j] - q[j + 1]) * f;
+        }
+        const double qMittel = (q[j] + qEnde) / 2;
+        const double verhaeltnis = (10 - i) / (10 - i - f);
+        const double enddruck = (10 - i - f) / 10;
+        t += (verhaeltnis - 1) * 60 * v * std::pow(enddruck, 1 / 1.4) / qMittel;
+        if (ganzeStufe && i <= 7) {
+            zeiten.stufe[j] = t;
+            zeiten.stufen = i + 1;
+        }
+        // The curve ends at 90 %: no level beyond it is integrated.
+        if (10 * (i + 1) >= vakuum || i + 2 == static_cast<int>(q.size())) break;
+    }
+    zeiten.bisVakuum = t;
+    return zeiten;
+}
+
+std::string StufenzeitText(double sekunden) { return sekunden < 0.05 ? "<0.05" : FestkommaText(sekunden, 2, 8); }
+
+std::string VakuumzeitText(double sekunden) { return sekunden < 0.05 ? "<0.05" : FestkommaText(sekunden, 2); }
+
+namespace {
+
+double Querschnitt(double d) { return std::numbers::pi / 4 * d * d; }
+
+}  // namespace
+
+void EvakuierungszeitenBerechnen(Sitzung& sitzung, const SaugerErgebnis& ergebnis, Benutzer& benutzer) {
+    CalcState& s = sitzung.calc;
+    Ausgabepanels& aus = sitzung.anzeige.ausgabe;
+    const PumpenDaten* pumpe = PumpeAnPosition(sitzung.anzeige.CBoxPumpe);
+    if (!pumpe || !s.PumpeBerechnen) return;
+
+    const bool leitungNoetig = ergebnis.Anzahl > 1 || pumpe->Leistungsfaktor > 3;
+    if (s.Leitungsdurchmesser == 0 && leitungNoetig) {
+        benutzer.ZeigeHinweis(MeldungLeitungFehlt);
+        // The command may recalculate; this run must not write after it.
+        benutzer.Leitungen1Click();
+        return;
+    }
+    if (Querschnitt(s.Leitungsdurchmesser) < Querschnitt(pumpe->MinLeitungsdurchmesser) &&
+        (leitungNoetig || s.Leitungsdurchmesser > 0)) {
+        benutzer.ZeigeHinweis(MeldungLeitungZuEng);
+        aus.ZeitenTheoretisch = true;
+    }
+
+    const double saugerVolumen = sitzung.katalog.Zeile(ergebnis.Art, ergebnis.Zeile).Volumen;
+    s.SaugerVolumen =
+        (saugerVolumen * ergebnis.Anzahl / 1000 + s.Gesamtvolumen + pumpe->Pumpenvolumen) * 1.5 / pumpe->Leistungsfaktor;
+
+    const auto zeiten = ZeitenBerechnen(s.SaugerVolumen, s.Betriebsdruck, s.Vakuum, s.MaxVakuum);
+    for (int i = 0; i < zeiten.stufen; ++i)
+        aus.afZeitV[static_cast<std::size_t>(i)] = StufenzeitText(zeiten.stufe[static_cast<std::size_t>(i)]);
+    aus.afVakuum = GanzzahlText(s.Vakuum);
+    aus.afZeitVx = VakuumzeitText(zeiten.bisVakuum);
+}
+
+}  // namespace grepton

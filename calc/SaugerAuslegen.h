@@ -1,0 +1,31 @@
+#pragma once
+// The cup sizing: required force, suitable rows, cup type, row and count.
+#include <cstdint>
+#include <string_view>
+#include <variant>
+
+#include "CalcState.h"
+#include "SaugerKatalog.h"
+
+namespace grepton {
+
+struct SaugerErgebnis {
+    SaugerArt Art;
+    std::int16_t Zeile;  // row in its list, from 1
+    std::int16_t Anzahl;  // cups, 1 to 50
+    double Kraft;  // N, without the safety factor
+    double ZulaessigeKraft;  // N, divided by the safety factor
+    std::int16_t Auslastung;  // %, 0 to 100
+};
+
+// The three refusals; their texts are what the user is shown.
+enum class Ablehnung { A, B, C };
+std::string_view Ablehnungstext(Ablehnung ablehnung);
+
+using Auslegung = std::variant<SaugerErgebnis, Ablehnung>;
+
+// Reads the state, rewrites every row's Geeignet flag and nothing else.
+// Precondition: Masse > 0.
+Auslegung SaugerAuslegen(const CalcState& state, SaugerKatalog& katalog);
+
+}  // namespace grepton

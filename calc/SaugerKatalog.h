@@ -1,0 +1,36 @@
+#pragma once
+// The built-in product catalogue: 12 flat cups, 9 bellows cups, 6 pumps.
+// Rows are addressed by number from 1.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace grepton {
+
+enum class SaugerArt { Flach, Balg };
+
+struct SaugerDaten {
+    std::string Modell;  // ten characters, the last one the material digit
+    std::int16_t Durchmesser;  // mm, nominal
+    double Wirkdurchmesser;  // mm, effective suction diameter
+    double Hub;  // mm
+    double MinRadius;  // mm
+    double Volumen;  // cm³
+    bool Geeignet;
+};
+
+struct SaugerKatalog {
+    std::array<SaugerDaten, 12> FlachSauger;
+    std::array<SaugerDaten, 9> BalgSauger;
+    std::array<std::string, 6> PumpenNamen;
+
+    std::span<SaugerDaten> Liste(SaugerArt art);
+    std::span<const SaugerDaten> Liste(SaugerArt art) const;
+    SaugerDaten& Zeile(SaugerArt art, int zeile) { return Liste(art)[static_cast<std::size_t>(zeile - 1)]; }
+    const SaugerDaten& Zeile(SaugerArt art, int zeile) const { return Liste(art)[static_cast<std::size_t>(zeile - 1)]; }
+};
+
+void KatalogFuellen(SaugerKatalog& katalog);
+
+}  // namespace grepton

@@ -1,0 +1,48 @@
+#pragma once
+// Number texts: the one pair of helpers behind every displayed number, and the
+// conversions of the numeric edit fields.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace grepton {
+
+// Fixed-point text with nachKomma decimals, padded on the left with blanks to at
+// least stellen characters. An exact half is rounded away from zero on the
+// shortest decimal form of the value, so 0.25 gives "0.3" and 2.675 "2.68".
+std::string FestkommaText(double wert, int nachKomma, int stellen = 0);
+
+// Nearest integer, an exact half going to the even neighbour (rate of load,
+// print positions).
+std::int64_t GanzzahlGerundet(double wert);
+
+// A decimal text as typed: leading blanks, optional sign, digits with an
+// optional point (digits may be missing on either side), optional exponent;
+// nothing may follow. Empty text, blanks or a lone sign are no number.
+std::optional<double> TextAlsReal(std::string_view text);
+
+// A whole number as typed: leading blanks, optional sign, digits; it must fit
+// in 32 bits.
+std::optional<std::int32_t> TextAlsGanzzahl(std::string_view text);
+
+// The conversions of a real edit field. `piep` tells that the text was no
+// number and the field's beep is due.
+struct Realwert {
+    double wert;
+    bool piep;
+};
+std::string RealToStr(double wert, int nachKomma, int stellen = 0);
+Realwert StrToReal(std::string_view text, std::string_view minWert, int nachKomma);
+
+struct Ganzzahlwert {
+    std::int32_t wert;
+    bool piep;
+};
+// The text as an integer; no number gives minWert - 1 and a beep.
+Ganzzahlwert Number(std::string_view text, std::int32_t minWert);
+
+// Plain decimal text of an integer, as the integer fields and panels show it.
+std::string GanzzahlText(std::int64_t wert);
+
+}  // namespace grepton

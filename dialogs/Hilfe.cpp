@@ -1,0 +1,25 @@
+#include "Hilfe.h"
+
+namespace grepton {
+
+namespace {
+
+class KeineHilfe final : public Hilfe {
+public:
+    void Inhalt() override {}
+    void HilfeZurHilfe() override {}
+    void Suchen(const QString&) override {}
+    void Stichwort(const QString&) override {}
+    void Beenden() override {}
+};
+
+KeineHilfe keineHilfe;
+Hilfe* eingesetzt = nullptr;
+
+}  // namespace
+
+Hilfe& Hilfe::aktuell() { return eingesetzt ? *eingesetzt : keineHilfe; }
+
+void Hilfe::setzen(Hilfe* hilfe) { eingesetzt = hilfe; }
+
+}  // namespace grepton

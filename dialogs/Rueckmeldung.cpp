@@ -1,0 +1,40 @@
+#include "Rueckmeldung.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace grepton {
+
+namespace {
+
+QString Zeilen(QString text) { return text.replace(QLatin1Char('\r'), QLatin1Char('\n')); }
+
+class QtRueckmeldung final : public Rueckmeldung {
+public:
+    void Hinweis(QWidget* owner, const QString& text, const QString& titel) override {
+        QMessageBox::information(owner, titel, Zeilen(text));
+    }
+    bool Frage(QWidget* owner, const QString& text, const QString& titel) override {
+        return QMessageBox::question(owner, titel, Zeilen(text), QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
+    }
+    void Fehler(QWidget* owner, const QString& text) override {
+        QMessageBox::critical(owner, QApplication::applicationName(), Zeilen(text));
+    }
+    void Piep() override { QApplication::beep(); }
+};
+
+QtRueckmeldung qtRueckmeldung;
+Rueckmeldung* eingesetzt = nullptr;
+
+}  // namespace
+
+Rueckmeldung& Rueckmeldung::aktuell() { return eingesetzt ? *eingesetzt : qtRueckmeldung; }
+
+void Rueckmeldung::setzen(Rueckmeldung* rueckmeldung) { eingesetzt = rueckmeldung; }
+
+void ZeigeHinweis(QWidget* owner, const QString& text) {
+    Rueckmeldung::aktuell().Hinweis(owner, text, QStringLiteral("Information"));
+}
+
+}  // namespace grepton

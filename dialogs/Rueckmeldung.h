@@ -1,0 +1,30 @@
+#pragma once
+// The one hook through which every message box, the quit question, the
+// standard error box and the beep reach the user. Tests install a recorder.
+#include <QString>
+
+class QWidget;
+
+namespace grepton {
+
+class Rueckmeldung {
+public:
+    virtual ~Rueckmeldung() = default;
+    // Information icon, one OK button. "\r" in the text is a line break.
+    virtual void Hinweis(QWidget* owner, const QString& text, const QString& titel) = 0;
+    // Question icon, Yes and No; true for Yes.
+    virtual bool Frage(QWidget* owner, const QString& text, const QString& titel) = 0;
+    // The application's standard error box.
+    virtual void Fehler(QWidget* owner, const QString& text) = 0;
+    // The system's default beep.
+    virtual void Piep() = 0;
+
+    static Rueckmeldung& aktuell();
+    // nullptr restores the Qt implementation.
+    static void setzen(Rueckmeldung* rueckmeldung);
+};
+
+// The shared information box: titled "Information", owned by `owner`.
+void ZeigeHinweis(QWidget* owner, const QString& text);
+
+}  // namespace grepton
