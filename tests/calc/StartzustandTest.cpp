@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "Sitzung.h"
+
+namespace grepton {
+namespace {
+
+TEST(Startzustand, DefaultsOfTheState) {
+    const Sitzung s;
+    const CalcState& c = s.calc;
+    EXPECT_EQ(c.Masse, 0.0);
+    EXPECT_EQ(c.Temperatur, 20);
+    EXPECT_TRUE(c.OberflaecheEben);
+    EXPECT_EQ(c.Radius, 380.0);
+    EXPECT_EQ(c.Abmessung, 0.0);
+    EXPECT_EQ(c.MinAnzahlSauger, 1);
+    EXPECT_TRUE(c.LastHorizontal);
+    EXPECT_FALSE(c.LastVertikal);
+    EXPECT_EQ(c.Reibungsfaktor, 1.0);
+    EXPECT_EQ(c.MinHub, 0.0);
+    EXPECT_TRUE(c.WerkstoffNBR);
+    EXPECT_FALSE(c.WerkstoffSilikon);
+    EXPECT_EQ(c.Vakuum, 60);
+    EXPECT_EQ(c.MaxVakuum, 87);
+    EXPECT_EQ(c.Betriebsdruck, 6.0);
+    EXPECT_EQ(c.Luftdruck, 1013);
+    EXPECT_EQ(c.SFaktor, 2.0);
+    EXPECT_EQ(c.Ax, 0.0);
+    EXPECT_EQ(c.Ay, 0.0);
+    EXPECT_EQ(c.Leitungsdurchmesser, 0.0);
+    EXPECT_EQ(c.Leitungslaenge, 0);
+    EXPECT_EQ(c.Behaeltervolumen, 0.0);
+    EXPECT_EQ(c.Gesamtvolumen, 0.0);
+    EXPECT_TRUE(c.Notiz1.empty() && c.Notiz2.empty() && c.Notiz3.empty());
+    EXPECT_TRUE(c.PumpeBerechnen && c.AbmessungBeruecksichtigen && c.FlachsaugerZulassen && c.BalgsaugerZulassen);
+    EXPECT_TRUE(c.AutomatischeAuswahl);
+    EXPECT_FALSE(c.VorgabeFlach || c.VorgabeBalg);
+    EXPECT_EQ(c.VorgabeIndex, 0);
+    EXPECT_FALSE(c.Neuberechnen || c.KomplettModus);
+}
+
+TEST(Startzustand, PanelCaptionsAgreeWithTheDefaults) {
+    const Eingabepanels p = Sitzung().anzeige.eingabe;
+    const std::vector<std::string> captions = {
+        p.kfMasse,   p.kfTemperatur,    p.kfOberflaeche, p.kfRadius, p.kfAbmessung,          p.kfMinAnzahlSauger,
+        p.kfLastangriff, p.kfReibungsfaktor, p.kfMinHub, p.kfWerkstoff, p.kfVakuum, p.kfBetriebsdruck,
+        p.kfLuftdruck, p.kfSFaktor, p.kfAx, p.kfAy, p.kfLeitungsdurchmesser, p.kfLeitungslaenge, p.kfBehaeltervolumen};
+    const std::vector<std::string> erwartet = {"0.00", "20", "even", ">=380", "0.0", "1", "horizontal", "", "0.0",
+                                               "Nitrile", "60", "6.0", "1013", "2.0", "0.0", "0.0", "0.0", "0", "0.0"};
+    EXPECT_EQ(captions, erwartet);
+}
+
+TEST(Startzustand, OutputAreaIsEmptyAndEveryIndicatorOn) {
+    const Sitzung s;
+    const Ausgabepanels& a = s.anzeige.ausgabe;
+    EXPECT_EQ(a.afArt + a.afDurchmesser + a.afHub + a.afVolumen + a.afWerkstoff + a.afType + a.afAnzahl + a.afZeitVx, "");
+    EXPECT_EQ(a.afVakuum, "x");
+    EXPECT_EQ(a.GaugeAuslastung, 0);
+    EXPECT_EQ(a.bmpArt, BildLeer);
+    EXPECT_TRUE(s.anzeige.StatusDim && s.anzeige.StatusVP && s.anzeige.StatusAutom);
+    EXPECT_EQ(s.PumpenText(), "R/94102/10");
+}
+
+TEST(Startzustand, Catalogue) {
+    const Sitzung s;
+    std::vector<int> flach, balg;
+    for (const auto& z : s.katalog.FlachSauger) flach.push_back(z.Durchmesser);
+    for (const auto& z : s.katalog.BalgSauger) balg.push_back(z.Durchmesser);
+    EXPECT_EQ(flach, (std::vector{6, 8, 10, 15, 20, 25, 30, 40, 50, 80, 120, 150}));
+    EXPECT_EQ(balg, (std::vector{10, 15, 20, 30, 40, 50, 75, 110, 150}));
+    EXPECT_EQ(s.katalog.PumpenNamen.back(), "R/94102/120");
+    for (const auto& z : s.katalog.FlachSauger) EXPECT_EQ(z.Modell.size(), 10u);
+    for (const auto& z : s.katalog.BalgSauger) EXPECT_TRUE(z.Geeignet);
+}
+
+}  // namespace
+}  // namespace grepton

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "Zahltext.h"
+
+namespace grepton {
+namespace {
+
+struct Festkomma {
+    double wert;
+    int nachKomma;
+    int stellen;
+    const char* text;
+};
+
+void PrintTo(const Festkomma& f, std::ostream* os) { *os << f.text; }
+
+class FestkommaTextTest : public testing::TestWithParam<Festkomma> {};
+
+TEST_P(FestkommaTextTest, RoundsHalfAwayFromZeroOnTheShortestDecimal) {
+    const auto& f = GetParam();
+    EXPECT_EQ(FestkommaText(f.wert, f.nachKomma, f.stellen), f.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texte, FestkommaTextTest,
+                         testing::Values(Festkomma{6, 1, 0, "6.0"}, Festkomma{0, 2, 0, "0.00"}, Festkomma{1.5, 1, 0, "1.5"},
+                                         Festkomma{1.5, 1, 3, "1.5"}, Festkomma{12, 1, 3, "12.0"},
+                                         Festkomma{0.017, 3, 0, "0.017"}, Festkomma{0.33, 3, 0, "0.330"},
+                                         Festkomma{177, 1, 0, "177.0"}, Festkomma{26.25, 2, 0, "26.25"},
+                                         // Binary values a hair below the half still round up.
+                                         Festkomma{0.25, 1, 0, "0.3"}, Festkomma{2.675, 2, 0, "2.68"},
+                                         Festkomma{1.005, 2, 0, "1.01"}, Festkomma{0.05, 1, 0, "0.1"},
+                                         Festkomma{0.04, 1, 0, "0.0"}, Festkomma{9.96, 1, 0, "10.0"},
+                                         Festkomma{99.999, 2, 0, "100.00"}, Festkomma{0.004, 2, 0, "0.00"},
+                                         Festkomma{1.75, 2, 8, "    1.75"}, Festkomma{12345.678, 2, 8, "12345.68"},
+                                         Festkomma{-2.5, 0, 0, "-3"}, Festkomma{-0.001, 2, 0, "0.00"},
+                                         Festkomma{5000, 2, 0, "5000.00"}, Festkomma{1e-7, 2, 0, "0.00"},
+                                         Festkomma{123456789012.0, 1, 0, "123456789012.0"}));
+
+TEST(GanzzahlGerundet, ExactHalvesGoToTheEvenNeighbour) {
+    EXPECT_EQ(GanzzahlGerundet(70.5), 70);
+    EXPECT_EQ(GanzzahlGerundet(71.5), 72);
+    EXPECT_EQ(GanzzahlGerundet(118.11), 118);
+    EXPECT_EQ(GanzzahlGerundet(74.49), 74);
+}
+
+struct Eingabetext {
+    const char* text;
+    std::optional<double> wert;
+};
+
+void PrintTo(const Eingabetext& e, std::ostream* os) { *os << '"' << e.text << '"'; }
+
+class TextAlsRealTest : public testing::TestWithParam<Eingabetext> {};
+
+TEST_P(TextAlsRealTest, ReadsWhatAUserMayType) { EXPECT_EQ(TextAlsReal(GetParam().text), GetParam().wert); }
+
+INSTANTIATE_TEST_SUITE_P(Texte, TextAlsRealTest,
+                         testing::Values(Eingabetext{"12.5", 12.5}, Eingabetext{"  7", 7.0}, Eingabetext{"5.", 5.0},
+                                         Eingabetext{".5", 0.5}, Eingabetext{".", 0.0}, Eingabetext{"+3", 3.0},
+                                         Eingabetext{"-0.5", -0.5}, Eingabetext{"1e3", 1000.0}, Eingabetext{"2.5E-1", 0.25},
+                                         Eingabetext{"", std::nullopt}, Eingabetext{"   ", std::nullopt},
+                                         Eingabetext{"-", std::nullopt}, Eingabetext{"1e", std::nullopt},
+                                         Eingabetext{"7 ", std::nullopt}, Eingabetext{"7x", std::nullopt},
+                                         Eingabetext{"1,5", std::nullopt}, Eingabetext{"1e999", std::nullopt},
+                                         Eingabetext{"--1", std::nullopt}));
+
+TEST(StrToReal, RoundsToTheFieldsDecimals) {
+    EXPECT_DOUBLE_EQ(StrToReal("12.346", "0", 2).wert, 12.35);
+    EXPECT_DOUBLE_EQ(StrToReal("0.06", "0.1", 1).wert, 0.1);
+    EXPECT_FALSE(StrToReal("0.06", "0.1", 1).piep);
+}
+
+TEST(StrToReal, NoNumberBeepsAndFallsBelowTheLowerBound) {
+    const Realwert leer = StrToReal("", "0.1", 1);
+    EXPECT_TRUE(leer.piep);
+    EXPECT_DOUBLE_EQ(leer.wert, -0.9);
+    EXPECT_DOUBLE_EQ(StrToReal("abc", "6.1", 1).wert, 5.1);
+}
+
+TEST(Number, ReadsSignedIntegersAndFallsBelowTheLowerBoundOtherwise) {
+    EXPECT_EQ(Number("020", 0).wert, 20);
+    EXPECT_EQ(Number("+05", 0).wert, 5);
+    EXPECT_EQ(Number("-30", -30).wert, -30);
+    const Ganzzahlwert minus = Number("-", -30);
+    EXPECT_EQ(minus.wert, -31);
+    EXPECT_TRUE(minus.piep);
+    EXPECT_TRUE(Number("7x", 1).piep);
+    EXPECT_TRUE(Number("99999999999", 1).piep);
+    EXPECT_EQ(Number("-2147483648", -5).wert, -2147483648);
+}
+
+}  // namespace
+}  // namespace grepton
