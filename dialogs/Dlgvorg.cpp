@@ -1,0 +1,178 @@
+#include "Dlgvorg.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "Dialograhmen.h"
+#include "Eingaberegeln.h"
+#include "Hilfe.h"
+#include "Rueckmeldung.h"
+#include "Texte.h"
+#include "Uebernahme.h"
+#include "Zahltext.h"
+
+namespace grepton {
+
+namespace {
+
+// Each pair is its own group, so that choosing a mode keeps the type and the
+// type may start unchosen. Tab enters a group at its selected button.
+void Gruppieren(QDialog* dialog, QRadioButton* a, QRadioButton* b) {
+    auto* gruppe = new QButtonGroup(dialog);
+    gruppe->addButton(a);
+    gruppe->addButton(b);
+    QObject::connect(gruppe, &QButtonGroup::buttonToggled, gruppe, [gruppe](QAbstractButton* gewaehlt, bool an) {
+        if (!an) return;
+        for (QAbstractButton* rb : gruppe->buttons())
+            rb->setFocusPolicy(rb == gewaehlt ? Qt::StrongFocus : Qt::ClickFocus);
+    });
+}
+
+void BeiWahl(QRadioButton* rb, TDlgVorgabeSaugnapf* dialog, auto handler) {
+    QObject::connect(rb, &QRadioButton::toggled, dialog, [dialog, handler](bool an) {
+        if (an) (dialog->*handler)();
+    });
+}
+
+}  // namespace
+
+TDlgVorgabeSaugnapf::TDlgVorgabeSaugnapf(Sitzung& s, QWidget* owner) : QDialog(owner), sitzung(s) {
+    setObjectName(QStringLiteral("DlgVorgabeSaugnapf"));
+    setWindowTitle(QStringLiteral("Choose suction cup"));
+
+    auto* GroupBoxVakuum = Benannt<QGroupBox>(this, "GroupBoxVakuum", QStringLiteral("The suction cup has to be :"));
+    auto* PanelWahl = new QWidget(GroupBoxVakuum);
+    PanelWahl->setObjectName(QStringLiteral("PanelWahl"));
+    rbAutomatisch = Benannt<QRadioButton>(PanelWahl, "rbAutomatisch", QStringLiteral("calulated automatically"));
+    rbBenutzerdefiniert = Benannt<QRadioButton>(PanelWahl, "rbBenutzerdefiniert", QStringLiteral("user defined"));
+    LabelArt = Benannt<QLabel>(GroupBoxVakuum, "LabelArt", QStringLiteral("Type of cup :"));
+    rbFlach = Benannt<QRadioButton>(GroupBoxVakuum, "rbFlach", QStringLiteral("Flat"));
+    rbBalg = Benannt<QRadioButton>(GroupBoxVakuum, "rbBalg", QStringLiteral("Bellow"));
+    LabelDurchmesser = Benannt<QLabel>(GroupBoxVakuum, "LabelDurchmesser", QStringLiteral("Diameter :"));
+    ComboBoxDurchmesser = new QComboBox(GroupBoxVakuum);
+    ComboBoxDurchmesser->setObjectName(QStringLiteral("ComboBoxDurchmesser"));
+    ComboBoxDurchmesser->setMaxVisibleItems(6);
+    ComboBoxDurchmesser->setMinimumContentsLength(4);
+    ComboBoxDurchmesser->installEventFilter(this);
+    ButtonOK = Benannt<QPushButton>(this, "ButtonOK", QStringLiteral("OK"));
+    ButtonAbbrechen = Benannt<QPushButton>(this, "ButtonAbbrechen", QStringLiteral("Quit"));
+    ButtonHilfe = Benannt<QPushButton>(this, "ButtonHilfe", QStringLiteral("Help"));
+    ButtonOK->setDefault(true);
+    Gruppieren(this, rbAutomatisch, rbBenutzerdefiniert);
+    Gruppieren(this, rbFlach, rbBalg);
+
+    auto* wahl = new QVBoxLayout(PanelWahl);
+    wahl->setContentsMargins(0, 0, 0, 0);
+    wahl->addWidget(rbAutomatisch);
+    wahl->addWidget(rbBenutzerdefiniert);
+    auto* typ = new QGridLayout(GroupBoxVakuum);
+    typ->addWidget(PanelWahl, 0, 0, 1, 2);
+    typ->setRowMinimumHeight(1, 8);
+    typ->addWidget(LabelArt, 2, 0);
+    typ->addWidget(rbFlach, 2, 1);
+    typ->addWidget(rbBalg, 3, 1);
+    typ->setRowMinimumHeight(4, 8);
+    typ->addWidget(LabelDurchmesser, 5, 0);
+    typ->addWidget(ComboBoxDurchmesser, 5, 1, Qt::AlignLeft);
+    typ->setColumnStretch(1, 1);
+    typ->setRowStretch(6, 1);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    for (QPushButton* b : {ButtonOK, ButtonAbbrechen, ButtonHilfe}) knoepfe->addWidget(b);
+    auto* form = new QVBoxLayout(this);
+    form->addWidget(GroupBoxVakuum, 1);
+    form->addLayout(knoepfe);
+
+    BeiWahl(rbAutomatisch, this, &TDlgVorgabeSaugnapf::rbAutomatischClick);
+    BeiWahl(rbBenutzerdefiniert, this, &TDlgVorgabeSaugnapf::rbBenutzerdefiniertClick);
+    BeiWahl(rbFlach, this, &TDlgVorgabeSaugnapf::rbFlachClick);
+    BeiWahl(rbBalg, this, &TDlgVorgabeSaugnapf::rbBalgClick);
+    connect(ButtonOK, &QPushButton::clicked, this, &TDlgVorgabeSaugnapf::ButtonOKClick);
+    connect(ButtonAbbrechen, &QPushButton::clicked, this, &TDlgVorgabeSaugnapf::ButtonAbbrechenClick);
+    connect(ButtonHilfe, &QPushButton::clicked, this, &TDlgVorgabeSaugnapf::ButtonHilfeClick);
+
+    DialograhmenEinrichten(*this, QSize(333, 316));
+    FormCreate();
+}
+
+void TDlgVorgabeSaugnapf::FormCreate() {
+    const CalcState& c = sitzung.calc;
+    if (c.AutomatischeAuswahl) {
+        rbAutomatisch->setChecked(true);
+        rbAutomatisch->setFocus();
+        return;
+    }
+    rbBenutzerdefiniert->setChecked(true);
+    rbBenutzerdefiniert->setFocus();
+    if (c.VorgabeFlach) rbFlach->setChecked(true);
+    if (c.VorgabeBalg) rbBalg->setChecked(true);
+    if (c.VorgabeFlach || c.VorgabeBalg) ComboBoxDurchmesser->setCurrentIndex(c.VorgabeIndex - 1);
+}
+
+void TDlgVorgabeSaugnapf::rbAutomatischClick() { TypwahlSchalten(false); }
+void TDlgVorgabeSaugnapf::rbBenutzerdefiniertClick() { TypwahlSchalten(true); }
+void TDlgVorgabeSaugnapf::rbFlachClick() { DurchmesserFuellen(SaugerArt::Flach); }
+void TDlgVorgabeSaugnapf::rbBalgClick() { DurchmesserFuellen(SaugerArt::Balg); }
+
+// Switching off keeps the chosen type and list, so switching on again shows them.
+void TDlgVorgabeSaugnapf::TypwahlSchalten(bool an) {
+    for (QLabel* label : {LabelArt, LabelDurchmesser})
+        label->setForegroundRole(an ? QPalette::WindowText : QPalette::Dark);
+    for (QWidget* w : std::initializer_list<QWidget*>{rbFlach, rbBalg, ComboBoxDurchmesser}) w->setEnabled(an);
+}
+
+void TDlgVorgabeSaugnapf::DurchmesserFuellen(SaugerArt art) {
+    ComboBoxDurchmesser->clear();
+    for (const SaugerDaten& zeile : sitzung.katalog.Liste(art))
+        ComboBoxDurchmesser->addItem(QText(GanzzahlText(zeile.Durchmesser)));
+    ComboBoxDurchmesser->setCurrentIndex(0);
+}
+
+std::optional<SaugerArt> TDlgVorgabeSaugnapf::GewaehlteArt() const {
+    if (rbFlach->isChecked()) return SaugerArt::Flach;
+    if (rbBalg->isChecked()) return SaugerArt::Balg;
+    return std::nullopt;
+}
+
+// Only a move of the focus into the list counts: the focus coming back with
+// the window (after the message box) or from the list's own popup does not.
+bool TDlgVorgabeSaugnapf::eventFilter(QObject* ziel, QEvent* ereignis) {
+    if (ziel == ComboBoxDurchmesser && ereignis->type() == QEvent::FocusIn) {
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) ComboBoxDurchmesserEnter();
+    }
+    return QDialog::eventFilter(ziel, ereignis);
+}
+
+void TDlgVorgabeSaugnapf::ComboBoxDurchmesserEnter() {
+    if (!GewaehlteArt()) ZeigeHinweis(this, QText(MeldungTypFehlt));
+}
+
+void TDlgVorgabeSaugnapf::ButtonOKClick() {
+    const std::optional<SaugerArt> art = GewaehlteArt();
+    if (rbBenutzerdefiniert->isChecked() && !art) {
+        ZeigeHinweis(this, QText(MeldungTypFehlt));
+        return;
+    }
+    VorgabeUebernehmen(sitzung.calc, sitzung.anzeige, sitzung.katalog,
+                       rbAutomatisch->isChecked() ? std::nullopt : art,
+                       StdText(ComboBoxDurchmesser->currentText()));
+    accept();
+}
+
+void TDlgVorgabeSaugnapf::ButtonAbbrechenClick() {
+    sitzung.calc.Neuberechnen = false;
+    reject();
+}
+
+void TDlgVorgabeSaugnapf::ButtonHilfeClick() { Hilfe::aktuell().Stichwort(QStringLiteral("Choose suction cup")); }
+
+}  // namespace grepton

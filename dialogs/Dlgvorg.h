@@ -1,0 +1,54 @@
+#pragma once
+// The cup preset: leave the choice of the cup to the calculation, or fix a cup
+// type and diameter from the catalogue.
+#include <QDialog>
+#include <optional>
+
+#include "Sitzung.h"
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace grepton {
+
+class TDlgVorgabeSaugnapf final : public QDialog {
+    Q_OBJECT
+
+public:
+    TDlgVorgabeSaugnapf(Sitzung& sitzung, QWidget* owner);
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
+private:
+    void FormCreate();
+    void rbAutomatischClick();
+    void rbBenutzerdefiniertClick();
+    void rbFlachClick();
+    void rbBalgClick();
+    void ComboBoxDurchmesserEnter();
+    void ButtonOKClick();
+    void ButtonAbbrechenClick();
+    void ButtonHilfeClick();
+
+    void TypwahlSchalten(bool an);
+    void DurchmesserFuellen(SaugerArt art);
+    std::optional<SaugerArt> GewaehlteArt() const;
+
+    Sitzung& sitzung;
+    QRadioButton* rbAutomatisch;
+    QRadioButton* rbBenutzerdefiniert;
+    QLabel* LabelArt;
+    QRadioButton* rbFlach;
+    QRadioButton* rbBalg;
+    QLabel* LabelDurchmesser;
+    QComboBox* ComboBoxDurchmesser;
+    QPushButton* ButtonOK;
+    QPushButton* ButtonAbbrechen;
+    QPushButton* ButtonHilfe;
+};
+
+}  // namespace grepton
