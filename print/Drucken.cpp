@@ -1,0 +1,35 @@
+#include "Drucken.h"
+
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include "Bericht.h"
+#include "QtZeichenflaeche.h"
+
+namespace grepton {
+
+void BerichtDrucken(QPrinter& drucker, const Sitzung& sitzung) {
+    QtZeichenflaeche flaeche(drucker);
+    BerechnungDrucken(sitzung, flaeche);
+}
+
+void BerichtAlsPdf(const QString& pfad, const Sitzung& sitzung) {
+    QSaveFile datei(pfad);
+    const auto fehler = [&] {
+        return Druckfehler(("The file \"" + pfad + "\" could not be written: " + datei.errorString()).toStdString());
+    };
+    if (!datei.open(QIODevice::WriteOnly)) throw fehler();
+    {
+        QPdfWriter pdf(&datei);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        pdf.setResolution(PdfAufloesung);
+        pdf.setCreator(QString::fromUtf8(Dokumenttitel));
+        QtZeichenflaeche flaeche(pdf);
+        BerechnungDrucken(sitzung, flaeche);
+    }
+    if (!datei.commit()) throw fehler();
+}
+
+}  // namespace grepton

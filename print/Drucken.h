@@ -1,0 +1,25 @@
+#pragma once
+// Entry points of the report for the main window and the command line. Both
+// throw Druckfehler with a text for the error box; a failed job leaves
+// nothing open, so the next one can start.
+#include <QString>
+
+#include "Druckfehler.h"
+#include "Sitzung.h"
+
+class QPrinter;
+
+namespace grepton {
+
+// One job of one page, named "Grepton", on the printer as it is set up. The
+// page is laid out at the printer's resolution, so a printer made with
+// QPrinter::HighResolution prints at its full resolution.
+void BerichtDrucken(QPrinter& drucker, const Sitzung& sitzung);
+
+// The same page as a PDF file of one A4 page. An existing file is replaced
+// only when the new one is complete.
+void BerichtAlsPdf(const QString& pfad, const Sitzung& sitzung);
+
+inline constexpr int PdfAufloesung = 600;  // dpi
+
+}  // namespace grepton

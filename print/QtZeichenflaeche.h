@@ -1,0 +1,45 @@
+#pragma once
+// The drawing surface on a Qt paint device: a printer, a PDF writer or an
+// image. Device units are the device's own pixels at its resolution.
+#include <QPainter>
+#include <QPoint>
+
+#include "Zeichenflaeche.h"
+
+class QPaintDevice;
+
+namespace grepton {
+
+class QtZeichenflaeche final : public Zeichenflaeche {
+public:
+    explicit QtZeichenflaeche(QPaintDevice& geraet);
+    // A job left open by a failure is aborted, so the device can start the next.
+    ~QtZeichenflaeche() override;
+    QtZeichenflaeche(const QtZeichenflaeche&) = delete;
+    QtZeichenflaeche& operator=(const QtZeichenflaeche&) = delete;
+
+    int LogPixelsX() const override;
+    int LogPixelsY() const override;
+    int HorzRes() const override;
+    int VertRes() const override;
+
+    // Both throw Druckfehler when the device refuses.
+    void DokumentBeginnen(const std::string& titel) override;
+    void DokumentBeenden() override;
+
+    void SchriftSetzen(const Schrift& schrift) override;
+    void TextAus(int x, int y, const std::string& text) override;
+    void TextRechtsbuendig(int links, int oben, int rechts, int unten, const std::string& text) override;
+    void Rechteck(int links, int oben, int rechts, int unten) override;
+    void BewegenNach(int x, int y) override;
+    void LinieNach(int x, int y) override;
+    // Throws Druckfehler when the bitmap is not among the resources.
+    void BildGestreckt(int x, int y, int breite, int hoehe, const std::string& name) override;
+
+private:
+    QPaintDevice& geraet_;
+    QPainter painter_;
+    QPoint position_;
+};
+
+}  // namespace grepton
