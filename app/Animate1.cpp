@@ -1,0 +1,89 @@
+#include "Animate1.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTimer>
+
+TAnimated::TAnimated(QWidget* parent) : QWidget(parent) { setFixedSize(30, 30); }
+
+TAnimated::~TAnimated() { TimerStoppen(); }
+
+void TAnimated::setInterval(std::int16_t interval) {
+    if (interval == interval_) return;
+    TimerStoppen();
+    interval_ = interval;
+    if (play_) TimerStarten();
+}
+
+void TAnimated::setFrameCount(std::int16_t anzahl) { frameCount_ = std::max<std::int16_t>(anzahl, 1); }
+
+void TAnimated::setFrame(std::int16_t frame) {
+    const auto v = static_cast<std::int16_t>(frame < 0 ? frameCount_ - 1 : frame % frameCount_);
+    if (v == frame_) return;
+    frame_ = v;
+    emit ChangeFrame();
+    update();
+}
+
+void TAnimated::setBitMap(const QPixmap& streifen) {
+    bitmap_ = streifen;
+    setFixedHeight(bitmap_.height() > 0 ? bitmap_.height() : 30);
+    update();
+}
+
+void TAnimated::setPlay(bool play) {
+    if (play == play_) return;
+    play_ = play;
+    if (play_)
+        TimerStarten();
+    else
+        TimerStoppen();
+}
+
+void TAnimated::setTransparentColor(std::int32_t farbe) {
+    transparentColor_ = farbe;
+    update();
+}
+
+void TAnimated::TimerStarten() {
+    if (interval_ <= 0) return;
+    timer_ = new QTimer(this);
+    connect(timer_, &QTimer::timeout, this, &TAnimated::Schritt);
+    timer_->start(interval_);
+}
+
+void TAnimated::TimerStoppen() {
+    delete timer_;
+    timer_ = nullptr;
+}
+
+void TAnimated::Schritt() {
+    setFrame(static_cast<std::int16_t>(reverse_ ? frame_ - 1 : frame_ + 1));
+    const bool passEnde = frame_ == (reverse_ ? 0 : frameCount_ - 1);
+    if (passEnde && !loop_) setPlay(false);
+}
+
+void TAnimated::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect ziel = rect();
+    if (bitmap_.height() == 0) {
+        painter.fillRect(ziel, Qt::white);
+        return;
+    }
+    // The control is not opaque: what it leaves unpainted shows the background
+    // under it, which is the parent's surface as the style has drawn it.
+    const QRect quelle(frame_ * width(), 0, width(), height());
+    if (transparentColor_ < 0) {
+        painter.drawPixmap(ziel.topLeft(), bitmap_, quelle);
+        return;
+    }
+    // One temporary picture per paint: the frame with the transparent colour cleared.
+    QImage bild = bitmap_.copy(quelle).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = static_cast<QRgb>(transparentColor_) | 0xFF000000u;
+    for (int y = 0; y < bild.height(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        for (int x = 0; x < bild.width(); ++x)
+            if (zeile[x] == transparent) zeile[x] = 0;
+    }
+    painter.drawImage(ziel.topLeft(), bild);
+}
