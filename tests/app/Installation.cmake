@@ -1,0 +1,61 @@
+# Installs the build into a fresh prefix and checks that the desktop program
+# is complete there. Run as: cmake -DBUILD=... -DPREFIX=... -DPROGRAMME=...
+# -DBINDIR=... -DDATADIR=... -DMANDIR=... -DHILFE_RELATIV=... -DQUELLEN=... -P Installation.cmake
+foreach(programm IN LISTS PROGRAMME)
+  if(NOT EXISTS "${programm}")
+    message("${programm} is not built yet: nothing to install")
+    return()
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
+  RESULT_VARIABLE ergebnis OUTPUT_VARIABLE ausgabe ERROR_VARIABLE ausgabe)
+if(NOT ergebnis EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed:\n${ausgabe}")
+endif()
+
+foreach(programm IN LISTS PROGRAMME)
+  get_filename_component(name "${programm}" NAME)
+  set(installiert "${PREFIX}/${BINDIR}/${name}")
+  if(NOT EXISTS "${installiert}" OR IS_DIRECTORY "${installiert}")
+    message(SEND_ERROR "program not installed: ${installiert}")
+  else()
+    file(READ "${installiert}" kopf LIMIT 4 HEX)
+    if(UNIX AND NOT kopf STREQUAL "7f454c46")
+      message(SEND_ERROR "not an executable: ${installiert}")
+    endif()
+  endif()
+endforeach()
+
+# Each installed file, and the source it must be a copy of.
+set(dateien)
+if(PROGRAMME MATCHES "/grepton(;|$)")
+  list(APPEND dateien
+    "${DATADIR}/grepton/GREPTNGB.HLP|resources/help/GREPTNGB.html"
+    "${DATADIR}/applications/grepton.desktop|resources/grepton.desktop"
+    "${DATADIR}/icons/hicolor/scalable/apps/grepton.svg|resources/grepton.svg"
+    "${DATADIR}/metainfo/org.grepton.Grepton.metainfo.xml|resources/org.grepton.Grepton.metainfo.xml")
+endif()
+if(PROGRAMME MATCHES "/grepton-calc(;|$)")
+  list(APPEND dateien "${MANDIR}/man1/grepton-calc.1|resources/grepton-calc.1")
+endif()
+foreach(paar IN LISTS dateien)
+  string(REPLACE "|" ";" paar "${paar}")
+  list(GET paar 0 ziel)
+  list(GET paar 1 quelle)
+  if(NOT EXISTS "${PREFIX}/${ziel}")
+    message(SEND_ERROR "not installed: ${ziel}")
+    continue()
+  endif()
+  file(SHA256 "${PREFIX}/${ziel}" installiert)
+  file(SHA256 "${QUELLEN}/${quelle}" original)
+  if(NOT installiert STREQUAL original)
+    message(SEND_ERROR "${ziel} differs from ${quelle}")
+  endif()
+endforeach()
+
+# The installed program looks for its help file relative to its own folder.
+if(PROGRAMME MATCHES "/grepton(;|$)" AND NOT EXISTS "${PREFIX}/${BINDIR}/${HILFE_RELATIV}/GREPTNGB.HLP")
+  message(SEND_ERROR "the help file is not where the program looks: ${BINDIR}/${HILFE_RELATIV}")
+endif()
