@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
   xvfb openbox xdotool x11-utils poppler-utils
+  desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do
