@@ -1,0 +1,620 @@
+#include "Hfenster.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QSvgRenderer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "Anwendung.h"
+#include "Animate1.h"
+#include "Berechnung.h"
+#include "Hilfe.h"
+#include "Rueckmeldung.h"
+
+// The resources live in a static library; they must be registered by name.
+static void HauptfensterRessourcen() { Q_INIT_RESOURCE(hauptfenster); }
+
+namespace {
+
+using grepton::Sitzung;
+
+const QColor Navy(0x00, 0x00, 0x80);
+// A long evacuation time, for the width of the time panels.
+constexpr const char* ZeitMuster = "  999.99";
+
+struct Befehlseintrag {
+    const char* name;
+    const char* text;  // caption, or the glyph file of a speed button
+    const char* hinweis;
+    std::function<void()> aktion;
+};
+
+// A picture drawn from one of the window's SVG sources, at a size in pixels.
+QPixmap SvgBild(const QString& datei, QSize groesse, qreal pixelverhaeltnis = 1) {
+    QPixmap bild(groesse * pixelverhaeltnis);
+    bild.fill(Qt::transparent);
+    QSvgRenderer renderer(QStringLiteral(":/hauptfenster/") + datei);
+    QPainter painter(&bild);
+    renderer.render(&painter);
+    painter.end();
+    bild.setDevicePixelRatio(pixelverhaeltnis);
+    return bild;
+}
+
+void Schriftfarbe(QLabel* label, const QColor& farbe) {
+    if (label->palette().color(QPalette::WindowText) == farbe) return;
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, farbe);
+    label->setPalette(p);
+}
+
+// The bold caption of a group box must not reach its rows.
+QFont Fett() {
+    QFont f;
+    f.setBold(true);
+    return f;
+}
+QFont Normal() {
+    QFont f;
+    f.setWeight(QFont::Normal);
+    return f;
+}
+
+QLabel* Text(const QString& text, Qt::TextFormat format = Qt::PlainText) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(format);
+    label->setFont(Normal());
+    return label;
+}
+
+QGroupBox* Gruppe(const char* name, const QString& titel, bool fett = true) {
+    auto* gruppe = new QGroupBox(titel);
+    gruppe->setObjectName(QLatin1String(name));
+    gruppe->setFont(fett ? Fett() : Normal());
+    return gruppe;
+}
+
+QGridLayout* Raster(QWidget* eltern) {
+    auto* raster = new QGridLayout(eltern);
+    raster->setContentsMargins(2, 2, 2, 3);
+    raster->setHorizontalSpacing(2);
+    raster->setVerticalSpacing(2);
+    return raster;
+}
+
+// A lowered band with a bold header strip above its contents.
+QFrame* Untergrund(const char* name, const QString& kopf, QLayout* inhalt) {
+    auto* band = new QFrame;
+    band->setObjectName(QLatin1String(name));
+    band->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    auto* spalte = new QVBoxLayout(band);
+    spalte->setContentsMargins(7, 7, 7, 7);
+    spalte->setSpacing(4);
+    auto* kopfzeile = new QLabel(kopf);
+    kopfzeile->setFont(Fett());
+    kopfzeile->setAutoFillBackground(true);
+    QPalette farben = kopfzeile->palette();
+    farben.setColor(QPalette::Window, Navy);
+    farben.setColor(QPalette::WindowText, Qt::white);
+    kopfzeile->setPalette(farben);
+    kopfzeile->setContentsMargins(4, 1, 4, 1);
+    spalte->addWidget(kopfzeile);
+    spalte->addLayout(inhalt, 1);
+    return band;
+}
+
+}  // namespace
+
+THauptfenster::THauptfenster(Sitzung& sitzung, QWidget* parent) : QMainWindow(parent), sitzung_(sitzung) {
+    HauptfensterRessourcen();
+    setObjectName(QStringLiteral("Hauptfenster"));
+    setWindowTitle(grepton::Anwendungstitel);
+
+    auto* mitte = new QWidget;
+    auto* baender = new QVBoxLayout(mitte);
+    baender->setContentsMargins(0, 0, 0, 0);
+    baender->setSpacing(0);
+    baender->addWidget(WerkzeugleisteAnlegen());
+    auto* trennstrich = new QFrame;
+    trennstrich->setObjectName(QStringLiteral("Trennstrich"));
+    trennstrich->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    trennstrich->setFixedHeight(2);
+    baender->addWidget(trennstrich);
+    baender->addWidget(EingabeAnlegen());
+    baender->addWidget(AusgabeAnlegen(), 1);
+    baender->addWidget(StatuszeileAnlegen());
+    setCentralWidget(mitte);
+    MenueAnlegen();
+
+    FormCreate();
+    AnzeigeAktualisieren();
+}
+
+void THauptfenster::FormCreate() {
+    FensterAnpassen(screen()->geometry());
+    // Status tips of actions and widgets reach Statuszeile through event().
+    cboxPumpe_->blockSignals(true);
+    for (const std::string& name : sitzung_.katalog.PumpenNamen) cboxPumpe_->addItem(QString::fromStdString(name));
+    cboxPumpe_->blockSignals(false);
+    sitzung_.anzeige.CBoxPumpe = 0;
+}
+
+void THauptfenster::FensterAnpassen(const QRect& bildschirm) {
+    if (bildschirm.width() <= 640) {
+        setWindowState(Qt::WindowMaximized);
+        return;
+    }
+    setWindowState(Qt::WindowNoState);
+    resize(648, 460);
+    move(bildschirm.x() + (bildschirm.width() - width()) / 2, bildschirm.y() + (bildschirm.height() - height()) / 2);
+}
+
+void THauptfenster::MenueAnlegen() {
+    QMenuBar* leiste = menuBar();
+    leiste->setObjectName(QStringLiteral("Hauptmenue"));
+    struct Menue {
+        const char* name;
+        const char* text;
+        const char* hinweis;
+        std::vector<Befehlseintrag> punkte;  // text "-" is a separator
+    };
+    const std::vector<Menue> menues = {
+        {"Programm1", "&Program", "Used to quit the program and display information about Grepton",
+         {{"Info1", "&Info ...", "Information about Grepton", [this] { Info1Click(); }},
+          {"N5", "-", "", {}},
+          {"Animation1", "&Animation ...", "Animation of a vacuum application", [this] { Animation1Click(); }},
+          {"N1", "-", "", {}},
+          {"Beenden1", "&Exit ...", "Quits the program", [this] { Beenden1Click(); }}}},
+        {"Eingabe1", "&Input", "Used to enter the application requirements",
+         {{"Komplett1", "&Complete ...", "Complete input of the application requirements",
+           [this] { Komplett1Click(); }},
+          {"N2", "-", "", {}},
+          {"Werkstck1", "&Handling Object...", "Input data of the handling object (e.g. mass, radius)",
+           [this] { Werkstck1Click(); }},
+          {"Saugnapf1", "&Suction Cup...", "Input suction cup requirements (e.g. quantity, material)",
+           [this] { Saugnapf1Click(); }},
+          {"TechnischeDaten1", "&Technical Data ...", "Input technical data (e.g. vacuum level, safety factor)",
+           [this] { TechnischeDaten1Click(); }},
+          {"Leitungen1", "&Vacuum Line ...", "Input tube dimensions and volume of reservoir",
+           [this] { Leitungen1Click(); }},
+          {"N6", "-", "", {}},
+          {"Bemerkungen1", "&Notes ...", "Input notes for the calculation", [this] { Bemerkungen1Click(); }}}},
+        {"Drucken1", "P&rint", "Used to print the calculation",
+         {{"Drucken2", "&Print...", "Prints the calculation", [this] { Drucken2Click(true); }}}},
+        {"Optionen1", "&Options", "Used for options regarding the calculation and choice of a suction cup",
+         {{"Berechnung1", "&Calculation ...", "Options for the calculation", [this] { Berechnung1Click(); }},
+          {"N4", "-", "", {}},
+          {"VorgabeSaugnapf1", "Choose Suction Cup ...", "Choose a suction cup for the calculation",
+           [this] { VorgabeSaugnapf1Click(); }}}},
+        {"Hilfe1", "&Help", "Used to call help on Grepton",
+         {{"Index1", "&Contents", "Contents of the help file", [this] { Index1Click(); }},
+          {"Hilfeverwenden1", "&Help on help", "How to use the help system", [this] { Hilfeverwenden1Click(); }},
+          {"Suche1", "&Search", "Searching for help by enter or select a keyword", [this] { Suche1Click(); }},
+          {"N3", "-", "", {}},
+          {"Info2", "In&fo ...", "Information about Grepton", [this] { Info1Click(); }}}},
+    };
+    for (const Menue& m : menues) {
+        QMenu* menue = leiste->addMenu(QString::fromUtf8(m.text));
+        menue->setObjectName(QLatin1String(m.name));
+        menue->menuAction()->setObjectName(QLatin1String(m.name));
+        menue->menuAction()->setStatusTip(QString::fromUtf8(m.hinweis));
+        for (const Befehlseintrag& p : m.punkte) {
+            QAction* aktion = std::string_view(p.text) == "-" ? menue->addSeparator()
+                                                               : menue->addAction(QString::fromUtf8(p.text));
+            aktion->setObjectName(QLatin1String(p.name));
+            aktion->setStatusTip(QString::fromUtf8(p.hinweis));
+            if (p.aktion) connect(aktion, &QAction::triggered, this, p.aktion);
+        }
+    }
+}
+
+QWidget* THauptfenster::WerkzeugleisteAnlegen() {
+    auto* leiste = new QFrame;
+    leiste->setObjectName(QStringLiteral("UntergrungButton"));
+    leiste->setFixedHeight(33);
+    auto* reihe = new QHBoxLayout(leiste);
+    reihe->setContentsMargins(4, 0, 0, 0);
+    reihe->setSpacing(0);
+    // An empty entry is the small gap between two groups.
+    const std::vector<Befehlseintrag> knoepfe = {
+        {"ButtonSumme", "summe.svg", "Input complete", [this] { Komplett1Click(); }},
+        {"ButtonWerkstueck", "werkstueck.svg", "Handling Object", [this] { Werkstck1Click(); }},
+        {"ButtonSaugnapf", "saugnapf.svg", "Suction Cup", [this] { Saugnapf1Click(); }},
+        {"ButtonTechDaten", "techdaten.svg", "Technical Data", [this] { TechnischeDaten1Click(); }},
+        {"ButtonLeitung", "leitung.svg", "Vacuum Line", [this] { Leitungen1Click(); }},
+        {"sbNotiz", "notiz.svg", "Notes", [this] { Bemerkungen1Click(); }},
+        {},
+        {"ButtonDrucken", "drucken.svg", "Print", [this] { Drucken2Click(false); }},
+        {},
+        {"ButtonBerechnung", "berechnung.svg", "Calculation", [this] { Berechnung1Click(); }},
+        {"ButtonVorgabe", "vorgabe.svg", "Choose suction cup", [this] { VorgabeSaugnapf1Click(); }},
+        {},
+        {"ButtonHilfe", "hilfe.svg", "Help", [this] { Index1Click(); }},
+    };
+    for (const Befehlseintrag& k : knoepfe) {
+        if (!k.name) {
+            reihe->addSpacing(6);
+            continue;
+        }
+        auto* knopf = new QToolButton;
+        knopf->setObjectName(QLatin1String(k.name));
+        knopf->setFixedSize(24, 24);
+        knopf->setIconSize(QSize(20, 20));
+        knopf->setIcon(QIcon(SvgBild(QLatin1String(k.text), QSize(20, 20), devicePixelRatioF())));
+        knopf->setToolTip(QLatin1String(k.hinweis));
+        knopf->setStatusTip(QLatin1String(k.hinweis));
+        connect(knopf, &QToolButton::clicked, this, k.aktion);
+        reihe->addWidget(knopf);
+    }
+    auto* starthilfe = new QToolButton;
+    starthilfe->setObjectName(QStringLiteral("ButtonStarthilfe"));
+    starthilfe->setVisible(false);
+    connect(starthilfe, &QToolButton::clicked, this, &THauptfenster::ButtonStarthilfeClick);
+    reihe->addWidget(starthilfe);
+    reihe->addStretch(1);
+    auto* logo = new QLabel;
+    logo->setObjectName(QStringLiteral("KastrelLogo"));
+    logo->setFixedSize(179, 33);
+    logo->setScaledContents(true);
+    logo->setPixmap(SvgBild(QStringLiteral("logo.svg"), QSize(179, 33), devicePixelRatioF()));
+    reihe->addWidget(logo);
+    return leiste;
+}
+
+QLabel* THauptfenster::Panel(const char* name, const std::string& text, int breite, const char* muster) {
+    auto* panel = Text(QString());
+    panel->setObjectName(QLatin1String(name));
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    panel->setIndent(2);
+    // The design width, or more where the desktop font needs it for the widest caption.
+    const int rand = 2 * panel->frameWidth() + panel->indent() + 2;
+    panel->setMinimumWidth(std::max(breite, panel->fontMetrics().horizontalAdvance(QLatin1String(muster)) + rand));
+    panels_.emplace_back(panel, &text);
+    return panel;
+}
+
+QWidget* THauptfenster::EingabeAnlegen() {
+    struct Zeile {
+        const char* label;  // rich text, for the subscripts
+        const char* panel;
+        const std::string& text;
+        const char* einheit;
+        const char* muster;  // the widest caption the panel can get
+    };
+    struct Spalte {
+        const char* name;
+        const char* titel;
+        std::vector<Zeile> zeilen;
+    };
+    const grepton::Eingabepanels& e = sitzung_.anzeige.eingabe;
+    const std::vector<Spalte> spalten = {
+        {"GroupBox1", "Handling Object",
+         {{"m", "kfMasse", e.kfMasse, "kg", "5000.00"},
+          {"Temp.", "kfTemperatur", e.kfTemperatur, "°C", "-30"},
+          {"Surface", "kfOberflaeche", e.kfOberflaeche, "", "curved"},
+          {"R", "kfRadius", e.kfRadius, "mm", "99999.0"},
+          {"x<sub>min</sub>", "kfAbmessung", e.kfAbmessung, "mm", "99999.0"}}},
+        {"GroupBox2", "Suction Cup",
+         {{"n<sub>min</sub>", "kfMinAnzahlSauger", e.kfMinAnzahlSauger, "", "50"},
+          {"Material", "kfWerkstoff", e.kfWerkstoff, "", "Silicone"},
+          {"Direction", "kfLastangriff", e.kfLastangriff, "", "horizontal"},
+          {"µ", "kfReibungsfaktor", e.kfReibungsfaktor, "", "0.9"},
+          {"s<sub>min</sub>", "kfMinHub", e.kfMinHub, "mm", "38.0"}}},
+        {"GroupBox3", "Technical Data",
+         {{"Vacuum", "kfVakuum", e.kfVakuum, "%", "87"},
+          {"p<sub>B</sub>", "kfBetriebsdruck", e.kfBetriebsdruck, "bar", "6.0"},
+          {"p<sub>atm</sub>", "kfLuftdruck", e.kfLuftdruck, "mbar", "1300"},
+          {"S-Factor", "kfSFaktor", e.kfSFaktor, "", "9.9"},
+          {"a<sub>x</sub>", "kfAx", e.kfAx, "m/s²", "30.0"},
+          {"a<sub>y</sub>", "kfAy", e.kfAy, "m/s²", "30.0"}}},
+        {"GroupBox4", "Vacuum Line",
+         {{"ID (ø)", "kfLeitungsdurchmesser", e.kfLeitungsdurchmesser, "mm", "50.0"},
+          {"Length", "kfLeitungslaenge", e.kfLeitungslaenge, "mm", "10000"},
+          {"V<sub>Res.</sub>", "kfBehaeltervolumen", e.kfBehaeltervolumen, "Litre", "30.0"}}},
+    };
+    auto* gruppen = new QHBoxLayout;
+    gruppen->setSpacing(2);
+    for (const Spalte& s : spalten) {
+        QGroupBox* gruppe = Gruppe(s.name, QString::fromUtf8(s.titel));
+        QGridLayout* raster = Raster(gruppe);
+        int reihe = 0;
+        for (const Zeile& z : s.zeilen) {
+            raster->addWidget(Text(QString::fromUtf8(z.label), Qt::RichText), reihe, 0);
+            raster->addWidget(Text(QStringLiteral("=")), reihe, 1);
+            QLabel* panel = Panel(z.panel, z.text, 40, z.muster);
+            Schriftfarbe(panel, Navy);
+            raster->addWidget(panel, reihe, 2);
+            raster->addWidget(Text(QString::fromUtf8(z.einheit)), reihe, 3);
+            ++reihe;
+        }
+        raster->setRowStretch(reihe, 1);
+        raster->setColumnStretch(2, 1);
+        gruppen->addWidget(gruppe, 1);
+    }
+    QFrame* band = Untergrund("UntergrundEingabe", QStringLiteral("INPUT CONTROL"), gruppen);
+    band->setMinimumHeight(std::max(170, band->minimumSizeHint().height()));
+    kfMasse_ = band->findChild<QLabel*>(QStringLiteral("kfMasse"));
+    kfMasse_->installEventFilter(this);
+    return band;
+}
+
+QWidget* THauptfenster::SaugnapfGruppeAnlegen() {
+    const grepton::Ausgabepanels& a = sitzung_.anzeige.ausgabe;
+    struct Zeile {
+        const char* label;
+        const char* panel;
+        const std::string& text;
+        const char* einheit;
+    };
+    const std::vector<Zeile> zeilen = {
+        {"Type", "afArt", a.afArt, ""},
+        {"Diameter", "afDurchmesser", a.afDurchmesser, "mm"},
+        {"Stroke of cup ", "afHub", a.afHub, "mm"},
+        {"Volume of cup", "afVolumen", a.afVolumen, "cm ³"},
+        {"Material", "afWerkstoff", a.afWerkstoff, ""},
+        {"Model", "afType", a.afType, ""},
+        {"Quantity", "afAnzahl", a.afAnzahl, ""},
+    };
+    QGroupBox* gruppe = Gruppe("GroupBox5", QStringLiteral("Suction Cup"));
+    QGridLayout* raster = Raster(gruppe);
+    int reihe = 0;
+    for (const Zeile& z : zeilen) {
+        raster->addWidget(Text(QString::fromUtf8(z.label)), reihe, 0);
+        raster->addWidget(Text(QStringLiteral(":")), reihe, 1);
+        raster->addWidget(Panel(z.panel, z.text, 72, "R/94310/01"), reihe, 2);
+        raster->addWidget(Text(QString::fromUtf8(z.einheit)), reihe, 3);
+        ++reihe;
+    }
+    bmpArt_ = new TAnimated;
+    bmpArt_->setObjectName(QStringLiteral("bmpArt"));
+    bmpArt_->setFixedWidth(80);
+    bmpArt_->setFrameCount(3);
+    bmpArt_->setTransparentColor(0xFFFFFF);
+    bmpArt_->setBitMap(SvgBild(QStringLiteral("saugerart.svg"), QSize(240, 70)));
+    gauge_ = new QProgressBar;
+    gauge_->setObjectName(QStringLiteral("GaugeAuslastung"));
+    gauge_->setRange(0, 100);
+    gauge_->setMinimumSize(97, 16);
+    gauge_->setMaximumWidth(97);
+    gauge_->setFont(Normal());
+    gauge_->setAlignment(Qt::AlignCenter);
+    QPalette balken = gauge_->palette();
+    balken.setColor(QPalette::Highlight, Navy);
+    gauge_->setPalette(balken);
+    auto* bild = new QVBoxLayout;
+    bild->setSpacing(2);
+    bild->addWidget(bmpArt_, 0, Qt::AlignHCenter);
+    bild->addStretch(1);
+    bild->addWidget(Text(QStringLiteral("Rate of load for cup")), 0, Qt::AlignHCenter);
+    bild->addWidget(gauge_, 0, Qt::AlignHCenter);
+    raster->addLayout(bild, 0, 4, reihe, 1);
+    raster->setColumnMinimumWidth(4, 100);
+    raster->setColumnStretch(5, 1);
+    return gruppe;
+}
+
+QWidget* THauptfenster::PumpenGruppeAnlegen() {
+    const grepton::Ausgabepanels& a = sitzung_.anzeige.ausgabe;
+    QGroupBox* gruppe = Gruppe("GroupBox6", QStringLiteral("Vacuum Pump"));
+    QGridLayout* raster = Raster(gruppe);
+    cboxPumpe_ = new QComboBox;
+    cboxPumpe_->setObjectName(QStringLiteral("CBoxPumpe"));
+    cboxPumpe_->setMaxVisibleItems(6);
+    cboxPumpe_->setFont(Normal());
+    connect(cboxPumpe_, &QComboBox::currentIndexChanged, this, &THauptfenster::CBoxPumpeChange);
+    raster->addWidget(Text(QStringLiteral("Evacuation time to")), 0, 0, 1, 3);
+    raster->addWidget(cboxPumpe_, 0, 3, 1, 3, Qt::AlignRight);
+    raster->addWidget(Text(QStringLiteral("reach a vacuum of :")), 1, 0);
+    QLabel* vakuum = Text(QString());
+    vakuum->setObjectName(QStringLiteral("afVakuum"));
+    vakuum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    panels_.emplace_back(vakuum, &a.afVakuum);
+    raster->addWidget(vakuum, 1, 1);
+    raster->addWidget(Text(QStringLiteral("%")), 1, 2);
+    QLabel* zeitVx = Panel("afZeitVx", a.afZeitVx, 60, ZeitMuster);
+    zeitPanels_.push_back(zeitVx);
+    raster->addWidget(zeitVx, 1, 3, 1, 2);
+    raster->addWidget(Text(QStringLiteral("sec.")), 1, 5);
+
+    QGroupBox* zwischen = Gruppe("GroupBox7", QStringLiteral("Values between"), false);
+    QGridLayout* stufen = Raster(zwischen);
+    for (int i = 0; i < grepton::ZeitStufen; ++i) {
+        const int spalte = i / 4 * 3;
+        const int reihe = i % 4;
+        const std::string name = grepton::ZeitPanelName(i);
+        stufen->addWidget(Text(QStringLiteral("%1%").arg(10 * (i + 1))), reihe, spalte);
+        QLabel* panel = Panel(name.c_str(), a.afZeitV[static_cast<std::size_t>(i)], 60, ZeitMuster);
+        zeitPanels_.push_back(panel);
+        stufen->addWidget(panel, reihe, spalte + 1);
+        stufen->addWidget(Text(QStringLiteral("sec.")), reihe, spalte + 2);
+    }
+    stufen->setColumnMinimumWidth(3, 30);
+    raster->addWidget(zwischen, 2, 0, 1, 6);
+    raster->setRowStretch(3, 1);
+    return gruppe;
+}
+
+QWidget* THauptfenster::AusgabeAnlegen() {
+    auto* gruppen = new QHBoxLayout;
+    gruppen->setSpacing(4);
+    gruppen->addWidget(SaugnapfGruppeAnlegen(), 1);
+    gruppen->addWidget(PumpenGruppeAnlegen(), 1);
+    return Untergrund("UntergrundAusgabe", QStringLiteral("OUTPUT"), gruppen);
+}
+
+QWidget* THauptfenster::StatuszeileAnlegen() {
+    auto* zeile = new QFrame;
+    zeile->setObjectName(QStringLiteral("UntergrundStatuszeile"));
+    zeile->setFrameStyle(QFrame::Box | QFrame::Plain);
+    zeile->setMinimumHeight(25);
+    auto* reihe = new QHBoxLayout(zeile);
+    reihe->setContentsMargins(2, 2, 2, 2);
+    reihe->setSpacing(2);
+    auto feld = [reihe](const char* name, const QString& text, int breite) {
+        QLabel* label = Text(text);
+        label->setObjectName(QLatin1String(name));
+        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        label->setIndent(3);
+        label->setMinimumWidth(breite);
+        reihe->addWidget(label, breite == 0 ? 1 : 0);
+        return label;
+    };
+    statuszeile_ = feld("Statuszeile", QString(), 0);
+    const grepton::Anzeige& anzeige = sitzung_.anzeige;
+    statusPanels_ = {{feld("StatusDim", QStringLiteral("DIM"), 40), &anzeige.StatusDim},
+                     {feld("StatusVP", QStringLiteral("VP"), 35), &anzeige.StatusVP},
+                     {feld("StatusAutom", QStringLiteral("Autom."), 53), &anzeige.StatusAutom}};
+    for (auto& [label, an] : statusPanels_) label->setAlignment(Qt::AlignCenter);
+    return zeile;
+}
+
+void THauptfenster::AnzeigeAktualisieren() {
+    for (auto& [label, text] : panels_) label->setText(QString::fromStdString(*text));
+    const grepton::Ausgabepanels& a = sitzung_.anzeige.ausgabe;
+    const QColor zeitFarbe = palette().color(a.ZeitenTheoretisch ? QPalette::Dark : QPalette::WindowText);
+    for (QLabel* panel : zeitPanels_) Schriftfarbe(panel, zeitFarbe);
+    for (auto& [label, an] : statusPanels_) Schriftfarbe(label, *an ? QColor(Qt::black) : palette().color(QPalette::Dark));
+    bmpArt_->setFrame(a.bmpArt);
+    gauge_->setValue(a.GaugeAuslastung);
+    const QSignalBlocker still(cboxPumpe_);
+    cboxPumpe_->setCurrentIndex(sitzung_.anzeige.CBoxPumpe);
+}
+
+bool THauptfenster::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        statuszeile_->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool THauptfenster::eventFilter(QObject* objekt, QEvent* event) {
+    if (objekt == kfMasse_ && event->type() == QEvent::MouseButtonDblClick) {
+        Werkstck1Click();
+        return true;
+    }
+    return QMainWindow::eventFilter(objekt, event);
+}
+
+void THauptfenster::closeEvent(QCloseEvent* event) {
+    const bool beenden = grepton::Rueckmeldung::aktuell().Frage(this, QStringLiteral("Do you really want to quit ?"),
+                                                                 QStringLiteral("Confirmation"));
+    if (anschluss.Uebergabe) anschluss.Uebergabe();
+    if (!beenden) {
+        event->ignore();
+        return;
+    }
+    grepton::Hilfe::aktuell().Beenden();
+    event->accept();
+}
+
+bool THauptfenster::DialogZeigen(const std::function<void()>& dialog) {
+    try {
+        if (dialog) dialog();
+    } catch (const std::exception& fehler) {
+        // A failed dialog ends its command; a Complete chain must not resume later.
+        sitzung_.calc.KomplettModus = false;
+        AnzeigeAktualisieren();
+        grepton::Rueckmeldung::aktuell().Fehler(this, QString::fromUtf8(fehler.what()));
+        return false;
+    }
+    AnzeigeAktualisieren();
+    return true;
+}
+
+void THauptfenster::Neuberechnung() {
+    grepton::BerechnungAusfuehren(sitzung_, *this);
+    AnzeigeAktualisieren();
+}
+
+void THauptfenster::NeuberechnenWennFaellig() {
+    if (sitzung_.calc.Neuberechnen) Neuberechnung();
+}
+
+void THauptfenster::ZeigeHinweis(std::string_view text) {
+    // The box shows over the output as the recalculation has left it so far.
+    AnzeigeAktualisieren();
+    grepton::ZeigeHinweis(this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void THauptfenster::Komplett1Click() {
+    sitzung_.calc.KomplettModus = true;
+    Werkstck1Click();
+}
+
+void THauptfenster::Werkstck1Click() {
+    if (!DialogZeigen(anschluss.DlgWerkstueck)) return;
+    if (sitzung_.calc.KomplettModus)
+        Saugnapf1Click();
+    else
+        NeuberechnenWennFaellig();
+}
+
+void THauptfenster::Saugnapf1Click() {
+    if (!DialogZeigen(anschluss.DlgSaugnapf)) return;
+    if (sitzung_.calc.KomplettModus)
+        TechnischeDaten1Click();
+    else
+        NeuberechnenWennFaellig();
+}
+
+void THauptfenster::TechnischeDaten1Click() {
+    if (!DialogZeigen(anschluss.DlgTechnischeDaten)) return;
+    sitzung_.calc.KomplettModus = false;
+    NeuberechnenWennFaellig();
+}
+
+void THauptfenster::Leitungen1Click() {
+    if (DialogZeigen(anschluss.DlgLeitungen)) NeuberechnenWennFaellig();
+}
+
+void THauptfenster::Berechnung1Click() {
+    if (DialogZeigen(anschluss.DlgBerechnung)) NeuberechnenWennFaellig();
+}
+
+void THauptfenster::VorgabeSaugnapf1Click() {
+    if (DialogZeigen(anschluss.DlgVorgabeSaugnapf)) NeuberechnenWennFaellig();
+}
+
+void THauptfenster::Bemerkungen1Click() { DialogZeigen(anschluss.DlgNotiz); }
+
+void THauptfenster::Info1Click() { DialogZeigen(anschluss.AboutBox); }
+
+void THauptfenster::Animation1Click() { DialogZeigen(anschluss.DlgAnimation); }
+
+void THauptfenster::Drucken2Click(bool ausMenue) {
+    DialogZeigen([this, ausMenue] {
+        if (anschluss.Drucken) anschluss.Drucken(ausMenue);
+    });
+}
+
+void THauptfenster::Index1Click() { grepton::Hilfe::aktuell().Inhalt(); }
+
+void THauptfenster::Hilfeverwenden1Click() { grepton::Hilfe::aktuell().HilfeZurHilfe(); }
+
+void THauptfenster::Suche1Click() { grepton::Hilfe::aktuell().Suchen(QStringLiteral(" ")); }
+
+void THauptfenster::Beenden1Click() { close(); }
+
+void THauptfenster::CBoxPumpeChange(int position) {
+    sitzung_.anzeige.CBoxPumpe = position;
+    Neuberechnung();
+}
+
+void THauptfenster::ButtonStarthilfeClick() {
+    if (anschluss.Starthilfe) anschluss.Starthilfe();
+}

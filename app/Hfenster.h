@@ -1,0 +1,120 @@
+#pragma once
+// The main window: menu, tool bar, input summary, output area and status
+// line. It is the program's dispatcher: every command opens a modal dialog or
+// runs a step, and after an input dialog it decides whether to recalculate.
+#include <QMainWindow>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "Benutzer.h"
+#include "Sitzung.h"
+
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class TAnimated;
+
+namespace grepton {
+
+// The runner of a command's dialog: creates it with `owner` as owner, shows it
+// modally and releases it when it closes. Dialogs of the input and option
+// commands take the session; the others may take the owner alone.
+template <class Dialog>
+std::function<void()> ModalerDialog(Sitzung& sitzung, QWidget* owner) {
+    return [&sitzung, owner] {
+        if constexpr (std::is_constructible_v<Dialog, Sitzung&, QWidget*>) {
+            Dialog dialog(sitzung, owner);
+            dialog.exec();
+        } else {
+            Dialog dialog(owner);
+            dialog.exec();
+        }
+    };
+}
+
+}  // namespace grepton
+
+class THauptfenster : public QMainWindow, public grepton::Benutzer {
+    Q_OBJECT
+
+public:
+    // What other parts of the program plug in. Each step does nothing while it is empty.
+    struct Anschluesse {
+        // The modal dialogs (see grepton::ModalerDialog). They write state,
+        // panels and sequence flags into the session; the window then goes on.
+        std::function<void()> DlgWerkstueck, DlgSaugnapf, DlgTechnischeDaten, DlgLeitungen, DlgBerechnung,
+            DlgVorgabeSaugnapf, DlgNotiz, AboutBox, DlgAnimation;
+        // The report; `druckdialog` asks for the print dialog first.
+        std::function<void(bool druckdialog)> Drucken;
+        // Hands the selected pump and cup to the selection program.
+        std::function<void()> Uebergabe;
+        // The start-help step, run through the invisible ButtonStarthilfe.
+        std::function<void()> Starthilfe;
+    };
+
+    explicit THauptfenster(grepton::Sitzung& sitzung, QWidget* parent = nullptr);
+
+    Anschluesse anschluss;
+
+    // Shows the display state of the session in every widget.
+    void AnzeigeAktualisieren();
+
+    // A centred 648 × 460 window on screens wider than 640 pixels, else maximised.
+    void FensterAnpassen(const QRect& bildschirm);
+
+    // grepton::Benutzer, for the recalculation.
+    void ZeigeHinweis(std::string_view text) override;
+    void Leitungen1Click() override;
+
+    void Komplett1Click();
+    void Werkstck1Click();
+    void Saugnapf1Click();
+    void TechnischeDaten1Click();
+    void Berechnung1Click();
+    void VorgabeSaugnapf1Click();
+    void Bemerkungen1Click();
+    void Info1Click();
+    void Animation1Click();
+    void Drucken2Click(bool ausMenue);
+    void Index1Click();
+    void Hilfeverwenden1Click();
+    void Suche1Click();
+    void Beenden1Click();
+    void CBoxPumpeChange(int position);
+    void ButtonStarthilfeClick();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* event) override;
+    // The close query: the quit question, then the hand-over.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void MenueAnlegen();
+    QWidget* WerkzeugleisteAnlegen();
+    QWidget* EingabeAnlegen();
+    QWidget* AusgabeAnlegen();
+    QWidget* SaugnapfGruppeAnlegen();
+    QWidget* PumpenGruppeAnlegen();
+    QWidget* StatuszeileAnlegen();
+    QLabel* Panel(const char* name, const std::string& text, int breite, const char* muster);
+
+    // Runs a dialog; false when it raised an error (reported, nothing follows).
+    bool DialogZeigen(const std::function<void()>& dialog);
+    void NeuberechnenWennFaellig();
+    void Neuberechnung();
+
+    grepton::Sitzung& sitzung_;
+    std::vector<std::pair<QLabel*, const std::string*>> panels_;  // every panel and its caption
+    std::vector<QLabel*> zeitPanels_;
+    std::vector<std::pair<QLabel*, const bool*>> statusPanels_;
+    QLabel* statuszeile_ = nullptr;
+    QLabel* kfMasse_ = nullptr;
+    TAnimated* bmpArt_ = nullptr;
+    QProgressBar* gauge_ = nullptr;
+    QComboBox* cboxPumpe_ = nullptr;
+};

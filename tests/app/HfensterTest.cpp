@@ -1,0 +1,473 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "Animate1.h"
+#include "Aufzeichnung.h"
+#include "Berechnung.h"
+#include "Evakuierung.h"
+#include "Hfenster.h"
+#include "Uebernahme.h"
+
+namespace {
+
+using grepton::test::Aufzeichnung;
+using grepton::test::HilfeAufzeichnung;
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+const QColor Navy(0, 0, 128);
+
+const std::vector<const char*> CupPanels = {"afArt",       "afDurchmesser", "afHub",   "afVolumen",
+                                            "afWerkstoff", "afType",        "afAnzahl"};
+const std::vector<const char*> ZeitPanels = {"afZeitV10", "afZeitV20", "afZeitV30", "afZeitV40", "afZeitV50",
+                                             "afZeitV60", "afZeitV70", "afZeitV80", "afZeitVx"};
+
+class HauptfensterTest : public ::testing::Test {
+protected:
+    HauptfensterTest() {
+        // Every command's dialog is a stand-in that records that it ran.
+        auto& a = fenster.anschluss;
+        a.DlgWerkstueck = Lauf("Werkstueck");
+        a.DlgSaugnapf = Lauf("Saugnapf");
+        a.DlgTechnischeDaten = Lauf("TechnischeDaten");
+        a.DlgLeitungen = Lauf("Leitungen");
+        a.DlgBerechnung = Lauf("Berechnung");
+        a.DlgVorgabeSaugnapf = Lauf("VorgabeSaugnapf");
+        a.DlgNotiz = Lauf("Notiz");
+        a.AboutBox = Lauf("AboutBox");
+        a.DlgAnimation = Lauf("Animation");
+        a.Drucken = [this](bool druckdialog) { aufrufe << (druckdialog ? "Drucken:Dialog" : "Drucken:sofort"); };
+        a.Uebergabe = [this] { aufrufe << QStringLiteral("Uebergabe:%1").arg(rueckmeldung.meldungen.size()); };
+        a.Starthilfe = Lauf("Starthilfe");
+    }
+
+    std::function<void()> Lauf(const char* name, std::function<void()> dialog = {}) {
+        return [this, name, dialog] {
+            aufrufe << QLatin1String(name);
+            if (dialog) dialog();
+        };
+    }
+
+    QLabel* Label(const char* name) {
+        auto* label = fenster.findChild<QLabel*>(QLatin1String(name));
+        EXPECT_NE(label, nullptr) << name;
+        return label;
+    }
+    QString Text(const char* name) { return Label(name)->text(); }
+    QColor Farbe(const char* name) { return Label(name)->palette().color(QPalette::WindowText); }
+    QComboBox* Pumpe() { return fenster.findChild<QComboBox*>(QStringLiteral("CBoxPumpe")); }
+    QProgressBar* Gauge() { return fenster.findChild<QProgressBar*>(QStringLiteral("GaugeAuslastung")); }
+    TAnimated* Bild() { return fenster.findChild<TAnimated*>(QStringLiteral("bmpArt")); }
+    QColor Fenstertext() { return fenster.palette().color(QPalette::WindowText); }
+    QColor Schatten() { return fenster.palette().color(QPalette::Dark); }
+
+    // The handling-object dialog accepts a mass and the minimum dimension 200 mm.
+    void WerkstueckOK(double masse, const char* text) {
+        fenster.anschluss.DlgWerkstueck = Lauf("Werkstueck", [this, masse, text] {
+            grepton::WerkstueckUebernehmen(sitzung.calc, sitzung.anzeige.eingabe,
+                                           {masse, text, 20, "20", true, 380.0, "", 200.0, "200.0"});
+        });
+    }
+    // The vacuum-line dialog accepts a tube and a reservoir.
+    void LeitungenOK(double d, const char* dText, std::int32_t laenge, const char* lText, double v, const char* vText) {
+        fenster.anschluss.DlgLeitungen = Lauf("Leitungen", [=, this] {
+            grepton::LeitungenUebernehmen(sitzung.calc, sitzung.anzeige.eingabe, {d, dText, laenge, lText, v, vText});
+        });
+    }
+    void Berechnen(double masse = 10.0, const char* text = "10.00") {
+        WerkstueckOK(masse, text);
+        fenster.Werkstck1Click();
+    }
+    int Neuberechnungen() const { return rueckmeldung.texte().count(Q(grepton::MeldungMasseFehlt)); }
+
+    void ErwarteLeereAusgabe() {
+        for (const char* name : CupPanels) EXPECT_EQ(Text(name), QString()) << name;
+        for (const char* name : ZeitPanels) EXPECT_EQ(Text(name), QString()) << name;
+        EXPECT_EQ(Text("afVakuum"), QStringLiteral("x"));
+        EXPECT_EQ(Bild()->Frame(), 0);
+        EXPECT_EQ(Gauge()->value(), 0);
+    }
+
+    Aufzeichnung rueckmeldung;
+    HilfeAufzeichnung hilfe;
+    grepton::Sitzung sitzung;
+    THauptfenster fenster{sitzung};
+    QStringList aufrufe;
+};
+
+TEST_F(HauptfensterTest, StartsWithTheDefaultsAndAnEmptyOutput) {
+    const std::vector<std::pair<const char*, const char*>> eingabe = {
+        {"kfMasse", "0.00"},
+        {"kfTemperatur", "20"},
+        {"kfOberflaeche", "even"},
+        {"kfRadius", ">=380"},
+        {"kfAbmessung", "0.0"},
+        {"kfMinAnzahlSauger", "1"},
+        {"kfLastangriff", "horizontal"},
+        {"kfReibungsfaktor", ""},
+        {"kfMinHub", "0.0"},
+        {"kfWerkstoff", "Nitrile"},
+        {"kfVakuum", "60"},
+        {"kfBetriebsdruck", "6.0"},
+        {"kfLuftdruck", "1013"},
+        {"kfSFaktor", "2.0"},
+        {"kfAx", "0.0"},
+        {"kfAy", "0.0"},
+        {"kfLeitungsdurchmesser", "0.0"},
+        {"kfLeitungslaenge", "0"},
+        {"kfBehaeltervolumen", "0.0"},
+    };
+    for (const auto& [name, text] : eingabe) {
+        EXPECT_EQ(Text(name), QLatin1String(text)) << name;
+        EXPECT_EQ(Farbe(name), Navy) << name;
+    }
+    std::vector<const char*> panels = CupPanels;
+    panels.insert(panels.end(), ZeitPanels.begin(), ZeitPanels.end());
+    for (const auto& [name, text] : eingabe) panels.push_back(name);
+    for (const char* name : panels) {
+        EXPECT_EQ(Label(name)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << name;
+        EXPECT_EQ(Label(name)->frameShadow(), QFrame::Sunken) << name;
+        EXPECT_EQ(Label(name)->textFormat(), Qt::PlainText) << name;
+    }
+    for (const char* name : ZeitPanels) EXPECT_EQ(Farbe(name), Fenstertext()) << name;
+    ErwarteLeereAusgabe();
+    EXPECT_EQ(Bild()->FrameCount(), 3);
+    EXPECT_EQ(Bild()->size(), QSize(80, 70));
+    EXPECT_EQ(Bild()->TransparentColor(), 0xFFFFFF);
+    EXPECT_FALSE(Bild()->Play());
+    EXPECT_EQ(Gauge()->minimum(), 0);
+    EXPECT_EQ(Gauge()->maximum(), 100);
+    for (const char* name : {"StatusDim", "StatusVP", "StatusAutom"}) EXPECT_EQ(Farbe(name), QColor(Qt::black)) << name;
+    EXPECT_EQ(Text("StatusDim"), QStringLiteral("DIM"));
+    EXPECT_EQ(Text("StatusVP"), QStringLiteral("VP"));
+    EXPECT_EQ(Text("StatusAutom"), QStringLiteral("Autom."));
+    EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Vacuum Calculation Program"));
+    EXPECT_TRUE(rueckmeldung.meldungen.empty()) << "no recalculation at start-up";
+}
+
+TEST_F(HauptfensterTest, ThePumpListHoldsTheSixPumpsWithTheFirstSelected) {
+    QComboBox* pumpe = Pumpe();
+    ASSERT_NE(pumpe, nullptr);
+    QStringList namen;
+    for (int i = 0; i < pumpe->count(); ++i) namen << pumpe->itemText(i);
+    EXPECT_EQ(namen, (QStringList{"R/94102/10", "R/94102/20", "R/94102/30", "R/94102/60", "R/94102/90",
+                                  "R/94102/120"}));
+    EXPECT_EQ(pumpe->currentIndex(), 0);
+    EXPECT_EQ(pumpe->maxVisibleItems(), 6);
+    EXPECT_EQ(sitzung.anzeige.CBoxPumpe, 0);
+}
+
+TEST_F(HauptfensterTest, APumpChangeWithoutAMassOnlyReportsIt) {
+    Pumpe()->setCurrentIndex(2);
+    ASSERT_EQ(rueckmeldung.meldungen.size(), 1u);
+    EXPECT_EQ(rueckmeldung.meldungen[0].text, Q(grepton::MeldungMasseFehlt));
+    EXPECT_EQ(rueckmeldung.meldungen[0].titel, QStringLiteral("Information"));
+    EXPECT_EQ(rueckmeldung.meldungen[0].owner, &fenster);
+    EXPECT_EQ(sitzung.anzeige.CBoxPumpe, 2);
+    EXPECT_EQ(Pumpe()->currentIndex(), 2);
+    ErwarteLeereAusgabe();
+}
+
+TEST_F(HauptfensterTest, ShowsTheResultOfTheExampleApplication) {
+    Berechnen();
+    EXPECT_TRUE(rueckmeldung.meldungen.empty()) << rueckmeldung.texte().join('|').toStdString();
+    const std::vector<std::pair<const char*, const char*>> erwartet = {
+        {"kfMasse", "10.00"},     {"kfAbmessung", "200.0"}, {"afArt", "Flat"},   {"afDurchmesser", "80"},
+        {"afHub", "6.0"},         {"afVolumen", "21.0"},    {"afWerkstoff", "Nitrile"},
+        {"afType", "R/94310/01"}, {"afAnzahl", "1"},        {"afVakuum", "60"},
+    };
+    for (const auto& [name, text] : erwartet) EXPECT_EQ(Text(name), QLatin1String(text)) << name;
+    EXPECT_EQ(Gauge()->value(), 74);
+    EXPECT_EQ(Bild()->Frame(), 1);
+    EXPECT_FALSE(Text("afZeitVx").isEmpty());
+}
+
+TEST_F(HauptfensterTest, APumpChangeAfterAResultRecalculatesAndGreysTheoreticalTimes) {
+    LeitungenOK(6.0, "6.0", 2000, "2000", 1.0, "1.0");
+    fenster.Leitungen1Click();
+    rueckmeldung.meldungen.clear();
+    Berechnen();
+    EXPECT_EQ(Text("afZeitV10"), QStringLiteral("    0.15"));
+    EXPECT_EQ(Text("afZeitV60"), QStringLiteral("    2.58"));
+    EXPECT_EQ(Text("afZeitVx"), QStringLiteral("2.58"));
+
+    Pumpe()->setCurrentIndex(3);
+    EXPECT_EQ(rueckmeldung.texte(), QStringList{Q(grepton::MeldungLeitungZuEng)});
+    EXPECT_EQ(Text("afZeitV10"), QStringLiteral("<0.05"));
+    EXPECT_EQ(Text("afZeitVx"), QStringLiteral("0.46"));
+    EXPECT_EQ(Text("afArt"), QStringLiteral("Flat"));
+    for (const char* name : ZeitPanels) EXPECT_EQ(Farbe(name), Schatten()) << name;
+
+    Pumpe()->setCurrentIndex(0);
+    EXPECT_EQ(rueckmeldung.meldungen.size(), 1u);
+    EXPECT_EQ(Text("afZeitVx"), QStringLiteral("2.58"));
+    for (const char* name : ZeitPanels) EXPECT_EQ(Farbe(name), Fenstertext()) << name;
+}
+
+TEST_F(HauptfensterTest, ARefusalAfterAResultEmptiesTheOutput) {
+    Berechnen();
+    ASSERT_EQ(Text("afArt"), QStringLiteral("Flat"));
+    Berechnen(5000.0, "5000.00");
+    EXPECT_EQ(rueckmeldung.texte(), QStringList{Q(grepton::Ablehnungstext(grepton::Ablehnung::C))});
+    EXPECT_EQ(Text("kfMasse"), QStringLiteral("5000.00"));
+    ErwarteLeereAusgabe();
+}
+
+TEST_F(HauptfensterTest, AMessageOfTheRecalculationShowsOverTheOutputAsItStandsThen) {
+    Berechnen();
+    QString artWaehrendHinweis;
+    rueckmeldung.beiHinweis = [&] { artWaehrendHinweis = Text("afArt"); };
+    Berechnen(5000.0, "5000.00");
+    EXPECT_EQ(artWaehrendHinweis, QString()) << "the refusal shows over the emptied output";
+}
+
+TEST_F(HauptfensterTest, TheVacuumLineCommandInsideARecalculationLeavesTheOutputToItsOwnRun) {
+    Pumpe()->setCurrentIndex(3);  // k = 6: a tube is needed
+    rueckmeldung.meldungen.clear();
+    LeitungenOK(6.0, "6.0", 2000, "2000", 1.0, "1.0");
+    Berechnen();
+    // The outer run stops after the command: the too-narrow warning comes once, from the inner run.
+    EXPECT_EQ(rueckmeldung.texte(), (QStringList{Q(grepton::MeldungLeitungFehlt), Q(grepton::MeldungLeitungZuEng)}));
+    EXPECT_EQ(aufrufe, (QStringList{"Werkstueck", "Leitungen"}));
+    EXPECT_EQ(Text("kfLeitungsdurchmesser"), QStringLiteral("6.0"));
+    EXPECT_EQ(Text("afArt"), QStringLiteral("Flat"));
+    EXPECT_EQ(Text("afZeitV10"), QStringLiteral("<0.05"));
+    EXPECT_EQ(Text("afZeitVx"), QStringLiteral("0.46"));
+    for (const char* name : ZeitPanels) EXPECT_EQ(Farbe(name), Schatten()) << name;
+}
+
+TEST_F(HauptfensterTest, TheVacuumLineOfferedByTheRecalculationCanBeLeftWithQuit) {
+    Pumpe()->setCurrentIndex(3);
+    rueckmeldung.meldungen.clear();
+    fenster.anschluss.DlgLeitungen = Lauf("Leitungen", [this] { sitzung.calc.Neuberechnen = false; });
+    Berechnen();
+    EXPECT_EQ(rueckmeldung.texte(), QStringList{Q(grepton::MeldungLeitungFehlt)});
+    EXPECT_EQ(Text("afArt"), QStringLiteral("Flat"));
+    for (const char* name : ZeitPanels) EXPECT_EQ(Text(name), QString()) << name;
+    EXPECT_EQ(Text("afVakuum"), QStringLiteral("x"));
+}
+
+// How a stand-in dialog of the Complete chain leaves: the flags as the real dialogs set them.
+enum class Ende { OK, Quit, Rahmen };
+
+struct KettenFall {
+    const char* name;
+    Ende werkstueck, saugnapf, technik;
+    QStringList dialoge;
+    int neuberechnungen;
+};
+
+TEST_F(HauptfensterTest, CompleteChainsTheThreeInputDialogsAndRecalculatesOnceAtTheEnd) {
+    const std::vector<KettenFall> faelle = {
+        {"all accepted", Ende::OK, Ende::OK, Ende::OK, {"Werkstueck", "Saugnapf", "TechnischeDaten"}, 1},
+        {"quit in the suction-cup dialog", Ende::OK, Ende::Quit, Ende::OK, {"Werkstueck", "Saugnapf"}, 0},
+        {"quit in the first dialog", Ende::Quit, Ende::OK, Ende::OK, {"Werkstueck"}, 0},
+        {"quit in the technical-data dialog", Ende::OK, Ende::OK, Ende::Quit,
+         {"Werkstueck", "Saugnapf", "TechnischeDaten"}, 0},
+        {"a window frame closes the first dialog", Ende::Rahmen, Ende::OK, Ende::OK,
+         {"Werkstueck", "Saugnapf", "TechnischeDaten"}, 1},
+        {"a window frame closes the last dialog", Ende::OK, Ende::OK, Ende::Rahmen,
+         {"Werkstueck", "Saugnapf", "TechnischeDaten"}, 0},
+    };
+    auto dialog = [this](const char* name, Ende ende, bool technik) {
+        return Lauf(name, [this, ende, technik] {
+            grepton::CalcState& s = sitzung.calc;
+            if (ende == Ende::Quit) grepton::EingabeAbbrechen(s);
+            if (ende != Ende::OK) return;
+            if (technik) s.KomplettModus = false;
+            s.Neuberechnen = technik || !s.KomplettModus;
+        });
+    };
+    for (const KettenFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        sitzung.calc.Neuberechnen = false;
+        aufrufe.clear();
+        rueckmeldung.meldungen.clear();
+        fenster.anschluss.DlgWerkstueck = dialog("Werkstueck", f.werkstueck, false);
+        fenster.anschluss.DlgSaugnapf = dialog("Saugnapf", f.saugnapf, false);
+        fenster.anschluss.DlgTechnischeDaten = dialog("TechnischeDaten", f.technik, true);
+        fenster.Komplett1Click();
+        EXPECT_EQ(aufrufe, f.dialoge);
+        EXPECT_EQ(Neuberechnungen(), f.neuberechnungen);
+        EXPECT_FALSE(sitzung.calc.KomplettModus);
+    }
+}
+
+struct BefehlsFall {
+    const char* dialog;
+    void (THauptfenster::*befehl)();
+    bool rechnet;  // recalculates when the dialog leaves Neuberechnen set
+};
+
+TEST_F(HauptfensterTest, SingleCommandsRecalculateOnlyWhenTheirDialogAsksForIt) {
+    const std::vector<BefehlsFall> faelle = {
+        {"Werkstueck", &THauptfenster::Werkstck1Click, true},
+        {"Saugnapf", &THauptfenster::Saugnapf1Click, true},
+        {"TechnischeDaten", &THauptfenster::TechnischeDaten1Click, true},
+        {"Leitungen", &THauptfenster::Leitungen1Click, true},
+        {"Berechnung", &THauptfenster::Berechnung1Click, true},
+        {"VorgabeSaugnapf", &THauptfenster::VorgabeSaugnapf1Click, true},
+        {"Notiz", &THauptfenster::Bemerkungen1Click, false},
+        {"AboutBox", &THauptfenster::Info1Click, false},
+        {"Animation", &THauptfenster::Animation1Click, false},
+    };
+    for (const BefehlsFall& f : faelle) {
+        for (bool neuberechnen : {false, true}) {
+            SCOPED_TRACE(std::string(f.dialog) + (neuberechnen ? ", Neuberechnen" : ""));
+            sitzung.calc.Neuberechnen = neuberechnen;
+            aufrufe.clear();
+            rueckmeldung.meldungen.clear();
+            (fenster.*f.befehl)();
+            EXPECT_EQ(aufrufe, QStringList{QLatin1String(f.dialog)});
+            EXPECT_EQ(Neuberechnungen(), neuberechnen && f.rechnet ? 1 : 0);
+        }
+    }
+}
+
+TEST_F(HauptfensterTest, MenuItemsAndToolButtonsRunTheirCommands) {
+    const std::vector<std::pair<const char*, QStringList>> faelle = {
+        {"Info1", {"AboutBox"}},
+        {"Animation1", {"Animation"}},
+        {"Komplett1", {"Werkstueck", "Saugnapf", "TechnischeDaten"}},
+        {"Werkstck1", {"Werkstueck"}},
+        {"Saugnapf1", {"Saugnapf"}},
+        {"TechnischeDaten1", {"TechnischeDaten"}},
+        {"Leitungen1", {"Leitungen"}},
+        {"Bemerkungen1", {"Notiz"}},
+        {"Drucken2", {"Drucken:Dialog"}},
+        {"Berechnung1", {"Berechnung"}},
+        {"VorgabeSaugnapf1", {"VorgabeSaugnapf"}},
+        {"Index1", {"Inhalt"}},
+        {"Hilfeverwenden1", {"HilfeZurHilfe"}},
+        {"Suche1", {"Suchen: "}},
+        {"Info2", {"AboutBox"}},
+        {"ButtonSumme", {"Werkstueck", "Saugnapf", "TechnischeDaten"}},
+        {"ButtonWerkstueck", {"Werkstueck"}},
+        {"ButtonSaugnapf", {"Saugnapf"}},
+        {"ButtonTechDaten", {"TechnischeDaten"}},
+        {"ButtonLeitung", {"Leitungen"}},
+        {"sbNotiz", {"Notiz"}},
+        {"ButtonDrucken", {"Drucken:sofort"}},
+        {"ButtonBerechnung", {"Berechnung"}},
+        {"ButtonVorgabe", {"VorgabeSaugnapf"}},
+        {"ButtonHilfe", {"Inhalt"}},
+        {"ButtonStarthilfe", {"Starthilfe"}},
+    };
+    for (const auto& [name, erwartet] : faelle) {
+        aufrufe.clear();
+        hilfe.aufrufe.clear();
+        QObject* steuerung = fenster.findChild<QObject*>(QLatin1String(name));
+        ASSERT_NE(steuerung, nullptr) << name;
+        if (auto* aktion = qobject_cast<QAction*>(steuerung))
+            aktion->trigger();
+        else
+            qobject_cast<QAbstractButton*>(steuerung)->click();
+        EXPECT_EQ(aufrufe + hilfe.aufrufe, erwartet) << name;
+    }
+    EXPECT_TRUE(rueckmeldung.meldungen.empty());
+    EXPECT_FALSE(fenster.findChild<QAbstractButton*>(QStringLiteral("ButtonStarthilfe"))->isVisibleTo(&fenster));
+}
+
+TEST_F(HauptfensterTest, DoubleClickOnTheMassPanelOpensTheHandlingObjectDialog) {
+    fenster.show();
+    QTest::mouseDClick(Label("kfMasse"), Qt::LeftButton);
+    EXPECT_EQ(aufrufe, QStringList{"Werkstueck"});
+    aufrufe.clear();
+    QTest::mouseDClick(Label("kfTemperatur"), Qt::LeftButton);
+    EXPECT_TRUE(aufrufe.isEmpty());
+}
+
+TEST_F(HauptfensterTest, HintsOfMenuItemsAndButtonsShowInTheStatusLine) {
+    auto* knopf = fenster.findChild<QAbstractButton*>(QStringLiteral("ButtonVorgabe"));
+    EXPECT_EQ(knopf->toolTip(), QStringLiteral("Choose suction cup"));
+    QStatusTipEvent knopfHinweis(knopf->statusTip());
+    QApplication::sendEvent(knopf, &knopfHinweis);
+    EXPECT_EQ(Text("Statuszeile"), QStringLiteral("Choose suction cup"));
+
+    fenster.findChild<QAction*>(QStringLiteral("Leitungen1"))->showStatusText(fenster.menuBar());
+    EXPECT_EQ(Text("Statuszeile"), QStringLiteral("Input tube dimensions and volume of reservoir"));
+    fenster.findChild<QAction*>(QStringLiteral("Optionen1"))->showStatusText(fenster.menuBar());
+    EXPECT_EQ(Text("Statuszeile"),
+              QStringLiteral("Used for options regarding the calculation and choice of a suction cup"));
+}
+
+TEST_F(HauptfensterTest, ADialogThatFailsIsReportedAndEndsItsCommand) {
+    fenster.anschluss.DlgSaugnapf = [] { throw std::runtime_error("Out of system resources"); };
+    fenster.anschluss.DlgTechnischeDaten = Lauf("TechnischeDaten");
+    sitzung.calc.Neuberechnen = true;
+    fenster.Komplett1Click();
+    EXPECT_EQ(aufrufe, QStringList{"Werkstueck"});
+    ASSERT_EQ(rueckmeldung.meldungen.size(), 1u) << "the error only, no recalculation";
+    EXPECT_EQ(rueckmeldung.meldungen[0].art, QStringLiteral("Fehler"));
+    EXPECT_EQ(rueckmeldung.meldungen[0].text, QStringLiteral("Out of system resources"));
+    EXPECT_FALSE(sitzung.calc.KomplettModus) << "a later single command must not resume the chain";
+    aufrufe.clear();
+    fenster.Werkstck1Click();
+    EXPECT_EQ(aufrufe, QStringList{"Werkstueck"});
+}
+
+TEST_F(HauptfensterTest, ClosesOnlyAfterYesAndHandsOverAfterTheQuestionEitherWay) {
+    fenster.show();
+    rueckmeldung.antworten = {false, true};
+    EXPECT_FALSE(fenster.close());
+    EXPECT_TRUE(fenster.isVisible());
+    ASSERT_EQ(rueckmeldung.meldungen.size(), 1u);
+    EXPECT_EQ(rueckmeldung.meldungen[0].art, QStringLiteral("Frage"));
+    EXPECT_EQ(rueckmeldung.meldungen[0].text, QStringLiteral("Do you really want to quit ?"));
+    EXPECT_EQ(rueckmeldung.meldungen[0].titel, QStringLiteral("Confirmation"));
+    EXPECT_EQ(rueckmeldung.meldungen[0].owner, &fenster);
+    EXPECT_EQ(aufrufe, QStringList{"Uebergabe:1"}) << "handed over after the question";
+    EXPECT_TRUE(hilfe.aufrufe.isEmpty());
+
+    fenster.findChild<QAction*>(QStringLiteral("Beenden1"))->trigger();
+    EXPECT_FALSE(fenster.isVisible());
+    EXPECT_EQ(aufrufe, (QStringList{"Uebergabe:1", "Uebergabe:2"}));
+    EXPECT_EQ(hilfe.aufrufe, QStringList{"Beenden"});
+}
+
+TEST_F(HauptfensterTest, StartsCentredOnWideScreensAndMaximisedOnNarrowOnes) {
+    fenster.FensterAnpassen(QRect(0, 0, 1024, 768));
+    EXPECT_EQ(fenster.windowState(), Qt::WindowNoState);
+    EXPECT_EQ(fenster.size(), QSize(648, 460));
+    EXPECT_EQ(fenster.pos(), QPoint(188, 154));
+
+    fenster.FensterAnpassen(QRect(0, 0, 640, 480));
+    EXPECT_TRUE(fenster.windowState() & Qt::WindowMaximized);
+}
+
+// A dialog class as the commands' dialogs are built: session and owner.
+class Probedialog : public QDialog {
+public:
+    Probedialog(grepton::Sitzung& sitzung, QWidget* owner) : QDialog(owner) {
+        QTimer::singleShot(0, this, [this, &sitzung] {
+            besitzer = parentWidget();
+            sitzung.calc.Neuberechnen = true;
+            accept();
+        });
+    }
+    static inline QWidget* besitzer = nullptr;
+};
+
+TEST_F(HauptfensterTest, AModalDialogRunnerShowsTheDialogOwnedByTheWindow) {
+    fenster.anschluss.DlgBerechnung = grepton::ModalerDialog<Probedialog>(sitzung, &fenster);
+    fenster.Berechnung1Click();
+    EXPECT_EQ(Probedialog::besitzer, &fenster);
+    EXPECT_EQ(Neuberechnungen(), 1);
+    EXPECT_TRUE(fenster.findChildren<QDialog*>().isEmpty()) << "released when it closes";
+}
+
+}  // namespace
