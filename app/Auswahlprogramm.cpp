@@ -1,0 +1,102 @@
+#include "Auswahlprogramm.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include "Sitzung.h"
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace grepton {
+
+namespace {
+
+constexpr int BefehlLaenge = 255;
+constexpr int WarteGrenzeMs = 1000;  // quitting never waits longer for the server
+constexpr int SchreibGrenzeMs = 500;
+
+const QString Dienst = QStringLiteral("Tarvik");
+const QString Thema = QStringLiteral("System");
+
+uint Nutzer() {
+#ifdef Q_OS_UNIX
+    return ::getuid();
+#else
+    return 0;
+#endif
+}
+
+// A socket in a shared directory could belong to someone else: talk only to the user's own.
+bool EigenerSocket(const QString& pfad) {
+#ifdef Q_OS_UNIX
+    const QFileInfo info(pfad);
+    return info.exists() && info.ownerId() == Nutzer();
+#else
+    Q_UNUSED(pfad);
+    return true;
+#endif
+}
+
+bool Verbinden(QLocalSocket& socket, const QString& pfad, int grenzeMs) {
+    if (!EigenerSocket(pfad)) return false;
+    socket.connectToServer(pfad, QIODevice::WriteOnly);
+    if (socket.waitForConnected(grenzeMs)) return true;
+    socket.abort();
+    return false;
+}
+
+// The freshly started server needs a moment before its socket exists.
+bool NachStartVerbinden(QLocalSocket& socket, const QString& pfad) {
+    const QDeadlineTimer frist(WarteGrenzeMs);
+    while (!frist.hasExpired()) {
+        if (Verbinden(socket, pfad, static_cast<int>(frist.remainingTime()))) return true;
+        QThread::msleep(10);
+    }
+    return false;
+}
+
+bool ServerStarten() {
+    const QString programm = QStandardPaths::findExecutable(Dienst);
+    return !programm.isEmpty() && QProcess::startDetached(programm, {Thema});
+}
+
+// One execute transaction: the topic, NUL, the command, NUL.
+QByteArray UebergabeNachricht(const QString& befehl) {
+    QByteArray nachricht = Thema.toLatin1();
+    nachricht.append('\0');
+    nachricht.append(befehl.toLatin1());
+    nachricht.append('\0');
+    return nachricht;
+}
+
+}  // namespace
+
+QString UebergabeBefehl(const Sitzung& sitzung) {
+    const QString befehl = QStringLiteral("VACPUMP:") + QString::fromStdString(sitzung.PumpenText()) +
+                           QStringLiteral(";VACCUP:") + QString::fromStdString(sitzung.anzeige.ausgabe.afType);
+    return befehl.left(BefehlLaenge);
+}
+
+QString TarvikSocket() {
+    const QString laufzeit = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!laufzeit.isEmpty()) return QDir(laufzeit).filePath(Dienst);
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("%1-%2").arg(Dienst).arg(Nutzer()));
+}
+
+void Uebergeben(const Sitzung& sitzung) {
+    const QString pfad = TarvikSocket();
+    QLocalSocket socket;
+    if (!Verbinden(socket, pfad, WarteGrenzeMs) && !(ServerStarten() && NachStartVerbinden(socket, pfad))) return;
+    socket.write(UebergabeNachricht(UebergabeBefehl(sitzung)));
+    socket.waitForBytesWritten(SchreibGrenzeMs);
+    socket.disconnectFromServer();
+}
+
+}  // namespace grepton

@@ -1,0 +1,84 @@
+#include "DlgInfo.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Hilfsfenster.h"
+
+namespace {
+
+QLabel* Zeile(const char* name, const QString& text, QWidget* parent) {
+    auto* zeile = new QLabel(text, parent);
+    zeile->setObjectName(QLatin1String(name));
+    zeile->setAlignment(Qt::AlignCenter);
+    return zeile;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("Info"));
+
+    auto* panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Box | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setMidLineWidth(1);
+
+    ProductName = Zeile("ProductName", QStringLiteral("Grepton for Windows"), panel);
+    QFont fett = ProductName->font();
+    fett.setBold(true);
+    ProductName->setFont(fett);
+    Label1 = Zeile("Label1", QStringLiteral("Version 1.2"), panel);
+    Label4 = Zeile("Label4", QStringLiteral("Sized with care, lifted with vacuum."), panel);
+    Label4->hide();
+    // Showing the line must not move the others.
+    QSizePolicy platz = Label4->sizePolicy();
+    platz.setRetainSizeWhenHidden(true);
+    Label4->setSizePolicy(platz);
+    Label5 = new QLabel(QStringLiteral("  "), panel);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setFixedSize(8, 16);
+    Label5->installEventFilter(this);
+
+    auto* inhalt = new QVBoxLayout;
+    inhalt->setContentsMargins(6, 0, 6, 6);
+    inhalt->addWidget(grepton::LogoBild(panel), 0, Qt::AlignHCenter);
+    inhalt->addSpacing(8);
+    inhalt->addWidget(ProductName);
+    inhalt->addWidget(Label1);
+    inhalt->addStretch();
+    inhalt->addWidget(Label4);
+    auto* raster = new QGridLayout(panel);
+    raster->setContentsMargins(2, 2, 2, 2);
+    raster->setSpacing(0);
+    raster->addWidget(Label5, 0, 0, Qt::AlignTop | Qt::AlignRight);
+    raster->addLayout(inhalt, 1, 0);
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(6, 6, 6, 6);
+    spalte->addWidget(panel, 1);
+    spalte->addWidget(Button1, 0, Qt::AlignHCenter);
+    resize(299, 240);
+    grepton::Einpassen(this);
+    Button1->setFocus();
+}
+
+void TAboutBox::Label5DblClick() { Label4->show(); }
+
+bool TAboutBox::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == Label5 && ereignis->type() == QEvent::MouseButtonDblClick) {
+        Label5DblClick();
+        return true;
+    }
+    return QDialog::eventFilter(objekt, ereignis);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The about box, with a hidden line behind a double click.
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+class TAboutBox : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TAboutBox(QWidget* owner);
+
+    QLabel* ProductName = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QPushButton* Button1 = nullptr;
+
+public slots:
+    // Shows Label4 until the box closes.
+    void Label5DblClick();
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+};

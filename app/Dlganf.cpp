@@ -1,0 +1,38 @@
+#include "Dlganf.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "Hilfsfenster.h"
+
+TDlgAnfang::TDlgAnfang(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("DlgAnfang"));
+    auto* panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+    auto* inhalt = new QVBoxLayout(panel);
+    inhalt->addWidget(grepton::LogoBild(panel), 0, Qt::AlignHCenter);
+    inhalt->addWidget(grepton::ProduktSchrift(panel, false));
+    auto* rand = new QVBoxLayout(this);
+    rand->setContentsMargins(0, 0, 0, 0);
+    rand->addWidget(panel);
+    resize(330, 146);
+    grepton::Einpassen(this);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(3000);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &TDlgAnfang::Timer1Timer);
+    show();
+    Timer1->start();
+}
+
+void TDlgAnfang::Timer1Timer() {
+    Timer1->stop();
+    hide();
+    emit StarthilfeAufrufen();
+}

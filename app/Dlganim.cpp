@@ -1,0 +1,76 @@
+#include "Dlganim.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Animate1.h"
+#include "Hilfsfenster.h"
+
+namespace {
+
+QPushButton* Knopf(const char* name, const QString& text, QWidget* parent) {
+    auto* knopf = new QPushButton(text, parent);
+    knopf->setObjectName(QLatin1String(name));
+    return knopf;
+}
+
+}  // namespace
+
+TDlgAnimation::TDlgAnimation(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("DlgAnimation"));
+    setWindowTitle(QStringLiteral("Animation"));
+
+    auto* panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(2);
+    Animated1 = new TAnimated(panel);
+    Animated1->setObjectName(QStringLiteral("Animated1"));
+    Animated1->setInterval(200);
+    Animated1->setFrameCount(8);
+    Animated1->setFrame(3);
+    Animated1->setBitMap(grepton::HilfsBild(QStringLiteral("animation"), QSize(1200, 100)));
+    Animated1->setFixedSize(150, 100);
+    Animated1->setTransparentColor(0xFFFFFF);
+    Animated1->setLoop(true);
+    Animated1->setReverse(false);
+    Animated1->setPlay(true);
+    auto* rahmen = new QVBoxLayout(panel);
+    rahmen->setContentsMargins(4, 4, 4, 4);
+    rahmen->addWidget(Animated1);
+
+    auto* marke = new QVBoxLayout;
+    marke->addStretch();
+    marke->addWidget(grepton::LogoBild(this), 0, Qt::AlignHCenter);
+    marke->addWidget(grepton::ProduktSchrift(this, true));
+    marke->addStretch();
+
+    Button2 = Knopf("Button2", QStringLiteral("<<"), this);
+    Button1 = Knopf("Button1", QStringLiteral(">>"), this);
+    Button3 = Knopf("Button3", QStringLiteral("Close"), this);
+    Button3->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &TDlgAnimation::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TDlgAnimation::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &QDialog::accept);
+    auto* richtung = new QHBoxLayout;
+    richtung->addWidget(Button2);
+    richtung->addWidget(Button1);
+
+    auto* raster = new QGridLayout(this);
+    raster->addWidget(panel, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    raster->addLayout(marke, 0, 1);
+    raster->addLayout(richtung, 1, 0);
+    raster->addWidget(Button3, 1, 1, Qt::AlignRight);
+    raster->setColumnStretch(1, 1);
+    raster->setRowStretch(0, 1);
+    // 469 × 204 with a resizable frame and title bar around it.
+    resize(461, 177);
+    grepton::Einpassen(this, true);
+}
+
+void TDlgAnimation::Button1Click() { Animated1->setReverse(false); }
+
+void TDlgAnimation::Button2Click() { Animated1->setReverse(true); }

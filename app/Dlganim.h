@@ -1,0 +1,22 @@
+#pragma once
+// The animation of a vacuum application, with buttons for its direction.
+#include <QDialog>
+
+class QPushButton;
+class TAnimated;
+
+class TDlgAnimation : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TDlgAnimation(QWidget* owner);
+
+    TAnimated* Animated1 = nullptr;
+    QPushButton* Button1 = nullptr;  // ">>"
+    QPushButton* Button2 = nullptr;  // "<<"
+    QPushButton* Button3 = nullptr;  // "Close"
+
+public slots:
+    void Button1Click();  // forwards
+    void Button2Click();  // backwards
+};

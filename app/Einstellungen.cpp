@@ -1,0 +1,147 @@
+#include "Einstellungen.h"
+
+#include <cctype>
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <optional>
+
+namespace grepton {
+
+namespace {
+
+const QByteArray Abschnitt = "Options";
+const QByteArray Schluessel = "Starthlp";
+
+// Profile names compare without regard to case.
+bool GleicherName(const QByteArray& a, const QByteArray& b) { return a.trimmed().compare(b, Qt::CaseInsensitive) == 0; }
+
+// The section name of a "[name]" line.
+std::optional<QByteArray> AbschnittsName(const QByteArray& zeile) {
+    const QByteArray z = zeile.trimmed();
+    const qsizetype ende = z.indexOf(']');
+    if (!z.startsWith('[') || ende < 0) return std::nullopt;
+    return z.mid(1, ende - 1);
+}
+
+bool Ziffer(char c, bool hex) {
+    const auto u = static_cast<unsigned char>(c);
+    return hex ? std::isxdigit(u) != 0 : std::isdigit(u) != 0;
+}
+
+bool IstSchluessel(const QByteArray& zeile, const QByteArray& name) {
+    const qsizetype gleich = zeile.indexOf('=');
+    return gleich >= 0 && GleicherName(zeile.left(gleich), name);
+}
+
+struct Profil {
+    QByteArrayList zeilen;
+    QByteArray zeilenende = "\n";
+};
+
+// Nothing when the file exists but cannot be read; an empty profile when there is no file.
+std::optional<Profil> ProfilLesen(const QString& datei) {
+    Profil profil;
+    QFile f(datei);
+    if (!f.exists()) return profil;
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray inhalt = f.readAll();
+    if (inhalt.contains("\r\n")) profil.zeilenende = "\r\n";
+    profil.zeilen = inhalt.split('\n');
+    if (!profil.zeilen.isEmpty() && profil.zeilen.last().isEmpty()) profil.zeilen.removeLast();
+    for (QByteArray& z : profil.zeilen)
+        if (z.endsWith('\r')) z.chop(1);
+    return profil;
+}
+
+// Index of the first "[Options]" line and of its Starthlp line, -1 when missing.
+struct Fundstelle {
+    qsizetype abschnitt = -1;
+    qsizetype schluessel = -1;
+    qsizetype letzteZeile = -1;  // last non-blank line of the section
+};
+
+Fundstelle Suchen(const QByteArrayList& zeilen) {
+    Fundstelle fund;
+    bool drin = false;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        if (const auto name = AbschnittsName(zeilen[i])) {
+            if (drin) break;
+            drin = GleicherName(*name, Abschnitt);
+            if (drin) fund.abschnitt = fund.letzteZeile = i;
+        } else if (drin) {
+            if (!zeilen[i].trimmed().isEmpty()) fund.letzteZeile = i;
+            if (fund.schluessel < 0 && IstSchluessel(zeilen[i], Schluessel)) fund.schluessel = i;
+        }
+    }
+    return fund;
+}
+
+void Eintragen(QByteArrayList& zeilen, const QByteArray& eintrag) {
+    const Fundstelle fund = Suchen(zeilen);
+    if (fund.schluessel >= 0) {
+        zeilen[fund.schluessel] = eintrag;
+    } else if (fund.abschnitt >= 0) {
+        zeilen.insert(fund.letzteZeile + 1, eintrag);
+    } else {
+        if (!zeilen.isEmpty() && !zeilen.last().trimmed().isEmpty()) zeilen.append(QByteArray());
+        zeilen << "[" + Abschnitt + "]" << eintrag;
+    }
+}
+
+// A profile integer as a truth value: decimal, or hexadecimal after "0x";
+// zero is off, any other number on, and no number at all gives nothing.
+std::optional<bool> ProfilZahlWahr(const QByteArray& wert) {
+    QByteArray z = wert.trimmed();
+    if (z.startsWith('-')) z.remove(0, 1);
+    const bool hex = z.size() > 2 && (z.startsWith("0x") || z.startsWith("0X")) && Ziffer(z[2], true);
+    if (hex) z.remove(0, 2);
+    qsizetype ziffern = 0;
+    while (ziffern < z.size() && Ziffer(z[ziffern], hex)) ++ziffern;
+    if (ziffern == 0) return std::nullopt;
+    // Only zero against non-zero matters, so no value is built and none can overflow.
+    return z.left(ziffern).count('0') != ziffern;
+}
+
+[[noreturn]] void Melden(const QString& datei, const QString& grund) {
+    throw EinstellungsFehler(QStringLiteral("Cannot write the settings file \"%1\": %2")
+                                 .arg(QDir::toNativeSeparators(datei), grund));
+}
+
+}  // namespace
+
+EinstellungsFehler::EinstellungsFehler(const QString& text) : std::runtime_error(text.toStdString()) {}
+
+QString EinstellungsDatei() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("Greptn12.ini"));
+}
+
+bool StarthilfeAn() {
+    const std::optional<Profil> profil = ProfilLesen(EinstellungsDatei());
+    if (!profil) return true;
+    const Fundstelle fund = Suchen(profil->zeilen);
+    if (fund.schluessel < 0) return true;
+    const QByteArray& zeile = profil->zeilen[fund.schluessel];
+    return ProfilZahlWahr(zeile.mid(zeile.indexOf('=') + 1)).value_or(true);
+}
+
+void StarthilfeAusschalten() {
+    const QString datei = EinstellungsDatei();
+    std::optional<Profil> profil = ProfilLesen(datei);
+    // Writing over a file that could not be read would lose its other entries.
+    if (!profil) Melden(datei, QStringLiteral("it cannot be read"));
+    Eintragen(profil->zeilen, Schluessel + "=0");
+    if (!QDir().mkpath(QFileInfo(datei).absolutePath())) Melden(datei, QStringLiteral("no folder for it"));
+    QSaveFile f(datei);
+    if (!f.open(QIODevice::WriteOnly)) Melden(datei, f.errorString());
+    f.write(profil->zeilen.join(profil->zeilenende) + profil->zeilenende);
+    if (!f.commit()) Melden(datei, f.errorString());
+}
+
+}  // namespace grepton

@@ -1,0 +1,58 @@
+#include "Hilfsfenster.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QWidget>
+
+// The pictures live in a static library: their registration must be pulled in by hand.
+static void BilderEinbinden() { Q_INIT_RESOURCE(hilfsfenster); }
+
+namespace grepton {
+
+QPixmap HilfsBild(const QString& name, QSize groesse) {
+    [[maybe_unused]] static const bool eingebunden = [] {
+        BilderEinbinden();
+        return true;
+    }();
+    QPixmap bild(groesse);
+    bild.fill(Qt::white);
+    QSvgRenderer quelle(QStringLiteral(":/hilfsfenster/%1.svg").arg(name));
+    QPainter maler(&bild);
+    quelle.render(&maler);
+    return bild;
+}
+
+QLabel* LogoBild(QWidget* parent) {
+    auto* logo = new QLabel(parent);
+    logo->setFixedSize(256, 50);
+    logo->setScaledContents(true);
+    logo->setPixmap(HilfsBild(QStringLiteral("logo"), logo->size()));
+    return logo;
+}
+
+QLabel* ProduktSchrift(QWidget* parent, bool kursiv) {
+    auto* name = new QLabel(QStringLiteral("Grepton"), parent);
+    QFont schrift;
+    schrift.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"), QStringLiteral("serif")});
+    schrift.setPixelSize(32);
+    schrift.setBold(true);
+    schrift.setItalic(kursiv);
+    name->setFont(schrift);
+    name->setAlignment(Qt::AlignCenter);
+    return name;
+}
+
+void Einpassen(QWidget* fenster, bool veraenderlich) {
+    fenster->resize(fenster->size().expandedTo(fenster->minimumSizeHint()));
+    if (!veraenderlich) fenster->setFixedSize(fenster->size());
+    const QScreen* bildschirm = fenster->screen();
+    if (!bildschirm) return;
+    QRect lage = fenster->frameGeometry();
+    lage.moveCenter(bildschirm->availableGeometry().center());
+    fenster->move(lage.topLeft());
+}
+
+}  // namespace grepton

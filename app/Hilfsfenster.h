@@ -1,0 +1,26 @@
+#pragma once
+// Pieces shared by the auxiliary windows: their pictures, the logo, the
+// product name and placing a window in the middle of its screen.
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace grepton {
+
+// "logo", "starthilfe" or "animation", drawn at the given size on white.
+QPixmap HilfsBild(const QString& name, QSize groesse);
+
+// The logo picture, 256 × 50.
+QLabel* LogoBild(QWidget* parent);
+
+// "Grepton" in the 32-pixel display typeface.
+QLabel* ProduktSchrift(QWidget* parent, bool kursiv);
+
+// Gives the window at least the room its layout needs, fixes that size unless
+// the window is resizable, and centres it on its screen.
+void Einpassen(QWidget* fenster, bool veraenderlich = false);
+
+}  // namespace grepton

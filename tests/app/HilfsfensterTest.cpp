@@ -1,0 +1,136 @@
+// The splash, the notes, the about box and the animation dialog.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
+#include <vector>
+
+#include "Animate1.h"
+#include "DlgInfo.h"
+#include "Dlganf.h"
+#include "Dlganim.h"
+#include "Dlgnot.h"
+#include "Sitzung.h"
+
+namespace {
+
+// One tick of a running timer, delivered at once instead of after its interval.
+void Tick(QTimer* timer) {
+    ASSERT_NE(timer, nullptr);
+    ASSERT_TRUE(timer->isActive());
+    QTimerEvent tick(timer->timerId());
+    QCoreApplication::sendEvent(timer, &tick);
+}
+
+TEST(Splash, ShowsItselfOnTopAndAsksForTheStartHelpOnceWhenItsTimerFires) {
+    TDlgAnfang splash;
+    QSignalSpy starthilfe(&splash, &TDlgAnfang::StarthilfeAufrufen);
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(splash.size(), QSize(330, 146));
+    EXPECT_EQ(splash.Timer1->interval(), 3000);
+    EXPECT_TRUE(splash.Timer1->isSingleShot());
+
+    Tick(splash.Timer1);
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_FALSE(splash.Timer1->isActive());
+    EXPECT_EQ(starthilfe.count(), 1);
+}
+
+class NotizTest : public ::testing::Test {
+protected:
+    grepton::Sitzung sitzung;
+};
+
+TEST_F(NotizTest, OkStoresThirtySevenCharactersCompleteAndRefusesTheThirtyEighth) {
+    sitzung.calc.Notiz2 = "Line two";
+    sitzung.calc.Neuberechnen = false;
+    sitzung.calc.KomplettModus = true;
+    TDlgNotiz dialog(sitzung, nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.EditNotiz2->text(), QStringLiteral("Line two"));
+
+    const QString lang = QStringLiteral("Gripper for glass panes, station 12 B");  // 37
+    ASSERT_EQ(lang.size(), 37);
+    QTest::keyClicks(dialog.EditNotiz1, lang + QStringLiteral("X"));
+    EXPECT_EQ(dialog.EditNotiz1->text(), lang);
+    QTest::keyClicks(dialog.EditNotiz3, QStringLiteral("third"));
+    QTest::mouseClick(dialog.ButtonOK, Qt::LeftButton);
+
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(sitzung.calc.Notiz1, lang.toStdString());
+    EXPECT_EQ(sitzung.calc.Notiz2, "Line two");
+    EXPECT_EQ(sitzung.calc.Notiz3, "third");
+    EXPECT_FALSE(sitzung.calc.Neuberechnen);
+    EXPECT_TRUE(sitzung.calc.KomplettModus);
+}
+
+TEST_F(NotizTest, QuitKeepsTheNotes) {
+    sitzung.calc.Notiz1 = "kept";
+    TDlgNotiz dialog(sitzung, nullptr);
+    dialog.show();
+    dialog.EditNotiz1->setText(QStringLiteral("changed"));
+    QTest::mouseClick(dialog.ButtonAbbrechen, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(sitzung.calc.Notiz1, "kept");
+}
+
+TEST(AboutBox, DoubleClickOnTheBlankLabelShowsTheHiddenLineUntilTheBoxCloses) {
+    {
+        TAboutBox info(nullptr);
+        info.show();
+        EXPECT_FALSE(info.Label4->isVisible());
+        QTest::mouseDClick(info.Label5, Qt::LeftButton);
+        EXPECT_TRUE(info.Label4->isVisible());
+        EXPECT_FALSE(info.Label4->text().trimmed().isEmpty());
+    }
+    TAboutBox wieder(nullptr);
+    wieder.show();
+    EXPECT_FALSE(wieder.Label4->isVisible());
+}
+
+class AnimationTest : public ::testing::Test {
+protected:
+    std::vector<int> Ticks(int anzahl) {
+        std::vector<int> frames;
+        for (int i = 0; i < anzahl; ++i) {
+            Tick(animation.Animated1->findChild<QTimer*>());
+            frames.push_back(animation.Animated1->Frame());
+        }
+        return frames;
+    }
+    TDlgAnimation animation{nullptr};
+};
+
+TEST_F(AnimationTest, PlaysFromFrameThreeForwardsWithoutEnd) {
+    const TAnimated& a = *animation.Animated1;
+    EXPECT_EQ(a.size(), QSize(150, 100));
+    EXPECT_EQ(a.BitMap().size(), QSize(1200, 100));
+    EXPECT_EQ(a.Interval(), 200);
+    EXPECT_EQ(a.FrameCount(), 8);
+    EXPECT_EQ(a.TransparentColor(), 0xFFFFFF);
+    EXPECT_TRUE(a.Play());
+    EXPECT_EQ(a.Frame(), 3);
+    EXPECT_EQ(Ticks(10), (std::vector<int>{4, 5, 6, 7, 0, 1, 2, 3, 4, 5}));
+    EXPECT_TRUE(a.Play());
+}
+
+TEST_F(AnimationTest, TheArrowButtonsTurnTheDirectionAtTheFrameShown) {
+    animation.show();
+    EXPECT_EQ(Ticks(5), (std::vector<int>{4, 5, 6, 7, 0}));
+    QTest::mouseClick(animation.Button2, Qt::LeftButton);  // "<<" at frame 0
+    EXPECT_EQ(Ticks(3), (std::vector<int>{7, 6, 5}));
+    QTest::mouseClick(animation.Button1, Qt::LeftButton);  // ">>"
+    EXPECT_EQ(Ticks(2), (std::vector<int>{6, 7}));
+    QTest::mouseClick(animation.Button3, Qt::LeftButton);
+    EXPECT_FALSE(animation.isVisible());
+}
+
+}  // namespace
