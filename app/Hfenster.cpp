@@ -1,6 +1,5 @@
 #include "Hfenster.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
