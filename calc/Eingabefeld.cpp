@@ -1,5 +1,8 @@
 #include "Eingabefeld.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "Zahltext.h"
 
 namespace grepton {
@@ -12,20 +15,32 @@ double StrToReal(const RealFeld& feld, std::string_view text, bool& piep) {
 
 std::string RealToStr(const RealFeld& feld, double wert) { return RealToStr(wert, feld.NachKomma, feld.Stellen); }
 
-bool ImZulBereich(const RealFeld& feld, std::string_view text, bool& piep) {
+namespace {
+
+// The range test, giving the converted value when it passes.
+std::optional<double> ImBereich(const RealFeld& feld, std::string_view text, bool& piep) {
     const double min = StrToReal(feld, feld.MinWert, piep);
     const double max = StrToReal(feld, feld.MaxWert, piep);
     const double wert = StrToReal(feld, text, piep);
-    return min <= wert && wert <= max;
+    if (min <= wert && wert <= max) return wert;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool ImZulBereich(const RealFeld& feld, std::string_view text, bool& piep) {
+    return ImBereich(feld, text, piep).has_value();
 }
 
 bool ImZulBereich(const IntFeld& feld, std::int32_t wert) { return feld.MinWert <= wert && wert <= feld.MaxWert; }
 
 Pruefung PruefeReal(const RealFeld& feld, std::string_view eingabe, double& wert, std::string& text) {
     bool piep = false;
-    if (!ImZulBereich(feld, eingabe, piep)) return {false, piep};
-    wert = StrToReal(feld, eingabe, piep);
-    text = RealToStr(feld, wert).substr(0, TextLaenge);
+    const auto angenommen = ImBereich(feld, eingabe, piep);
+    if (!angenommen) return {false, piep};
+    wert = *angenommen;
+    text = RealToStr(feld, wert);
+    text.resize(std::min(text.size(), TextLaenge));
     return {true, piep};
 }
 

@@ -1,5 +1,7 @@
 #include "Zahltext.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -10,23 +12,28 @@ namespace grepton {
 namespace {
 
 // Shortest round-trip digits of |wert| (no leading zeros) and the position of
-// the decimal point: |wert| = 0.<ziffern> x 10^punkt.
+// the decimal point: |wert| = 0.<ziffern> x 10^punkt. Held in place: the
+// displays format many numbers per recalculation.
 struct Dezimalform {
-    std::string ziffern;
+    std::array<char, 24> ziffern{};  // at most 17 digits, one more after a carry
+    int anzahl = 0;
     int punkt = 0;
+
+    char Ziffer(int p) const { return p >= 0 && p < anzahl ? ziffern[static_cast<std::size_t>(p)] : '0'; }
 };
 
 Dezimalform KuerzesteForm(double betrag) {
-    char puffer[64];
-    auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific);
+    std::array<char, 32> puffer;
+    const auto [ende, fehler] =
+        std::to_chars(puffer.data(), puffer.data() + puffer.size(), betrag, std::chars_format::scientific);
     (void)fehler;
-    std::string_view text(puffer, static_cast<std::size_t>(ende - puffer));
-    const auto e = text.find('e');
     Dezimalform form;
-    for (char c : text.substr(0, e))
-        if (c != '.') form.ziffern += c;
+    const char* p = puffer.data();
+    for (; p != ende && *p != 'e'; ++p)
+        if (*p != '.') form.ziffern[static_cast<std::size_t>(form.anzahl++)] = *p;
     int exponent = 0;
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+    if (p != ende && *++p == '+') ++p;
+    std::from_chars(p, ende, exponent);
     form.punkt = exponent + 1;
     return form;
 }
@@ -35,49 +42,91 @@ Dezimalform KuerzesteForm(double betrag) {
 void Runden(Dezimalform& form, int nachKomma) {
     const int behalten = form.punkt + nachKomma;
     if (behalten < 0) {
-        form.ziffern.clear();
+        form.anzahl = 0;
         return;
     }
-    if (static_cast<std::size_t>(behalten) >= form.ziffern.size()) return;
+    if (behalten >= form.anzahl) return;
     const bool aufrunden = form.ziffern[static_cast<std::size_t>(behalten)] >= '5';
-    form.ziffern.resize(static_cast<std::size_t>(behalten));
+    form.anzahl = behalten;
     if (!aufrunden) return;
     int i = behalten - 1;
     while (i >= 0 && form.ziffern[static_cast<std::size_t>(i)] == '9') form.ziffern[static_cast<std::size_t>(i--)] = '0';
     if (i >= 0) {
         ++form.ziffern[static_cast<std::size_t>(i)];
     } else {
-        form.ziffern.insert(form.ziffern.begin(), '1');
+        const auto ende = form.ziffern.begin() + form.anzahl;
+        std::copy_backward(form.ziffern.begin(), ende, ende + 1);
+        form.ziffern[0] = '1';
+        ++form.anzahl;
         ++form.punkt;
     }
 }
 
-bool NurNullen(const std::string& ziffern) { return ziffern.find_first_not_of('0') == std::string::npos; }
+bool NurNullen(const Dezimalform& form) {
+    return std::all_of(form.ziffern.begin(), form.ziffern.begin() + form.anzahl, [](char c) { return c == '0'; });
+}
+
+// Exact powers of ten.
+constexpr std::array<double, 23> Zehnerpotenzen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The text straight from the scaled value y = |wert| x 10^nachKomma when
+// that decides the rounding as the shortest decimal form would: y below
+// 2^52 and clearly off a half (the shortest form lies within about 2^-52 y
+// of y). False when that is not certain.
+bool SchnellerFestkommaText(double wert, int nachKomma, int stellen, std::string& text) {
+    if (nachKomma > 9) return false;
+    const double y = std::fabs(wert) * Zehnerpotenzen[static_cast<std::size_t>(nachKomma)];
+    if (!(y < 0x1p52)) return false;
+    const double ganz = std::floor(y);
+    const double rest = y - ganz;
+    if (std::fabs(rest - 0.5) <= y * 0x1p-49) return false;
+    std::uint64_t m = static_cast<std::uint64_t>(ganz) + (rest > 0.5 ? 1 : 0);
+    const bool minus = wert < 0 && m != 0;
+    std::array<char, 24> ziffern;  // from the last one
+    int anzahl = 0;
+    do {
+        ziffern[static_cast<std::size_t>(anzahl++)] = static_cast<char>('0' + m % 10);
+        m /= 10;
+    } while (m != 0);
+    while (anzahl <= nachKomma) ziffern[static_cast<std::size_t>(anzahl++)] = '0';
+    const int laenge = (minus ? 1 : 0) + anzahl + (nachKomma > 0 ? 1 : 0);
+    text.assign(static_cast<std::size_t>(std::max(stellen, laenge)), ' ');
+    char* z = text.data() + text.size();
+    for (int k = 0; k < anzahl; ++k) {
+        if (k == nachKomma && nachKomma > 0) *--z = '.';
+        *--z = ziffern[static_cast<std::size_t>(k)];
+    }
+    if (minus) *--z = '-';
+    return true;
+}
 
 }  // namespace
 
 std::string FestkommaText(double wert, int nachKomma, int stellen) {
     if (nachKomma < 0) nachKomma = 0;
+    if (std::string schnell; SchnellerFestkommaText(wert, nachKomma, stellen, schnell)) return schnell;
     Dezimalform form;
     if (wert != 0 && std::isfinite(wert)) {
         form = KuerzesteForm(std::fabs(wert));
         Runden(form, nachKomma);
     }
-    std::string text;
-    if (wert < 0 && !NurNullen(form.ziffern)) text += '-';
-    auto ziffer = [&](int p) -> char {
-        return (p >= 0 && static_cast<std::size_t>(p) < form.ziffern.size()) ? form.ziffern[static_cast<std::size_t>(p)] : '0';
-    };
-    if (form.punkt <= 0 || form.ziffern.empty()) {
-        text += '0';
+    const bool minus = wert < 0 && !NurNullen(form);
+    const bool nurNull = form.punkt <= 0 || form.anzahl == 0;
+    const int laenge = (minus ? 1 : 0) + (nurNull ? 1 : form.punkt) + (nachKomma > 0 ? nachKomma + 1 : 0);
+    const int fuellung = std::max(0, stellen - laenge);
+    std::string text(static_cast<std::size_t>(fuellung + laenge), ' ');
+    char* z = text.data() + fuellung;
+    if (minus) *z++ = '-';
+    if (nurNull) {
+        *z++ = '0';
     } else {
-        for (int p = 0; p < form.punkt; ++p) text += ziffer(p);
+        for (int p = 0; p < form.punkt; ++p) *z++ = form.Ziffer(p);
     }
     if (nachKomma > 0) {
-        text += '.';
-        for (int k = 0; k < nachKomma; ++k) text += ziffer(form.punkt + k);
+        *z++ = '.';
+        for (int k = 0; k < nachKomma; ++k) *z++ = form.Ziffer(form.punkt + k);
     }
-    if (static_cast<int>(text.size()) < stellen) text.insert(0, static_cast<std::size_t>(stellen) - text.size(), ' ');
     return text;
 }
 
@@ -86,42 +135,36 @@ std::int64_t GanzzahlGerundet(double wert) { return static_cast<std::int64_t>(st
 std::optional<double> TextAlsReal(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
-    std::string normal;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-') normal += '-';
-        ++i;
-    }
+    const std::size_t vorzeichen = i;
+    const bool negativ = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     auto ziffern = [&] {
-        std::string d;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') d += text[i++];
-        return d;
+        const std::size_t anfang = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i - anfang;
     };
-    const std::string ganz = ziffern();
-    std::string bruch;
+    const std::size_t ganz = ziffern();
+    std::size_t bruch = 0;
     bool punkt = false;
     if (i < text.size() && text[i] == '.') {
         punkt = true;
         ++i;
         bruch = ziffern();
     }
-    if (ganz.empty() && bruch.empty() && !punkt) return std::nullopt;
-    normal += ganz.empty() ? "0" : ganz;
-    if (!bruch.empty()) normal += '.' + bruch;
+    if (ganz == 0 && bruch == 0 && !punkt) return std::nullopt;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
-        normal += 'e';
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-            if (text[i] == '-') normal += '-';
-            ++i;
-        }
-        const std::string exponent = ziffern();
-        if (exponent.empty()) return std::nullopt;
-        normal += exponent;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (ziffern() == 0) return std::nullopt;
     }
     if (i != text.size()) return std::nullopt;
+    // A lone point reads as 0, whatever exponent follows.
+    if (ganz == 0 && bruch == 0) return negativ ? -0.0 : 0.0;
+    // from_chars takes a minus sign but no plus sign.
+    const char* anfang = text.data() + (negativ ? vorzeichen : vorzeichen + (text[vorzeichen] == '+' ? 1 : 0));
     double wert = 0;
-    auto [ende, fehler] = std::from_chars(normal.data(), normal.data() + normal.size(), wert);
-    if (fehler != std::errc() || ende != normal.data() + normal.size() || !std::isfinite(wert)) return std::nullopt;
+    const auto [ende, fehler] = std::from_chars(anfang, text.data() + text.size(), wert);
+    if (fehler != std::errc() || ende != text.data() + text.size() || !std::isfinite(wert)) return std::nullopt;
     return wert;
 }
 
@@ -146,10 +189,53 @@ std::string RealToStr(double wert, int nachKomma, int stellen) { return Festkomm
 
 namespace {
 double Gerundet(double wert, int nachKomma) { return TextAlsReal(RealToStr(wert, nachKomma)).value_or(0.0); }
+
+bool Ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// StrToReal of a plain decimal (no exponent, at most 15 significant digits
+// and 22 decimals) done on its digits: they are the value's shortest decimal
+// form, so rounding them is what formatting and reading back does, and
+// digits / 10^k with both exact is the correctly rounded value. Empty for
+// any other text.
+std::optional<double> EinfacheEingabe(std::string_view text, int nachKomma) {
+    constexpr std::size_t MaxNachkomma = 22;
+    if (nachKomma < 0 || nachKomma > static_cast<int>(MaxNachkomma)) return std::nullopt;
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    const bool negativ = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t ganzAnfang = i;
+    while (i < text.size() && Ziffer(text[i])) ++i;
+    std::string_view ganz = text.substr(ganzAnfang, i - ganzAnfang);
+    std::string_view bruch;
+    if (i < text.size() && text[i] == '.') {
+        const std::size_t anfang = ++i;
+        while (i < text.size() && Ziffer(text[i])) ++i;
+        bruch = text.substr(anfang, i - anfang);
+    }
+    if (i != text.size() || (ganz.empty() && bruch.empty())) return std::nullopt;
+
+    ganz.remove_prefix(std::min(ganz.find_first_not_of('0'), ganz.size()));
+    bruch = bruch.substr(0, bruch.find_last_not_of('0') + 1);
+    const std::size_t fuehrendeNullen = ganz.empty() ? std::min(bruch.find_first_not_of('0'), bruch.size()) : 0;
+    if (ganz.size() + bruch.size() - fuehrendeNullen > 15 || bruch.size() > MaxNachkomma) return std::nullopt;
+
+    const auto stellen = static_cast<std::size_t>(nachKomma);
+    const std::size_t nachkomma = std::min(bruch.size(), stellen);
+    std::uint64_t ziffern = 0;
+    for (char c : ganz) ziffern = ziffern * 10 + static_cast<std::uint64_t>(c - '0');
+    for (char c : bruch.substr(0, nachkomma)) ziffern = ziffern * 10 + static_cast<std::uint64_t>(c - '0');
+    if (bruch.size() > stellen && bruch[stellen] >= '5') ++ziffern;
+    if (ziffern == 0) return 0.0;
+    const double wert = static_cast<double>(ziffern) / Zehnerpotenzen[nachkomma];
+    return negativ ? -wert : wert;
+}
+
 }  // namespace
 
 Realwert StrToReal(std::string_view text, std::string_view minWert, int nachKomma) {
-    if (auto wert = TextAlsReal(text)) return {Gerundet(*wert, nachKomma), false};
+    if (const auto schnell = EinfacheEingabe(text, nachKomma)) return {*schnell, false};
+    if (const auto wert = TextAlsReal(text)) return {Gerundet(*wert, nachKomma), false};
     return {Gerundet(TextAlsReal(minWert).value_or(0.0) - 1.0, nachKomma), true};
 }
 
