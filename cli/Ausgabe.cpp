@@ -1,0 +1,326 @@
+#include "Ausgabe.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "Zahltext.h"
+
+namespace grepton::cli {
+
+namespace {
+
+// The shortest text that reads back as the same double.
+void Zahl(std::string& aus, double wert) {
+    std::array<char, 32> puffer;
+    const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert);
+    (void)fehler;
+    aus.append(puffer.data(), ende);
+}
+
+void Ganzzahl(std::string& aus, std::size_t wert) {
+    std::array<char, 24> puffer;
+    const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert);
+    (void)fehler;
+    aus.append(puffer.data(), ende);
+}
+
+// Length of the UTF-8 sequence starting at text[i], 0 when it is not one.
+std::size_t Utf8Laenge(std::string_view text, std::size_t i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    std::size_t n = 0;
+    unsigned char min = 0x80;  // smallest second byte, against overlong and surrogate forms
+    unsigned char max = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF)
+        n = 2;
+    else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3;
+        if (b == 0xE0) min = 0xA0;
+        if (b == 0xED) max = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4;
+        if (b == 0xF0) min = 0x90;
+        if (b == 0xF4) max = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + n > text.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto c = static_cast<unsigned char>(text[i + k]);
+        if (c < (k == 1 ? min : 0x80) || c > (k == 1 ? max : 0xBF)) return 0;
+    }
+    return n;
+}
+
+void Schluessel(std::string& aus, std::string_view name) {
+    aus += '"';
+    aus += name;
+    aus += "\":";
+}
+
+void JsonFeld(std::string& aus, std::string_view name, std::string_view text) {
+    Schluessel(aus, name);
+    JsonText(aus, text);
+    aus += ',';
+}
+
+void JsonSauger(std::string& aus, const Fall& fall) {
+    Schluessel(aus, "cup");
+    if (!fall.sauger) {
+        aus += "null,";
+        return;
+    }
+    const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
+    aus += '{';
+    JsonFeld(aus, "type", a.afArt);
+    JsonFeld(aus, "diameter", a.afDurchmesser);
+    JsonFeld(aus, "stroke", a.afHub);
+    JsonFeld(aus, "volume", a.afVolumen);
+    JsonFeld(aus, "material", a.afWerkstoff);
+    JsonFeld(aus, "model", a.afType);
+    JsonFeld(aus, "quantity", a.afAnzahl);
+    Schluessel(aus, "rate_of_load");
+    Ganzzahl(aus, static_cast<std::size_t>(a.GaugeAuslastung));
+    aus += ',';
+    Schluessel(aus, "required_force_n");
+    Zahl(aus, fall.sauger->Kraft);
+    aus += ',';
+    Schluessel(aus, "permissible_force_n");
+    Zahl(aus, fall.sauger->ZulaessigeKraft);
+    aus += "},";
+}
+
+void JsonPumpe(std::string& aus, const Fall& fall) {
+    const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
+    Schluessel(aus, "pump");
+    aus += '{';
+    JsonFeld(aus, "model", fall.sitzung.PumpenText());
+    JsonFeld(aus, "vacuum", a.afVakuum);
+    JsonFeld(aus, "time", a.afZeitVx);
+    Schluessel(aus, "times");
+    aus += '{';
+    for (std::size_t i = 0; i < a.afZeitV.size(); ++i) {
+        if (i > 0) aus += ',';
+        aus += '"';
+        Ganzzahl(aus, 10 * (i + 1));
+        aus += "\":";
+        JsonText(aus, a.afZeitV[i]);
+    }
+    aus += "},";
+    Schluessel(aus, "theoretical");
+    aus += a.ZeitenTheoretisch ? "true" : "false";
+    aus += "},";
+}
+
+void Zeilenumbrueche(std::string& aus, std::string_view text) {
+    for (char c : text) aus += c == '\r' ? '\n' : c;
+}
+
+// "label : value unit"; an empty panel shows neither value nor unit.
+void TextZeile(std::string& aus, std::string_view label, std::string_view wert, std::string_view einheit = "") {
+    aus += "  ";
+    aus += label;
+    aus.append(label.size() < 21 ? 21 - label.size() : 0, ' ');
+    aus += ':';
+    if (!wert.empty()) {
+        aus += ' ';
+        aus += wert;
+        if (!einheit.empty()) {
+            aus += ' ';
+            aus += einheit;
+        }
+    }
+    aus += '\n';
+}
+
+void Stufe(std::string& aus, std::size_t i, const std::string& zeit) {
+    Ganzzahl(aus, 10 * (i + 1));
+    aus += "% ";
+    aus.append(zeit.size() < 8 ? 8 - zeit.size() : 0, ' ');
+    aus += zeit;
+    aus += zeit.empty() ? "     " : " sec.";
+}
+
+}  // namespace
+
+void JsonText(std::string& aus, std::string_view text) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    aus += '"';
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const std::size_t n = Utf8Laenge(text, i);
+            if (n == 0) {
+                aus += "\xEF\xBF\xBD";
+                ++i;
+            } else {
+                aus.append(text.substr(i, n));
+                i += n;
+            }
+            continue;
+        }
+        ++i;
+        switch (c) {
+            case '"': aus += "\\\""; break;
+            case '\\': aus += "\\\\"; break;
+            case '\r':
+            case '\n': aus += "\\n"; break;
+            case '\t': aus += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    aus += "\\u00";
+                    aus += Hex[c >> 4];
+                    aus += Hex[c & 0xF];
+                } else {
+                    aus += static_cast<char>(c);
+                }
+        }
+    }
+    aus += '"';
+}
+
+void CsvFeld(std::string& aus, std::string_view text) {
+    const bool quoten =
+        std::any_of(text.begin(), text.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+    if (!quoten) {
+        aus += text;
+        return;
+    }
+    aus += '"';
+    for (char c : text) {
+        if (c == '"') aus += '"';
+        aus += c == '\r' ? '\n' : c;
+    }
+    aus += '"';
+}
+
+void JsonSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile) {
+    aus += '{';
+    if (zeile) {
+        Schluessel(aus, "line");
+        Ganzzahl(aus, *zeile);
+        aus += ',';
+    }
+    if (fall.fehler) {
+        Schluessel(aus, "error");
+        JsonText(aus, FehlerText(*fall.fehler));
+        aus += '}';
+        return;
+    }
+    JsonSauger(aus, fall);
+    JsonPumpe(aus, fall);
+    Schluessel(aus, "messages");
+    aus += '[';
+    for (std::size_t i = 0; i < fall.meldungen.Anzahl(); ++i) {
+        if (i > 0) aus += ',';
+        JsonText(aus, fall.meldungen[i]);
+    }
+    aus += "]}";
+}
+
+void TextSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile) {
+    if (zeile) {
+        aus += "Line ";
+        Ganzzahl(aus, *zeile);
+        aus += fall.fehler ? ": " : "\n";
+    }
+    if (fall.fehler) {
+        aus += FehlerText(*fall.fehler);
+        aus += '\n';
+        return;
+    }
+    const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
+    aus += "Suction Cup\n";
+    TextZeile(aus, "Type", a.afArt);
+    TextZeile(aus, "Diameter", a.afDurchmesser, "mm");
+    TextZeile(aus, "Stroke of cup", a.afHub, "mm");
+    TextZeile(aus, "Volume of cup", a.afVolumen, "cm ³");
+    TextZeile(aus, "Material", a.afWerkstoff);
+    TextZeile(aus, "Model", a.afType);
+    TextZeile(aus, "Quantity", a.afAnzahl);
+    if (fall.sauger) {
+        TextZeile(aus, "Rate of load for cup", GanzzahlText(a.GaugeAuslastung), "%");
+        TextZeile(aus, "Required force", FestkommaText(fall.sauger->Kraft, 2), "N");
+        TextZeile(aus, "Permissible force", FestkommaText(fall.sauger->ZulaessigeKraft, 2), "N");
+    }
+
+    aus += "\nVacuum Pump ";
+    aus += fall.sitzung.PumpenText();
+    aus += a.ZeitenTheoretisch ? " (times only theoretical)\n" : "\n";
+    aus += "  Evacuation time to reach a vacuum of : ";
+    aus += a.afVakuum;
+    aus += " %";
+    if (!a.afZeitVx.empty()) {
+        aus += ' ';
+        aus += a.afZeitVx;
+        aus += " sec.";
+    }
+    aus += "\n  Values between\n";
+    constexpr std::size_t Zeilen = ZeitStufen / 2;
+    for (std::size_t i = 0; i < Zeilen; ++i) {
+        aus += "    ";
+        Stufe(aus, i, a.afZeitV[i]);
+        aus += "    ";
+        Stufe(aus, i + Zeilen, a.afZeitV[i + Zeilen]);
+        while (aus.back() == ' ') aus.pop_back();
+        aus += '\n';
+    }
+
+    if (fall.meldungen.Anzahl() > 0) aus += "\nMessages\n";
+    for (std::size_t i = 0; i < fall.meldungen.Anzahl(); ++i) {
+        Zeilenumbrueche(aus, fall.meldungen[i]);
+        aus += '\n';
+    }
+}
+
+void CsvKopfSchreiben(std::string& aus) {
+    aus +=
+        "line,type,diameter,stroke,volume,material,model,quantity,rate_of_load,required_force_n,"
+        "permissible_force_n,pump,vacuum,time,t10,t20,t30,t40,t50,t60,t70,t80,theoretical,messages,error\n";
+}
+
+void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile) {
+    if (zeile) Ganzzahl(aus, *zeile);
+    aus += ',';
+    if (fall.fehler) {
+        aus.append(23, ',');
+        CsvFeld(aus, FehlerText(*fall.fehler));
+        aus += '\n';
+        return;
+    }
+    const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
+    for (const std::string* text :
+         {&a.afArt, &a.afDurchmesser, &a.afHub, &a.afVolumen, &a.afWerkstoff, &a.afType, &a.afAnzahl}) {
+        CsvFeld(aus, *text);
+        aus += ',';
+    }
+    if (fall.sauger) {
+        Ganzzahl(aus, static_cast<std::size_t>(a.GaugeAuslastung));
+        aus += ',';
+        Zahl(aus, fall.sauger->Kraft);
+        aus += ',';
+        Zahl(aus, fall.sauger->ZulaessigeKraft);
+    } else {
+        aus += ",,";
+    }
+    aus += ',';
+    CsvFeld(aus, fall.sitzung.PumpenText());
+    aus += ',';
+    CsvFeld(aus, a.afVakuum);
+    aus += ',';
+    CsvFeld(aus, a.afZeitVx);
+    for (const auto& zeit : a.afZeitV) {
+        aus += ',';
+        CsvFeld(aus, zeit);
+    }
+    aus += a.ZeitenTheoretisch ? ",1," : ",0,";
+    std::string meldungen;
+    for (std::size_t i = 0; i < fall.meldungen.Anzahl(); ++i) {
+        if (i > 0) meldungen += " | ";
+        meldungen += fall.meldungen[i];
+    }
+    CsvFeld(aus, meldungen);
+    aus += ",\n";
+}
+
+}  // namespace grepton::cli

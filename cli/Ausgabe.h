@@ -1,0 +1,36 @@
+#pragma once
+// The three output formats of a case. Every text is one the window's output
+// panels show; line breaks inside messages are written as "\n".
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Fallrechner.h"
+
+namespace grepton::cli {
+
+enum class Format { Text, Json, Csv };
+
+// The line number of a batch row; none for a single call.
+using Zeilennummer = std::optional<std::size_t>;
+
+// One JSON object on one line, without the line break. An invalid batch row
+// gives only its line and error.
+void JsonSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile);
+
+// The readable summary: the two output groups with their labels and units,
+// then the messages.
+void TextSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile);
+
+void CsvKopfSchreiben(std::string& aus);
+void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile);
+
+// A JSON string literal of the text; "\r" becomes "\n", bytes that are not
+// UTF-8 become U+FFFD.
+void JsonText(std::string& aus, std::string_view text);
+
+// A CSV field, quoted when it holds a comma, a quote or a line break.
+void CsvFeld(std::string& aus, std::string_view text);
+
+}  // namespace grepton::cli

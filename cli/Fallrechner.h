@@ -1,0 +1,80 @@
+#pragma once
+// One application from its option texts: the texts go through the dialogs'
+// checks and writes in the window's order, then the recalculation runs with a
+// user that collects the messages and opens nothing.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Optionen.h"
+#include "SaugerAuslegen.h"
+#include "Sitzung.h"
+
+namespace grepton::cli {
+
+// The messages the window would show, in order; "\r" is their line break.
+// Kept in one buffer so that a reused instance does not allocate per case.
+class Meldungen {
+public:
+    void Leeren();
+    void Anfuegen(std::string_view text);
+    std::size_t Anzahl() const { return enden_.size(); }
+    std::string_view operator[](std::size_t i) const;
+
+private:
+    std::string text_;
+    std::vector<std::size_t> enden_;
+};
+
+// Invalid input: the option that is blamed (none for a malformed batch row)
+// and the message, with "\r" as line break like the dialogs' messages.
+struct Fehler {
+    std::optional<Option> option;
+    std::string meldung;
+};
+
+// "--mass: Invalid input !\nPlease ..." (line breaks as "\n").
+std::string FehlerText(const Fehler& fehler);
+
+enum Status : int { SaugerGefunden = 0, Ungueltig = 2, Abgelehnt = 3 };
+
+struct Fall {
+    Sitzung sitzung;  // the display state holds every text shown
+    std::optional<Fehler> fehler;
+    std::optional<SaugerErgebnis> sauger;
+    Meldungen meldungen;
+
+    Status Ergebnisstatus() const;
+};
+
+// What a case may take over from the ones before. A field check and the
+// vacuum message depend on their text or maximum alone, a field left out
+// opens with the same text in every case, and batches repeat values.
+struct Wiederverwendung {
+    struct Pruefung {
+        bool belegt = false;
+        std::string eingabe;
+        bool angenommen = false;
+        double wert = 0;
+        std::string text;
+    };
+    std::array<Pruefung, OptionAnzahl> realfelder;  // the last check of each real field
+    std::int16_t vakuumMaximum = -1;
+    std::string vakuumMeldung;  // the message for vakuumMaximum
+};
+
+class Fallrechner {
+public:
+    // Each case starts from the state after start-up.
+    const Fall& Berechnen(const Auftrag& auftrag);
+
+private:
+    const Sitzung vorlage_;
+    Fall fall_;
+    Wiederverwendung wiederverwendung_;
+};
+
+}  // namespace grepton::cli

@@ -1,0 +1,41 @@
+#pragma once
+// The command line of grepton-calc and the program behind it.
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "Ausgabe.h"
+#include "Optionen.h"
+
+namespace grepton::cli {
+
+// What one call asks for. Options that are not part of an application are
+// members here, each with a row in the program-option table.
+struct Aufruf {
+    Auftrag auftrag;
+    std::optional<Format> format;
+    std::optional<std::string_view> stapel;  // "-" for standard input
+    bool hilfe = false;
+    bool version = false;
+};
+
+// A usage error: the text after "grepton-calc: ", starting with the option.
+struct Bedienfehler {
+    std::string text;
+};
+
+// The arguments without the program name. Values follow their option as the
+// next argument or after "=".
+std::variant<Aufruf, Bedienfehler> AufrufLesen(std::span<const std::string_view> argumente);
+
+std::string Hilfetext();
+
+// The whole program; returns the exit status.
+int GreptonCalc(std::span<const std::string_view> argumente, std::istream& ein, std::ostream& aus,
+                std::ostream& fehler);
+
+}  // namespace grepton::cli

@@ -1,0 +1,17 @@
+#pragma once
+// Many applications at once: a CSV input with a header of option names
+// (without dashes), one application per row.
+#include <istream>
+#include <ostream>
+
+#include "Ausgabe.h"
+
+namespace grepton::cli {
+
+// Calculates every row in input order and writes one result per row. An
+// invalid row gets its error and the others are still calculated. Returns
+// the exit status: 2 when a row or the header was invalid, otherwise 3 when
+// a calculation refused, otherwise 0.
+int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Format format);
+
+}  // namespace grepton::cli

@@ -1,0 +1,118 @@
+// Invalid input and usage: exit status 2, the message after the option on
+// standard error, nothing on standard output.
+#include <gtest/gtest.h>
+
+#include "Aufruf.h"
+
+namespace grepton::cli {
+namespace {
+
+using test::Aufrufen;
+
+struct Ungueltig {
+    const char* was;
+    std::vector<std::string_view> argumente;
+    const char* meldung;  // standard error without "grepton-calc: " and the final line break
+};
+
+void PrintTo(const Ungueltig& u, std::ostream* os) { *os << u.was; }
+
+class UngueltigeEingabe : public testing::TestWithParam<Ungueltig> {};
+
+TEST_P(UngueltigeEingabe, NamesTheOptionAndItsMessageOnly) {
+    const auto& u = GetParam();
+    const auto lauf = Aufrufen(u.argumente);
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_EQ(lauf.fehler, std::string("grepton-calc: ") + u.meldung + "\n");
+    EXPECT_EQ(lauf.aus, "");
+}
+
+#define GUELTIG "--mass", "10", "--dimension", "200"
+
+INSTANTIATE_TEST_SUITE_P(
+    Feldpruefungen, UngueltigeEingabe,
+    testing::Values(
+        Ungueltig{"range",
+                  {"--mass", "5000.01", "--dimension", "200"},
+                  "--mass: Invalid input !\nPlease enter a mass between 0 and 5000 kg."},
+        Ungueltig{"unconvertible text",
+                  {GUELTIG, "--temperature", "20C"},
+                  "--temperature: Invalid input !\nPlease enter a temperature between -30°C and 200°C."},
+        Ungueltig{"rounded to the field's decimals",
+                  {GUELTIG, "--friction", "0.97", "--direction", "both"},
+                  "--friction: Invalid input !\nPlease enter a friction coefficient between 0.1 and 0.9."},
+        Ungueltig{"no mass", {"--dimension", "200"}, "--mass: Please enter the mass !"},
+        Ungueltig{"mass rounded to 0", {"--mass", "0.004", "--dimension", "200"}, "--mass: Please enter the mass !"},
+        Ungueltig{"no dimension", {"--mass", "10"}, "--dimension: Invalid input !\nPlease enter a dimension > 6.1 mm."},
+        Ungueltig{"empty radius", {GUELTIG, "--curved-radius", ""}, "--curved-radius: Please enter the curved radius."},
+        Ungueltig{
+            "no friction", {GUELTIG, "--direction", "vertical"}, "--friction: Please enter the friction coefficient."},
+        Ungueltig{"acceleration",
+                  {GUELTIG, "--ay", "30.1"},
+                  "--ay: Invalid input !\nPlease enter an acceleration between 0 and 30 m/s²."},
+        Ungueltig{"tube without length",
+                  {GUELTIG, "--tube-diameter", "6"},
+                  "--tube-length: Please enter the length of the tube."},
+        Ungueltig{"tube without diameter",
+                  {GUELTIG, "--tube-length", "1000"},
+                  "--tube-diameter: Please enter the internal diameter of the tube."},
+        Ungueltig{"both cup types off",
+                  {GUELTIG, "--no-flat", "--no-bellows"},
+                  "--no-bellows: You have excluded both types of suction cup. Please choose at least one type."},
+        Ungueltig{"vacuum above the pressure's maximum",
+                  {GUELTIG, "--operating-pressure", "4", "--vacuum", "67"},
+                  "--vacuum: Invalid input !\nPlease enter a vacuum level between 1 and 66"},
+        Ungueltig{"vacuum above 87",
+                  {GUELTIG, "--vacuum", "88"},
+                  "--vacuum: Invalid input !\nPlease enter a vacuum level between 1 and 87."},
+        Ungueltig{"pressure blamed before the vacuum",
+                  {GUELTIG, "--operating-pressure", "2.9", "--vacuum", "70"},
+                  "--operating-pressure: Invalid input !\nPlease enter an operating pressure between 3 and 6 bar."}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Bedienung, UngueltigeEingabe,
+    testing::Values(
+        Ungueltig{"direction",
+                  {GUELTIG, "--direction", "up"},
+                  "--direction: \"up\" is not one of horizontal, vertical, both."},
+        Ungueltig{"material", {GUELTIG, "--material", "NBR"}, "--material: \"NBR\" is not one of nitrile, silicone."},
+        Ungueltig{"pump",
+                  {GUELTIG, "--pump", "7"},
+                  "--pump: \"7\" is not one of R/94102/10, R/94102/20, R/94102/30, R/94102/60, R/94102/90, "
+                  "R/94102/120, 1 to 6."},
+        Ungueltig{"cup of the other type's diameter",
+                  {GUELTIG, "--cup", "bellows:80"},
+                  "--cup: \"bellows:80\" is not one of flat:6, 8, 10, 15, 20, 25, 30, 40, 50, 80, 120, 150 or "
+                  "bellows:10, 15, 20, 30, 40, 50, 75, 110, 150."},
+        Ungueltig{"format", {GUELTIG, "--format", "xml"}, "--format: \"xml\" is not one of text, json, csv."},
+        Ungueltig{"unknown option", {GUELTIG, "--colour", "red"}, "--colour: unknown option (see --help)."},
+        Ungueltig{"single dash", {GUELTIG, "-m"}, "-m: unknown option (see --help)."},
+        Ungueltig{"stray argument", {GUELTIG, "10"}, "10: unexpected argument (see --help)."},
+        Ungueltig{"missing value", {"--dimension", "200", "--mass"}, "--mass: needs a value KG."},
+        Ungueltig{"flag with a value", {GUELTIG, "--no-pump=1"}, "--no-pump: takes no value."},
+        Ungueltig{"option twice", {GUELTIG, "--mass", "12"}, "--mass: given more than once."},
+        Ungueltig{"application option with a batch",
+                  {"--batch", "-", "--mass", "10"},
+                  "--mass: not with --batch; give it as a column of the batch."},
+        Ungueltig{"missing batch file",
+                  {"--batch", "/nonexistent/rows.csv"},
+                  "--batch: cannot open \"/nonexistent/rows.csv\": No such file or directory"}));
+
+TEST(Kommandozeile, TakesValuesAfterAnEqualsSignAndNegativeNumbers) {
+    const auto lauf = Aufrufen({"--mass=10", "--dimension=200", "--temperature", "-20", "--format=json"});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_NE(lauf.aus.find("\"material\":\"Silicone\""), std::string::npos) << lauf.aus;
+}
+
+TEST(Kommandozeile, HelpGivesEveryRange) {
+    const auto lauf = Aufrufen({"--help"});
+    EXPECT_EQ(lauf.status, 0);
+    for (const char* bereich : {"above 0 up to 5000", "-30 to 200", "3 to 99999", "6.1 to 99999", "1 to 50",
+                                "0.1 to 0.9", "0 to 38", "1 to 87", "3 to 6 bar", "1 to 1300", "1.5 to 9.9", "0 to 30",
+                                "0 to 50", "0 to 10000", "0 to 30 litres", "1 to 6"})
+        EXPECT_NE(lauf.aus.find(bereich), std::string::npos) << bereich;
+    EXPECT_NE(Aufrufen({"--version"}).aus.find("grepton-calc 1."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace grepton::cli
