@@ -1,0 +1,142 @@
+#include "Dlgleit.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Dialograhmen.h"
+#include "Eingabeformular.h"
+#include "Eingaberegeln.h"
+#include "Hilfe.h"
+#include "PumpenDaten.h"
+#include "Texte.h"
+#include "Uebernahme.h"
+#include "Zahltext.h"
+
+namespace grepton {
+
+TDlgLeitungen::Dialogvariablen& TDlgLeitungen::Variablen() {
+    static Dialogvariablen variablen;
+    return variablen;
+}
+
+void TDlgLeitungen::VariablenZuruecksetzen() { Variablen() = {}; }
+
+TDlgLeitungen::TDlgLeitungen(Sitzung& s, QWidget* owner) : QDialog(owner), sitzung(s) {
+    setObjectName(QStringLiteral("DlgLeitungen"));
+    setWindowTitle(QStringLiteral("Vacuum Line"));
+
+    auto* GroupBoxLeitung = Benannt<QGroupBox>(this, "GroupBoxLeitung", QStringLiteral("Tubing"));
+    auto* Label4 = Benannt<QLabel>(GroupBoxLeitung, "Label4", QStringLiteral("Internal dia. of the tube"));
+    auto* Label5 = Benannt<QLabel>(GroupBoxLeitung, "Label5", QStringLiteral("="));
+    efLeitungsdurchmesser = RealEdit(GroupBoxLeitung, "efLeitungsdurchmesser", Felder::Leitungsdurchmesser, QStringLiteral("0.0"));
+    auto* Label7 = Benannt<QLabel>(GroupBoxLeitung, "Label7", QStringLiteral("mm"));
+    auto* Label2 = Benannt<QLabel>(GroupBoxLeitung, "Label2", QStringLiteral("(recommended: ø >=       )"));
+    lEmpfehlungId = Benannt<QLabel>(GroupBoxLeitung, "lEmpfehlungId", QStringLiteral("6"));
+    Eingesetzt(*Label2, *lEmpfehlungId, 19);
+    auto* Label11 = Benannt<QLabel>(GroupBoxLeitung, "Label11", QStringLiteral("Total length of tubes"));
+    auto* Label12 = Benannt<QLabel>(GroupBoxLeitung, "Label12", QStringLiteral("="));
+    efLeitungslaenge = IntEdit(GroupBoxLeitung, "efLeitungslaenge", Felder::Leitungslaenge, QStringLiteral("0"));
+    auto* Label13 = Benannt<QLabel>(GroupBoxLeitung, "Label13", QStringLiteral("mm"));
+    auto* leitung = new QGridLayout(GroupBoxLeitung);
+    leitung->addWidget(Label4, 0, 0);
+    leitung->addWidget(Label5, 0, 1);
+    leitung->addWidget(efLeitungsdurchmesser, 0, 2);
+    leitung->addWidget(Label7, 0, 3);
+    leitung->addWidget(Label2, 1, 0, 1, 4);
+    leitung->addWidget(Label11, 2, 0);
+    leitung->addWidget(Label12, 2, 1);
+    leitung->addWidget(efLeitungslaenge, 2, 2);
+    leitung->addWidget(Label13, 2, 3);
+    leitung->setHorizontalSpacing(4);
+    leitung->setColumnStretch(4, 1);
+
+    auto* GroupBoxBehaelter = Benannt<QGroupBox>(this, "GroupBoxBehaelter", QStringLiteral("Reservoir"));
+    auto* Label20 = Benannt<QLabel>(GroupBoxBehaelter, "Label20", QStringLiteral("Volume V"));
+    auto* Label22 = Benannt<QLabel>(GroupBoxBehaelter, "Label22", QStringLiteral("="));
+    efBehaeltervolumen = RealEdit(GroupBoxBehaelter, "efBehaeltervolumen", Felder::Behaeltervolumen, QStringLiteral("0.0"));
+    auto* Label1 = Benannt<QLabel>(GroupBoxBehaelter, "Label1", QStringLiteral("Litre"));
+    auto* behaelter = Zeile({Label20, Label22, efBehaeltervolumen, Label1});
+    behaelter->setSpacing(4);
+    GroupBoxBehaelter->setLayout(behaelter);
+
+    auto* GroupBoxBild = Benannt<QGroupBox>(this, "GroupBoxBild", QString());
+    auto* Image1 = Bild(GroupBoxBild, "Image1", QStringLiteral(":/dialoge/leitung.svg"), {200, 80});
+    auto* bild = new QVBoxLayout(GroupBoxBild);
+    bild->addWidget(Image1, 0, Qt::AlignCenter);
+
+    ButtonOK = Benannt<QPushButton>(this, "ButtonOK", QStringLiteral("OK"));
+    ButtonOK->setDefault(true);
+    ButtonAbbrechen = Benannt<QPushButton>(this, "ButtonAbbrechen", QStringLiteral("Quit"));
+    ButtonHilfe = Benannt<QPushButton>(this, "ButtonHilfe", QStringLiteral("Help"));
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    for (QPushButton* b : {ButtonOK, ButtonAbbrechen, ButtonHilfe}) knoepfe->addWidget(b);
+
+    auto* links = new QVBoxLayout;
+    links->addWidget(GroupBoxLeitung);
+    links->addWidget(GroupBoxBehaelter);
+    links->addStretch();
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(GroupBoxBild);
+    rechts->addStretch();
+    rechts->addLayout(knoepfe);
+    auto* form = new QHBoxLayout(this);
+    form->addLayout(links);
+    form->addLayout(rechts);
+    Tabfolge({efLeitungsdurchmesser, efLeitungslaenge, efBehaeltervolumen, ButtonOK, ButtonAbbrechen, ButtonHilfe});
+    GruppenFett(*this);
+
+    connect(ButtonOK, &QPushButton::clicked, this, &TDlgLeitungen::ButtonOKClick);
+    connect(ButtonAbbrechen, &QPushButton::clicked, this, &TDlgLeitungen::ButtonAbbrechenClick);
+    connect(ButtonHilfe, &QPushButton::clicked, this, &TDlgLeitungen::ButtonHilfeClick);
+
+    DialograhmenEinrichten(*this, QSize(462, 217));
+    FormCreate();
+}
+
+void TDlgLeitungen::FormCreate() {
+    const CalcState& c = sitzung.calc;
+    const Eingabepanels& p = sitzung.anzeige.eingabe;
+    Dialogvariablen& v = Variablen();
+    efLeitungsdurchmesser->setText(QText(p.kfLeitungsdurchmesser));
+    v.Leitungsdurchmesser = {c.Leitungsdurchmesser, p.kfLeitungsdurchmesser};
+    efLeitungslaenge->setText(QText(p.kfLeitungslaenge));
+    v.Leitungslaenge = {c.Leitungslaenge, p.kfLeitungslaenge};
+    efBehaeltervolumen->setText(QText(p.kfBehaeltervolumen));
+    v.Behaeltervolumen = {c.Behaeltervolumen, p.kfBehaeltervolumen};
+    const PumpenDaten* pumpe = PumpeAnPosition(sitzung.anzeige.CBoxPumpe);
+    lEmpfehlungId->setText(pumpe ? QText(GanzzahlText(GanzzahlGerundet(pumpe->MinLeitungsdurchmesser))) : QString());
+    lEmpfehlungId->adjustSize();
+    efLeitungsdurchmesser->setFocus();
+}
+
+void TDlgLeitungen::ButtonOKClick() {
+    Dialogvariablen& v = Variablen();
+    if (!PruefeRealEdit(*efLeitungsdurchmesser, Felder::Leitungsdurchmesser.Meldung, v.Leitungsdurchmesser, v.Fehler))
+        return;
+    if (!PruefeIntEdit(*efLeitungslaenge, Felder::Leitungslaenge.Meldung, v.Leitungslaenge, v.Fehler)) return;
+    if (!PruefeRealEdit(*efBehaeltervolumen, Felder::Behaeltervolumen.Meldung, v.Behaeltervolumen, v.Fehler)) return;
+    if (const auto fehlt = LeitungPruefen(v.Leitungsdurchmesser.Wert, v.Leitungslaenge.Wert)) {
+        TZahlEdit* feld = *fehlt == Leitungsfehler::LaengeFehlt ? static_cast<TZahlEdit*>(efLeitungslaenge)
+                                                                 : efLeitungsdurchmesser;
+        feld->MessageWithHint(this, QText(Leitungsmeldung(*fehlt)), QStringLiteral("Information"));
+        return;
+    }
+    LeitungenUebernehmen(sitzung.calc, sitzung.anzeige.eingabe,
+                         {v.Leitungsdurchmesser.Wert, v.Leitungsdurchmesser.Text, v.Leitungslaenge.Wert,
+                          v.Leitungslaenge.Text, v.Behaeltervolumen.Wert, v.Behaeltervolumen.Text});
+    accept();
+}
+
+void TDlgLeitungen::ButtonAbbrechenClick() {
+    sitzung.calc.Neuberechnen = false;
+    reject();
+}
+
+void TDlgLeitungen::ButtonHilfeClick() { Hilfe::aktuell().Stichwort(QStringLiteral("Reservoir")); }
+
+}  // namespace grepton

@@ -1,0 +1,234 @@
+#include "Dlgsaug.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "Dialograhmen.h"
+#include "Eingabeformular.h"
+#include "Eingaberegeln.h"
+#include "Hilfe.h"
+#include "Rueckmeldung.h"
+#include "Spinbutton.h"
+#include "Texte.h"
+#include "Uebernahme.h"
+
+namespace grepton {
+
+TDlgSaugnapf::Dialogvariablen& TDlgSaugnapf::Variablen() {
+    static Dialogvariablen variablen;
+    return variablen;
+}
+
+void TDlgSaugnapf::VariablenZuruecksetzen() { Variablen() = {}; }
+
+TDlgSaugnapf::TDlgSaugnapf(Sitzung& s, QWidget* owner) : QDialog(owner), sitzung(s) {
+    setObjectName(QStringLiteral("DlgSaugnapf"));
+    setWindowTitle(QStringLiteral("Suction cup"));
+
+    auto* GroupBoxMinAnzahlSauger =
+        Benannt<QGroupBox>(this, "GroupBoxMinAnzahlSauger", QStringLiteral("Minimum number of cups"));
+    auto* Label1 = Benannt<QLabel>(GroupBoxMinAnzahlSauger, "Label1", QStringLiteral("n      ="));
+    auto* Label3 = Benannt<QLabel>(GroupBoxMinAnzahlSauger, "Label3", QStringLiteral("min"));
+    Tiefgestellt(*Label1, *Label3, 1);
+    efMinAnzahlSauger = IntEdit(GroupBoxMinAnzahlSauger, "efMinAnzahlSauger", Felder::MinAnzahlSauger, QStringLiteral("1"));
+    sbMinAnzahlSauger = Spin(GroupBoxMinAnzahlSauger, "sbMinAnzahlSauger", *efMinAnzahlSauger);
+    auto* anzahl = Zeile({Label1, efMinAnzahlSauger, sbMinAnzahlSauger});
+    anzahl->setSpacing(1);
+    anzahl->insertSpacing(1, 5);
+    GroupBoxMinAnzahlSauger->setLayout(anzahl);
+
+    auto* GroupBoxSaugnapfwerkstoff =
+        Benannt<QGroupBox>(this, "GroupBoxSaugnapfwerkstoff", QStringLiteral("Material of the cup"));
+    rbNBR = Benannt<QRadioButton>(GroupBoxSaugnapfwerkstoff, "rbNBR", QStringLiteral("Nitrile (NBR)"));
+    rbSilikon = Benannt<QRadioButton>(GroupBoxSaugnapfwerkstoff, "rbSilikon", QStringLiteral("Silicone"));
+    auto* werkstoff = new QVBoxLayout(GroupBoxSaugnapfwerkstoff);
+    werkstoff->addWidget(rbNBR);
+    werkstoff->addWidget(rbSilikon);
+
+    auto* GroupBoxLastangriff = Benannt<QGroupBox>(this, "GroupBoxLastangriff", QStringLiteral("Lifting direction"));
+    auto* Image1 = Bild(GroupBoxLastangriff, "Image1", QStringLiteral(":/dialoge/horizontal.svg"), {44, 36});
+    auto* Image2 = Bild(GroupBoxLastangriff, "Image2", QStringLiteral(":/dialoge/vertikal.svg"), {44, 36});
+    cbHorizontal = Benannt<QCheckBox>(GroupBoxLastangriff, "cbHorizontal", QStringLiteral("horizontal"));
+    cbVertikal = Benannt<QCheckBox>(GroupBoxLastangriff, "cbVertikal", QStringLiteral("vertical"));
+    auto* Label8 = Benannt<QLabel>(GroupBoxLastangriff, "Label8", QStringLiteral("F   = µ x F"));
+    auto* Label9 = Benannt<QLabel>(GroupBoxLastangriff, "Label9", QStringLiteral("G"));
+    auto* Label10 = Benannt<QLabel>(GroupBoxLastangriff, "Label10", QStringLiteral("N"));
+    Tiefgestellt(*Label8, *Label9, 1);
+    Tiefgestellt(*Label8, *Label10, 11);
+    auto* richtung = new QGridLayout(GroupBoxLastangriff);
+    richtung->addWidget(Image1, 0, 0);
+    richtung->addWidget(cbHorizontal, 0, 1);
+    richtung->addWidget(Image2, 1, 0);
+    richtung->addWidget(cbVertikal, 1, 1);
+    richtung->addWidget(Label8, 2, 0, 1, 2, Qt::AlignHCenter);
+    richtung->setColumnStretch(1, 1);
+
+    GroupBoxReibungsfaktor =
+        Benannt<QGroupBox>(this, "GroupBoxReibungsfaktor", QStringLiteral("Friction coefficient"));
+    LabelReibungsfaktor = Benannt<QLabel>(GroupBoxReibungsfaktor, "LabelReibungsfaktor", QStringLiteral("µ = "));
+    efReibungsfaktor = RealEdit(GroupBoxReibungsfaktor, "efReibungsfaktor", Felder::Reibungsfaktor, QString());
+    auto* Panel2 = new QFrame(GroupBoxReibungsfaktor);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFrameShape(QFrame::HLine);
+    Panel2->setFrameShadow(QFrame::Sunken);
+    auto* reibung = new QGridLayout(GroupBoxReibungsfaktor);
+    reibung->addLayout(Zeile({LabelReibungsfaktor, efReibungsfaktor}), 0, 0, 1, 2);
+    reibung->addWidget(Panel2, 1, 0, 1, 2);
+    const struct {
+        const char* name;
+        const char* text;
+        int zeile;
+        int spalte;
+    } leitfaden[] = {{"Label11", "Guide :", 2, 0},      {"Label12", "Plastic", 3, 0},
+                     {"Label15", "µ = 0.4 ... 0.5", 3, 1}, {"Label13", "Steel, oiled", 4, 0},
+                     {"Label16", "µ = 0.1 ... 0.3", 4, 1}, {"Label14", "Glass, Stone", 5, 0},
+                     {"Label17", "µ = 0.3 ... 0.5", 5, 1}};
+    for (const auto& l : leitfaden) {
+        auto* label = Benannt<QLabel>(GroupBoxReibungsfaktor, l.name, QString::fromUtf8(l.text));
+        FarbeFesthalten(*label);
+        reibung->addWidget(label, l.zeile, l.spalte);
+    }
+    reibung->setVerticalSpacing(2);
+    reibung->setColumnStretch(1, 1);
+
+    auto* GroupBoxMindesthub = Benannt<QGroupBox>(this, "GroupBoxMindesthub", QStringLiteral("Minimum stroke of cup"));
+    auto* Label5 = Benannt<QLabel>(GroupBoxMindesthub, "Label5", QStringLiteral("s      ="));
+    auto* Label4 = Benannt<QLabel>(GroupBoxMindesthub, "Label4", QStringLiteral("min"));
+    Tiefgestellt(*Label5, *Label4, 1);
+    efMinHub = RealEdit(GroupBoxMindesthub, "efMinHub", Felder::MinHub, QStringLiteral("0.0"));
+    auto* Label6 = Benannt<QLabel>(GroupBoxMindesthub, "Label6", QStringLiteral("mm"));
+    auto* Image3 = Bild(GroupBoxMindesthub, "Image3", QStringLiteral(":/dialoge/hub.svg"), {60, 46});
+    auto* hub = Zeile({Label5, efMinHub, Label6, Image3});
+    hub->insertSpacing(3, 6);
+    GroupBoxMindesthub->setLayout(hub);
+
+    ButtonOK = Benannt<QPushButton>(this, "ButtonOK", QStringLiteral("OK"));
+    ButtonOK->setDefault(true);
+    ButtonAbbrechen = Benannt<QPushButton>(this, "ButtonAbbrechen", QStringLiteral("Quit"));
+    ButtonHilfe = Benannt<QPushButton>(this, "ButtonHilfe", QStringLiteral("Help"));
+    auto* knoepfe = new QVBoxLayout;
+    knoepfe->addStretch();
+    for (QPushButton* b : {ButtonOK, ButtonAbbrechen, ButtonHilfe}) knoepfe->addWidget(b);
+
+    auto* form = new QGridLayout(this);
+    form->addWidget(GroupBoxMinAnzahlSauger, 0, 0);
+    form->addWidget(GroupBoxSaugnapfwerkstoff, 0, 1);
+    form->addWidget(GroupBoxLastangriff, 1, 0);
+    form->addWidget(GroupBoxReibungsfaktor, 1, 1);
+    form->addWidget(GroupBoxMindesthub, 2, 0);
+    form->addLayout(knoepfe, 2, 1, Qt::AlignRight | Qt::AlignBottom);
+    form->setColumnStretch(0, 1);
+    form->setColumnStretch(1, 1);
+    Tabfolge({efMinAnzahlSauger, rbNBR, rbSilikon, cbHorizontal, cbVertikal, efReibungsfaktor, efMinHub, ButtonOK,
+              ButtonAbbrechen, ButtonHilfe});
+    GruppenFett(*this);
+
+    connect(rbNBR, &QRadioButton::toggled, this, [this](bool an) {
+        if (an) rbNBRClick();
+    });
+    connect(rbSilikon, &QRadioButton::toggled, this, [this](bool an) {
+        if (an) rbSilikonClick();
+    });
+    connect(cbHorizontal, &QCheckBox::toggled, this, &TDlgSaugnapf::cbHorizontalClick);
+    connect(cbVertikal, &QCheckBox::toggled, this, &TDlgSaugnapf::cbVertikalClick);
+    connect(sbMinAnzahlSauger, &TSpinButton::UpClick, this, &TDlgSaugnapf::sbMinAnzahlSaugerUpClick);
+    connect(sbMinAnzahlSauger, &TSpinButton::DownClick, this, &TDlgSaugnapf::sbMinAnzahlSaugerDownClick);
+    connect(ButtonOK, &QPushButton::clicked, this, &TDlgSaugnapf::ButtonOKClick);
+    connect(ButtonAbbrechen, &QPushButton::clicked, this, &TDlgSaugnapf::ButtonAbbrechenClick);
+    connect(ButtonHilfe, &QPushButton::clicked, this, &TDlgSaugnapf::ButtonHilfeClick);
+
+    DialograhmenEinrichten(*this, QSize(394, 319));
+    FormCreate();
+}
+
+void TDlgSaugnapf::FormCreate() {
+    const CalcState& c = sitzung.calc;
+    const Eingabepanels& p = sitzung.anzeige.eingabe;
+    Dialogvariablen& v = Variablen();
+    efMinAnzahlSauger->setText(QText(p.kfMinAnzahlSauger));
+    v.MinAnzahlSauger = {c.MinAnzahlSauger, p.kfMinAnzahlSauger};
+    (c.WerkstoffNBR ? rbNBR : rbSilikon)->setChecked(true);
+    v.Nitril = c.WerkstoffNBR;
+    rbNBR->setEnabled(!c.TemperaturSilikon);
+    cbHorizontal->setChecked(c.LastHorizontal);
+    v.Horizontal = c.LastHorizontal;
+    cbVertikal->setChecked(c.LastVertikal);
+    ReibungSchalten(c.LastVertikal);
+    v.Vertikal = c.LastVertikal;
+    if (c.LastVertikal) {
+        efReibungsfaktor->setText(QText(p.kfReibungsfaktor));
+        v.Reibungsfaktor.Text = p.kfReibungsfaktor;
+    } else {
+        efReibungsfaktor->setText(QString());
+    }
+    efMinHub->setText(QText(p.kfMinHub));
+    v.MinHub = {c.MinHub, p.kfMinHub};
+    efMinAnzahlSauger->setFocus();
+}
+
+void TDlgSaugnapf::ReibungSchalten(bool ein) {
+    Grau(*GroupBoxReibungsfaktor, !ein);
+    Grau(*LabelReibungsfaktor, !ein);
+    efReibungsfaktor->setEnabled(ein);
+}
+
+void TDlgSaugnapf::rbNBRClick() { Variablen().Nitril = true; }
+
+void TDlgSaugnapf::rbSilikonClick() { Variablen().Nitril = false; }
+
+void TDlgSaugnapf::cbHorizontalClick() { Variablen().Horizontal = cbHorizontal->isChecked(); }
+
+void TDlgSaugnapf::cbVertikalClick() {
+    ReibungSchalten(cbVertikal->isChecked());
+    Variablen().Vertikal = cbVertikal->isChecked();
+}
+
+void TDlgSaugnapf::sbMinAnzahlSaugerUpClick() {
+    Dialogvariablen& v = Variablen();
+    SchrittIntEdit(*efMinAnzahlSauger, Felder::MinAnzahlSauger.Meldung, v.MinAnzahlSauger, v.Fehler, +1);
+}
+
+void TDlgSaugnapf::sbMinAnzahlSaugerDownClick() {
+    Dialogvariablen& v = Variablen();
+    SchrittIntEdit(*efMinAnzahlSauger, Felder::MinAnzahlSauger.Meldung, v.MinAnzahlSauger, v.Fehler, -1);
+}
+
+void TDlgSaugnapf::ButtonOKClick() {
+    Dialogvariablen& v = Variablen();
+    if (!PruefeIntEdit(*efMinAnzahlSauger, Felder::MinAnzahlSauger.Meldung, v.MinAnzahlSauger, v.Fehler)) return;
+    if (!v.Horizontal && !v.Vertikal) {
+        ZeigeHinweis(this, QText(MeldungRichtungFehlt));
+        cbHorizontal->setFocus();
+        return;
+    }
+    if (v.Vertikal) {
+        if (efReibungsfaktor->text().isEmpty()) {
+            ZeigeHinweis(this, QText(MeldungReibungFehlt));
+            efReibungsfaktor->setFocus();
+            return;
+        }
+        if (!PruefeRealEdit(*efReibungsfaktor, Felder::Reibungsfaktor.Meldung, v.Reibungsfaktor, v.Fehler)) return;
+    }
+    if (!PruefeRealEdit(*efMinHub, Felder::MinHub.Meldung, v.MinHub, v.Fehler)) return;
+
+    SaugnapfUebernehmen(sitzung.calc, sitzung.anzeige.eingabe,
+                        {v.MinAnzahlSauger.Wert, v.MinAnzahlSauger.Text, v.Nitril, v.Horizontal, v.Vertikal,
+                         v.Reibungsfaktor.Wert, v.Reibungsfaktor.Text, v.MinHub.Wert, v.MinHub.Text});
+    accept();
+}
+
+void TDlgSaugnapf::ButtonAbbrechenClick() {
+    EingabeAbbrechen(sitzung.calc);
+    reject();
+}
+
+void TDlgSaugnapf::ButtonHilfeClick() { Hilfe::aktuell().Stichwort(QStringLiteral("Material")); }
+
+}  // namespace grepton

@@ -1,0 +1,70 @@
+#pragma once
+// The requirements on the suction cups: minimum number, material, lifting
+// direction with the friction coefficient, and minimum stroke.
+#include <QDialog>
+#include <cstdint>
+
+#include "Feldpruefung.h"
+#include "Sitzung.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace grepton {
+
+class TSpinButton;
+
+class TDlgSaugnapf final : public QDialog {
+    Q_OBJECT
+
+public:
+    TDlgSaugnapf(Sitzung& sitzung, QWidget* owner);
+
+    // What the dialog keeps for the whole run of the program. The friction
+    // pair is refilled on opening only while vertical lifting is chosen.
+    struct Dialogvariablen {
+        Feldpuffer<std::int16_t> MinAnzahlSauger;
+        bool Nitril = false;
+        bool Horizontal = false;
+        bool Vertikal = false;
+        Feldpuffer<double> Reibungsfaktor;
+        Feldpuffer<double> MinHub;
+        bool Fehler = false;
+    };
+    static Dialogvariablen& Variablen();
+    // Back to the state at program start (for tests).
+    static void VariablenZuruecksetzen();
+
+private:
+    void FormCreate();
+    void rbNBRClick();
+    void rbSilikonClick();
+    void cbHorizontalClick();
+    void cbVertikalClick();
+    void sbMinAnzahlSaugerUpClick();
+    void sbMinAnzahlSaugerDownClick();
+    void ButtonOKClick();
+    void ButtonAbbrechenClick();
+    void ButtonHilfeClick();
+    void ReibungSchalten(bool ein);
+
+    Sitzung& sitzung;
+    TIntEdit* efMinAnzahlSauger;
+    TSpinButton* sbMinAnzahlSauger;
+    QRadioButton* rbNBR;
+    QRadioButton* rbSilikon;
+    QCheckBox* cbHorizontal;
+    QCheckBox* cbVertikal;
+    QGroupBox* GroupBoxReibungsfaktor;
+    QLabel* LabelReibungsfaktor;
+    TRealEdit* efReibungsfaktor;
+    TRealEdit* efMinHub;
+    QPushButton* ButtonOK;
+    QPushButton* ButtonAbbrechen;
+    QPushButton* ButtonHilfe;
+};
+
+}  // namespace grepton

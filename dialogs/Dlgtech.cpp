@@ -1,0 +1,266 @@
+#include "Dlgtech.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Dialograhmen.h"
+#include "Eingabeformular.h"
+#include "Eingaberegeln.h"
+#include "Hilfe.h"
+#include "Spinbutton.h"
+#include "Texte.h"
+#include "Uebernahme.h"
+
+namespace grepton {
+
+TDlgTechnischeDaten::Dialogvariablen& TDlgTechnischeDaten::Variablen() {
+    static Dialogvariablen variablen;
+    return variablen;
+}
+
+void TDlgTechnischeDaten::VariablenZuruecksetzen() { Variablen() = {}; }
+
+TDlgTechnischeDaten::TDlgTechnischeDaten(Sitzung& s, QWidget* owner) : QDialog(owner), sitzung(s) {
+    setObjectName(QStringLiteral("DlgTechnischeDaten"));
+    setWindowTitle(QStringLiteral("Technical Data"));
+
+    auto* GroupBoxVakuum = Benannt<QGroupBox>(this, "GroupBoxVakuum", QStringLiteral("Vacuum level"));
+    auto* Label1 = Benannt<QLabel>(GroupBoxVakuum, "Label1", QStringLiteral("Vacuum"));
+    auto* Label3 = Benannt<QLabel>(GroupBoxVakuum, "Label3", QStringLiteral("="));
+    efVakuum = IntEdit(GroupBoxVakuum, "efVakuum", Felder::Vakuum, QStringLiteral("60"));
+    auto* Label2 = Benannt<QLabel>(GroupBoxVakuum, "Label2", QStringLiteral("%"));
+    sbVakuum = Spin(GroupBoxVakuum, "sbVakuum", *efVakuum);
+
+    auto* GroupBoxDruck = Benannt<QGroupBox>(this, "GroupBoxDruck", QStringLiteral("Pressure"));
+    auto* Label4 = Benannt<QLabel>(GroupBoxDruck, "Label4", QStringLiteral("Operating pressure p"));
+    auto* Label6 = Benannt<QLabel>(GroupBoxDruck, "Label6", QStringLiteral("B"));
+    Tiefgestellt(*Label4, *Label6, 20);
+    auto* Label5 = Benannt<QLabel>(GroupBoxDruck, "Label5", QStringLiteral("="));
+    efBetriebsdruck = RealEdit(GroupBoxDruck, "efBetriebsdruck", Felder::Betriebsdruck, QStringLiteral("6.0"));
+    auto* Label7 = Benannt<QLabel>(GroupBoxDruck, "Label7", QStringLiteral("bar"));
+    sbBetriebsdruck = Spin(GroupBoxDruck, "sbBetriebsdruck", *efBetriebsdruck);
+    auto* Label11 = Benannt<QLabel>(GroupBoxDruck, "Label11", QStringLiteral("Atm. pressure p"));
+    auto* Label14 = Benannt<QLabel>(GroupBoxDruck, "Label14", QStringLiteral("atm"));
+    Tiefgestellt(*Label11, *Label14, 15);
+    auto* Label12 = Benannt<QLabel>(GroupBoxDruck, "Label12", QStringLiteral("="));
+    efLuftdruck = IntEdit(GroupBoxDruck, "efLuftdruck", Felder::Luftdruck, QStringLiteral("1013"));
+    auto* Label13 = Benannt<QLabel>(GroupBoxDruck, "Label13", QStringLiteral("mbar"));
+    sbLuftdruck = Spin(GroupBoxDruck, "sbLuftdruck", *efLuftdruck);
+
+    auto* GroupBoxSFaktor = Benannt<QGroupBox>(this, "GroupBoxSFaktor", QStringLiteral("Safety factor"));
+    auto* Label20 = Benannt<QLabel>(GroupBoxSFaktor, "Label20", QStringLiteral("S-Factor"));
+    auto* Label22 = Benannt<QLabel>(GroupBoxSFaktor, "Label22", QStringLiteral("="));
+    efSFaktor = RealEdit(GroupBoxSFaktor, "efSFaktor", Felder::SFaktor, QStringLiteral("1.5"));
+    sbSFaktor = Spin(GroupBoxSFaktor, "sbSFaktor", *efSFaktor);
+
+    auto* GroupBoxBeschleunigung = Benannt<QGroupBox>(this, "GroupBoxBeschleunigung", QStringLiteral("Acceleration"));
+    const QSize bildgroesse(36, 34);
+    auto* Image1 = Bild(GroupBoxBeschleunigung, "Image1", QStringLiteral(":/dialoge/ax_horizontal.svg"), bildgroesse);
+    auto* Image2 = Bild(GroupBoxBeschleunigung, "Image2", QStringLiteral(":/dialoge/ax_vertikal.svg"), bildgroesse);
+    auto* Image3 = Bild(GroupBoxBeschleunigung, "Image3", QStringLiteral(":/dialoge/ay_horizontal.svg"), bildgroesse);
+    auto* Image4 = Bild(GroupBoxBeschleunigung, "Image4", QStringLiteral(":/dialoge/ay_vertikal.svg"), bildgroesse);
+    auto* Label8 = Benannt<QLabel>(GroupBoxBeschleunigung, "Label8", QStringLiteral("a"));
+    auto* Label9 = Benannt<QLabel>(GroupBoxBeschleunigung, "Label9", QStringLiteral("x"));
+    Tiefgestellt(*Label8, *Label9, 1);
+    auto* Label16 = Benannt<QLabel>(GroupBoxBeschleunigung, "Label16", QStringLiteral("="));
+    efAx = RealEdit(GroupBoxBeschleunigung, "efAx", Felder::Ax, QStringLiteral("0.0"));
+    auto* Label18 = Benannt<QLabel>(GroupBoxBeschleunigung, "Label18", QStringLiteral("m/s²"));
+    auto* Label10 = Benannt<QLabel>(GroupBoxBeschleunigung, "Label10", QStringLiteral("a"));
+    auto* Label15 = Benannt<QLabel>(GroupBoxBeschleunigung, "Label15", QStringLiteral("y"));
+    Tiefgestellt(*Label10, *Label15, 1);
+    auto* Label17 = Benannt<QLabel>(GroupBoxBeschleunigung, "Label17", QStringLiteral("="));
+    efAy = RealEdit(GroupBoxBeschleunigung, "efAy", Felder::Ay, QStringLiteral("0.0"));
+    auto* Label19 = Benannt<QLabel>(GroupBoxBeschleunigung, "Label19", QStringLiteral("m/s²"));
+
+    // Label, "=", field, unit and spin button in columns, so that the fields
+    // of one group line up.
+    auto feldzeile = [](QGridLayout* gitter, int zeile, std::initializer_list<QWidget*> controls) {
+        int spalte = 0;
+        for (QWidget* w : controls) {
+            if (w) gitter->addWidget(w, zeile, spalte);
+            ++spalte;
+        }
+    };
+    auto* vakuum = new QGridLayout(GroupBoxVakuum);
+    feldzeile(vakuum, 0, {Label1, Label3, efVakuum, sbVakuum, Label2});
+    auto* druck = new QGridLayout(GroupBoxDruck);
+    feldzeile(druck, 0, {Label4, Label5, efBetriebsdruck, sbBetriebsdruck, Label7});
+    feldzeile(druck, 1, {Label11, Label12, efLuftdruck, sbLuftdruck, Label13});
+    auto* sfaktor = new QGridLayout(GroupBoxSFaktor);
+    feldzeile(sfaktor, 0, {Label20, Label22, efSFaktor, sbSFaktor});
+    for (QGridLayout* gitter : {vakuum, druck, sfaktor}) {
+        gitter->setHorizontalSpacing(3);
+        gitter->setColumnStretch(5, 1);
+    }
+    auto* beschleunigung = new QGridLayout(GroupBoxBeschleunigung);
+    auto* bilderX = Zeile({Image1, Image2});
+    auto* bilderY = Zeile({Image3, Image4});
+    beschleunigung->addLayout(bilderX, 0, 0, 1, 4);
+    feldzeile(beschleunigung, 1, {Label8, Label16, efAx, Label18});
+    beschleunigung->addLayout(bilderY, 2, 0, 1, 4);
+    feldzeile(beschleunigung, 3, {Label10, Label17, efAy, Label19});
+    beschleunigung->setHorizontalSpacing(3);
+    beschleunigung->setRowStretch(4, 1);
+
+    ButtonOK = Benannt<QPushButton>(this, "ButtonOK", QStringLiteral("OK"));
+    ButtonOK->setDefault(true);
+    ButtonAbbrechen = Benannt<QPushButton>(this, "ButtonAbbrechen", QStringLiteral("Quit"));
+    ButtonHilfe = Benannt<QPushButton>(this, "ButtonHilfe", QStringLiteral("Help"));
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    for (QPushButton* b : {ButtonOK, ButtonAbbrechen, ButtonHilfe}) knoepfe->addWidget(b);
+
+    auto* links = new QVBoxLayout;
+    links->addWidget(GroupBoxVakuum);
+    links->addWidget(GroupBoxDruck);
+    links->addWidget(GroupBoxSFaktor);
+    auto* spalten = new QHBoxLayout;
+    spalten->addLayout(links);
+    spalten->addWidget(GroupBoxBeschleunigung);
+    auto* form = new QVBoxLayout(this);
+    form->addLayout(spalten);
+    form->addStretch();
+    form->addLayout(knoepfe);
+    Tabfolge({efVakuum, efBetriebsdruck, efLuftdruck, efSFaktor, efAx, efAy, ButtonOK, ButtonAbbrechen, ButtonHilfe});
+    GruppenFett(*this);
+
+    connect(efBetriebsdruck, &QLineEdit::textChanged, this, &TDlgTechnischeDaten::efBetriebsdruckChange);
+    efVakuum->installEventFilter(this);
+    connect(sbVakuum, &TSpinButton::UpClick, this, &TDlgTechnischeDaten::sbVakuumUpClick);
+    connect(sbVakuum, &TSpinButton::DownClick, this, &TDlgTechnischeDaten::sbVakuumDownClick);
+    connect(sbBetriebsdruck, &TSpinButton::UpClick, this, &TDlgTechnischeDaten::sbBetriebsdruckUpClick);
+    connect(sbBetriebsdruck, &TSpinButton::DownClick, this, &TDlgTechnischeDaten::sbBetriebsdruckDownClick);
+    connect(sbLuftdruck, &TSpinButton::UpClick, this, &TDlgTechnischeDaten::sbLuftdruckUpClick);
+    connect(sbLuftdruck, &TSpinButton::DownClick, this, &TDlgTechnischeDaten::sbLuftdruckDownClick);
+    connect(sbSFaktor, &TSpinButton::UpClick, this, &TDlgTechnischeDaten::sbSFaktorUpClick);
+    connect(sbSFaktor, &TSpinButton::DownClick, this, &TDlgTechnischeDaten::sbSFaktorDownClick);
+    connect(ButtonOK, &QPushButton::clicked, this, &TDlgTechnischeDaten::ButtonOKClick);
+    connect(ButtonAbbrechen, &QPushButton::clicked, this, &TDlgTechnischeDaten::ButtonAbbrechenClick);
+    connect(ButtonHilfe, &QPushButton::clicked, this, &TDlgTechnischeDaten::ButtonHilfeClick);
+
+    DialograhmenEinrichten(*this, QSize(395, 267));
+    FormCreate();
+}
+
+void TDlgTechnischeDaten::FormCreate() {
+    const CalcState& c = sitzung.calc;
+    const Eingabepanels& p = sitzung.anzeige.eingabe;
+    Dialogvariablen& v = Variablen();
+    efVakuum->setText(QText(p.kfVakuum));
+    v.Vakuum = {c.Vakuum, p.kfVakuum};
+    efBetriebsdruck->setText(QText(p.kfBetriebsdruck));  // a changed text runs the pressure rule
+    v.Betriebsdruck = {c.Betriebsdruck, p.kfBetriebsdruck};
+    efLuftdruck->setText(QText(p.kfLuftdruck));
+    v.Luftdruck = {c.Luftdruck, p.kfLuftdruck};
+    efSFaktor->setText(QText(p.kfSFaktor));
+    v.SFaktor = {c.SFaktor, p.kfSFaktor};
+    efAx->setText(QText(p.kfAx));
+    v.Ax = {c.Ax, p.kfAx};
+    efAy->setText(QText(p.kfAy));
+    v.Ay = {c.Ay, p.kfAy};
+    // The message names the maximum in force now, also when an earlier
+    // opening ended with Quit after a change of the pressure.
+    sitzung.calc.VakuumMeldung = VakuumMeldungFuer(static_cast<std::int16_t>(efVakuum->MaxWert()));
+    efVakuum->setFocus();
+}
+
+void TDlgTechnischeDaten::efBetriebsdruckChange() {
+    Dialogvariablen& v = Variablen();
+    const double p = efBetriebsdruck->StrToReal(efBetriebsdruck->text());
+    v.Betriebsdruck.Wert = p;
+    const std::int16_t maximum = VakuumMaximum(p);
+    if (maximum == Felder::Vakuum.MaxWert)
+        efVakuum->setNumber(v.Vakuum.Wert);  // a vacuum cut back by a lower pressure reappears
+    else if (maximum <= v.Vakuum.Wert)
+        efVakuum->setNumber(maximum);
+    efVakuum->setMaxWert(maximum);
+    sitzung.calc.VakuumMeldung = VakuumMeldungFuer(maximum);
+}
+
+// Leaving the vacuum field for another control of the dialog checks it,
+// unless the user is on the way to Quit or Help. The field first takes its
+// own leave, so that the check can hand the focus back.
+bool TDlgTechnischeDaten::eventFilter(QObject* ziel, QEvent* ereignis) {
+    if (ziel != efVakuum || ereignis->type() != QEvent::FocusOut) return QDialog::eventFilter(ziel, ereignis);
+    const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+    const QWidget* neu = QApplication::focusWidget();
+    const bool verlassen = neu && neu != efVakuum && neu->window() == this && grund != Qt::ActiveWindowFocusReason &&
+                           grund != Qt::PopupFocusReason;
+    if (!verlassen || neu == ButtonAbbrechen || neu == ButtonHilfe) return QDialog::eventFilter(ziel, ereignis);
+    ziel->event(ereignis);
+    efVakuumExit();
+    return true;
+}
+
+void TDlgTechnischeDaten::efVakuumExit() {
+    Dialogvariablen& v = Variablen();
+    PruefeIntEdit(*efVakuum, sitzung.calc.VakuumMeldung, v.Vakuum, v.Fehler);
+}
+
+void TDlgTechnischeDaten::VakuumSchritt(int richtung) {
+    Dialogvariablen& v = Variablen();
+    if (SchrittIntEdit(*efVakuum, sitzung.calc.VakuumMeldung, v.Vakuum, v.Fehler, richtung))
+        v.Vakuum.Wert = static_cast<std::int16_t>(efVakuum->Number());
+}
+
+void TDlgTechnischeDaten::sbVakuumUpClick() { VakuumSchritt(+1); }
+void TDlgTechnischeDaten::sbVakuumDownClick() { VakuumSchritt(-1); }
+
+void TDlgTechnischeDaten::BetriebsdruckSchritt(double schritt) {
+    Dialogvariablen& v = Variablen();
+    efBetriebsdruck->setFocus();
+    SchrittRealEdit(*efBetriebsdruck, Felder::Betriebsdruck.Meldung, v.Betriebsdruck, v.Fehler, schritt);
+}
+
+void TDlgTechnischeDaten::sbBetriebsdruckUpClick() { BetriebsdruckSchritt(+0.1); }
+void TDlgTechnischeDaten::sbBetriebsdruckDownClick() { BetriebsdruckSchritt(-0.1); }
+
+void TDlgTechnischeDaten::sbLuftdruckUpClick() {
+    Dialogvariablen& v = Variablen();
+    SchrittIntEdit(*efLuftdruck, Felder::Luftdruck.Meldung, v.Luftdruck, v.Fehler, +1);
+}
+
+void TDlgTechnischeDaten::sbLuftdruckDownClick() {
+    Dialogvariablen& v = Variablen();
+    SchrittIntEdit(*efLuftdruck, Felder::Luftdruck.Meldung, v.Luftdruck, v.Fehler, -1);
+}
+
+void TDlgTechnischeDaten::sbSFaktorUpClick() {
+    Dialogvariablen& v = Variablen();
+    SchrittRealEdit(*efSFaktor, Felder::SFaktor.Meldung, v.SFaktor, v.Fehler, +0.1);
+}
+
+void TDlgTechnischeDaten::sbSFaktorDownClick() {
+    Dialogvariablen& v = Variablen();
+    SchrittRealEdit(*efSFaktor, Felder::SFaktor.Meldung, v.SFaktor, v.Fehler, -0.1);
+}
+
+void TDlgTechnischeDaten::ButtonOKClick() {
+    Dialogvariablen& v = Variablen();
+    if (!PruefeIntEdit(*efVakuum, sitzung.calc.VakuumMeldung, v.Vakuum, v.Fehler)) return;
+    if (!PruefeRealEdit(*efBetriebsdruck, Felder::Betriebsdruck.Meldung, v.Betriebsdruck, v.Fehler)) return;
+    if (!PruefeIntEdit(*efLuftdruck, Felder::Luftdruck.Meldung, v.Luftdruck, v.Fehler)) return;
+    if (!PruefeRealEdit(*efSFaktor, Felder::SFaktor.Meldung, v.SFaktor, v.Fehler)) return;
+    if (!PruefeRealEdit(*efAx, Felder::Ax.Meldung, v.Ax, v.Fehler)) return;
+    if (!PruefeRealEdit(*efAy, Felder::Ay.Meldung, v.Ay, v.Fehler)) return;
+    TechnischeDatenUebernehmen(sitzung.calc, sitzung.anzeige.eingabe,
+                               {v.Vakuum.Wert, v.Vakuum.Text, v.Betriebsdruck.Wert, v.Betriebsdruck.Text,
+                                v.Luftdruck.Wert, v.Luftdruck.Text, v.SFaktor.Wert, v.SFaktor.Text, v.Ax.Wert,
+                                v.Ax.Text, v.Ay.Wert, v.Ay.Text});
+    accept();
+}
+
+void TDlgTechnischeDaten::ButtonAbbrechenClick() {
+    EingabeAbbrechen(sitzung.calc);
+    reject();
+}
+
+void TDlgTechnischeDaten::ButtonHilfeClick() { Hilfe::aktuell().Stichwort(QStringLiteral("Atmospheric pressure")); }
+
+}  // namespace grepton

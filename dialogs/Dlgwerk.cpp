@@ -1,0 +1,190 @@
+#include "Dlgwerk.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "Dialograhmen.h"
+#include "Eingabeformular.h"
+#include "Eingaberegeln.h"
+#include "Hilfe.h"
+#include "Rueckmeldung.h"
+#include "Texte.h"
+#include "Uebernahme.h"
+
+namespace grepton {
+
+TDlgWerkstueck::Dialogvariablen& TDlgWerkstueck::Variablen() {
+    static Dialogvariablen variablen;
+    return variablen;
+}
+
+void TDlgWerkstueck::VariablenZuruecksetzen() { Variablen() = {}; }
+
+TDlgWerkstueck::TDlgWerkstueck(Sitzung& s, QWidget* owner) : QDialog(owner), sitzung(s) {
+    setObjectName(QStringLiteral("DlgWerkstueck"));
+    setWindowTitle(QStringLiteral("Handling object"));
+
+    auto* GroupBoxGewicht = Benannt<QGroupBox>(this, "GroupBoxGewicht", QStringLiteral("Weight"));
+    auto* Label1 = Benannt<QLabel>(GroupBoxGewicht, "Label1", QStringLiteral("Mass  [m] ="));
+    efMasse = RealEdit(GroupBoxGewicht, "efMasse", Felder::Masse, QStringLiteral("0.00"));
+    auto* Label2 = Benannt<QLabel>(GroupBoxGewicht, "Label2", QStringLiteral("kg"));
+    GroupBoxGewicht->setLayout(Zeile({Label1, efMasse, Label2}));
+
+    auto* GroupBoxTemperatur = Benannt<QGroupBox>(this, "GroupBoxTemperatur", QStringLiteral("Surface temperature"));
+    auto* Label3 = Benannt<QLabel>(GroupBoxTemperatur, "Label3", QStringLiteral("T = "));
+    efTemperatur = IntEdit(GroupBoxTemperatur, "efTemperatur", Felder::Temperatur, QStringLiteral("20"));
+    auto* Label4 = Benannt<QLabel>(GroupBoxTemperatur, "Label4", QStringLiteral("°C"));
+    GroupBoxTemperatur->setLayout(Zeile({Label3, efTemperatur, Label4}));
+
+    auto* GroupBoxOberflaeche = Benannt<QGroupBox>(this, "GroupBoxOberflaeche", QStringLiteral("Surface"));
+    auto* bmpEben = Bild(GroupBoxOberflaeche, "bmpEben", QStringLiteral(":/dialoge/eben.svg"), {64, 40});
+    auto* bmpGekruemmt = Bild(GroupBoxOberflaeche, "bmpGekruemmt", QStringLiteral(":/dialoge/gekruemmt.svg"), {64, 40});
+    rbEben = Benannt<QRadioButton>(GroupBoxOberflaeche, "rbEben", QStringLiteral("even"));
+    rbGekruemmt = Benannt<QRadioButton>(GroupBoxOberflaeche, "rbGekruemmt", QStringLiteral("curved"));
+    rbEben->setChecked(true);
+    LabelRadius = Benannt<QLabel>(GroupBoxOberflaeche, "LabelRadius", QStringLiteral("Radius [R] ="));
+    efRadius = RealEdit(GroupBoxOberflaeche, "efRadius", Felder::Radius, QString());
+    efRadius->setEnabled(false);
+    LabelMM = Benannt<QLabel>(GroupBoxOberflaeche, "LabelMM", QStringLiteral("mm"));
+    auto* flaeche = new QGridLayout(GroupBoxOberflaeche);
+    flaeche->addWidget(bmpEben, 0, 0, Qt::AlignHCenter);
+    flaeche->addWidget(bmpGekruemmt, 0, 1, Qt::AlignHCenter);
+    flaeche->addWidget(rbEben, 1, 0, Qt::AlignHCenter);
+    flaeche->addWidget(rbGekruemmt, 1, 1, Qt::AlignHCenter);
+    flaeche->setColumnMinimumWidth(2, 8);
+    flaeche->addLayout(Zeile({LabelRadius, efRadius, LabelMM}), 0, 3, 2, 1);
+    flaeche->setColumnStretch(3, 1);
+
+    auto* GroupBoxAbmessung = Benannt<QGroupBox>(this, "GroupBoxAbmessung", QStringLiteral("Minimum dimension"));
+    auto* bmpAbmessung = Bild(GroupBoxAbmessung, "bmpAbmessung", QStringLiteral(":/dialoge/abmessung.svg"), {90, 44});
+    auto* Label7 = Benannt<QLabel>(GroupBoxAbmessung, "Label7", QStringLiteral("x        ="));
+    auto* Label8 = Benannt<QLabel>(GroupBoxAbmessung, "Label8", QStringLiteral("min"));
+    Tiefgestellt(*Label7, *Label8, 1);
+    efAbmessung = RealEdit(GroupBoxAbmessung, "efAbmessung", Felder::Abmessung, QStringLiteral("0.0"));
+    auto* Label9 = Benannt<QLabel>(GroupBoxAbmessung, "Label9", QStringLiteral("mm"));
+    auto* abmessung = Zeile({bmpAbmessung, Label7, efAbmessung, Label9});
+    abmessung->insertSpacing(1, 16);
+    GroupBoxAbmessung->setLayout(abmessung);
+
+    ButtonOK = Benannt<QPushButton>(this, "ButtonOK", QStringLiteral("OK"));
+    ButtonOK->setDefault(true);
+    ButtonAbbrechen = Benannt<QPushButton>(this, "ButtonAbbrechen", QStringLiteral("Quit"));
+    ButtonHilfe = Benannt<QPushButton>(this, "ButtonHilfe", QStringLiteral("Help"));
+
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(GroupBoxGewicht, 1);
+    oben->addWidget(GroupBoxTemperatur, 1);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    for (QPushButton* b : {ButtonOK, ButtonAbbrechen, ButtonHilfe}) knoepfe->addWidget(b);
+    auto* form = new QVBoxLayout(this);
+    form->addLayout(oben);
+    form->addWidget(GroupBoxOberflaeche);
+    form->addWidget(GroupBoxAbmessung);
+    form->addStretch();
+    form->addLayout(knoepfe);
+    Tabfolge({efMasse, efTemperatur, rbEben, rbGekruemmt, efRadius, efAbmessung, ButtonOK, ButtonAbbrechen, ButtonHilfe});
+    GruppenFett(*this);
+
+    connect(rbEben, &QRadioButton::toggled, this, [this](bool an) {
+        if (an) rbEbenClick();
+    });
+    connect(rbGekruemmt, &QRadioButton::toggled, this, [this](bool an) {
+        if (an) rbGekruemmtClick();
+    });
+    connect(ButtonOK, &QPushButton::clicked, this, &TDlgWerkstueck::ButtonOKClick);
+    connect(ButtonAbbrechen, &QPushButton::clicked, this, &TDlgWerkstueck::ButtonAbbrechenClick);
+    connect(ButtonHilfe, &QPushButton::clicked, this, &TDlgWerkstueck::ButtonHilfeClick);
+
+    DialograhmenEinrichten(*this, QSize(385, 316));
+    FormCreate();
+}
+
+void TDlgWerkstueck::FormCreate() {
+    const CalcState& c = sitzung.calc;
+    const Eingabepanels& p = sitzung.anzeige.eingabe;
+    Dialogvariablen& v = Variablen();
+    efMasse->setText(QText(p.kfMasse));
+    v.Masse = {c.Masse, p.kfMasse};
+    efTemperatur->setText(QText(p.kfTemperatur));
+    v.Temperatur = {c.Temperatur, p.kfTemperatur};
+    if (c.OberflaecheEben) {
+        RadiusSchalten(false);
+        v.Eben = true;
+        rbEben->setChecked(true);
+        efRadius->setText(QString());
+        v.Radius = {RadiusEben, {}};
+    } else {
+        RadiusSchalten(true);
+        v.Eben = false;
+        rbGekruemmt->setChecked(true);
+        efRadius->setText(QText(p.kfRadius));
+        v.Radius = {c.Radius, p.kfRadius};
+    }
+    efAbmessung->setEnabled(c.AbmessungBeruecksichtigen);
+    if (c.AbmessungBeruecksichtigen) {
+        efAbmessung->setText(QText(p.kfAbmessung));
+        v.Abmessung = {c.Abmessung, p.kfAbmessung};
+    } else {
+        efAbmessung->setText(QStringLiteral("0.0"));
+    }
+    efMasse->setFocus();
+}
+
+void TDlgWerkstueck::RadiusSchalten(bool ein) {
+    Grau(*LabelRadius, !ein);
+    Grau(*LabelMM, !ein);
+    efRadius->setEnabled(ein);
+}
+
+void TDlgWerkstueck::rbEbenClick() {
+    RadiusSchalten(false);
+    Variablen().Eben = true;
+}
+
+void TDlgWerkstueck::rbGekruemmtClick() {
+    RadiusSchalten(true);
+    Variablen().Eben = false;
+}
+
+void TDlgWerkstueck::ButtonOKClick() {
+    Dialogvariablen& v = Variablen();
+    const QString information = QStringLiteral("Information");
+    if (!PruefeRealEdit(*efMasse, Felder::Masse.Meldung, v.Masse, v.Fehler)) return;
+    if (v.Masse.Wert == 0) {
+        efMasse->MessageWithHint(this, QText(MeldungMasseEingeben), information);
+        return;
+    }
+    if (!PruefeIntEdit(*efTemperatur, Felder::Temperatur.Meldung, v.Temperatur, v.Fehler)) return;
+    if (!v.Eben) {
+        if (efRadius->text().isEmpty()) {
+            efRadius->MessageWithHint(this, QText(MeldungRadiusEingeben), information);
+            return;
+        }
+        if (!PruefeRealEdit(*efRadius, Felder::Radius.Meldung, v.Radius, v.Fehler)) return;
+    }
+    if (sitzung.calc.AbmessungBeruecksichtigen &&
+        !PruefeRealEdit(*efAbmessung, Felder::Abmessung.Meldung, v.Abmessung, v.Fehler))
+        return;
+
+    const bool silikonHinweis =
+        WerkstueckUebernehmen(sitzung.calc, sitzung.anzeige.eingabe,
+                              {v.Masse.Wert, v.Masse.Text, v.Temperatur.Wert, v.Temperatur.Text, v.Eben, v.Radius.Wert,
+                               v.Radius.Text, v.Abmessung.Wert, v.Abmessung.Text});
+    if (silikonHinweis) ZeigeHinweis(this, QText(MeldungSilikon));
+    accept();
+}
+
+void TDlgWerkstueck::ButtonAbbrechenClick() {
+    EingabeAbbrechen(sitzung.calc);
+    reject();
+}
+
+void TDlgWerkstueck::ButtonHilfeClick() { Hilfe::aktuell().Stichwort(QStringLiteral("Mass")); }
+
+}  // namespace grepton

@@ -1,0 +1,36 @@
+#include "Spinbutton.h"
+
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace grepton {
+
+namespace {
+
+QToolButton* Pfeil(QWidget* eltern, const QString& name, Qt::ArrowType richtung) {
+    auto* knopf = new QToolButton(eltern);
+    knopf->setObjectName(name);
+    knopf->setArrowType(richtung);
+    knopf->setFocusPolicy(Qt::NoFocus);
+    knopf->setMinimumSize(0, 0);
+    knopf->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    return knopf;
+}
+
+}  // namespace
+
+TSpinButton::TSpinButton(QWidget* parent) : QWidget(parent) {
+    mHoch = Pfeil(this, QStringLiteral("Up"), Qt::UpArrow);
+    mRunter = Pfeil(this, QStringLiteral("Down"), Qt::DownArrow);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+    spalte->addWidget(mHoch);
+    spalte->addWidget(mRunter);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFixedSize(16, 22);
+    connect(mHoch, &QToolButton::clicked, this, &TSpinButton::UpClick);
+    connect(mRunter, &QToolButton::clicked, this, &TSpinButton::DownClick);
+}
+
+}  // namespace grepton
