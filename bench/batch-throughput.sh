@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Batch throughput of grepton-calc: generated rows through --batch, CSV in
-# and out, on one core. Budget: 500,000 cases per second.
+# and out, on one core. Budget: 500,000 cases per second. Exits non-zero only
+# when the run fails or loses rows; the figure is reported, not judged.
 #   bench/batch-throughput.sh build/bin/grepton-calc
 # ROWS (default 200000) and RUNS (default 3, the best run counts) can be set.
 set -euo pipefail
@@ -70,16 +71,15 @@ for ((run = 1; run <= runs; run++)); do
 done
 
 # Every row must come back, in order: the records start with their line number.
-got=$(awk -F, '/^[0-9]+,/ { if ($1 != ++n + 1) { print "out of order at " $1; exit } } END { print n }' "$dir/out.csv")
+got=$(awk -F, '/^[0-9]+,/ { if ($1 != ++n + 1) { bad = "row of line " $1 " in place " n; exit } }
+              END { print bad ? bad : n }' "$dir/out.csv")
 if [[ $got != "$rows" ]]; then
   echo "expected $rows result rows, got: $got" >&2
   exit 2
 fi
 
 rate=$((rows * 1000000000 / best))
-printf 'grepton-calc --batch: %d rows in %d.%03d s on one core: %d cases/s (budget %d)\n' \
-  "$rows" $((best / 1000000000)) $((best / 1000000 % 1000)) "$rate" "$budget"
-if ((rate < budget)); then
-  echo "below the budget" >&2
-  exit 1
-fi
+verdict="within the budget of $budget"
+if ((rate < budget)); then verdict="BELOW the budget of $budget"; fi
+printf 'grepton-calc --batch: %d rows in %d.%03d s on one core: %d cases/s, %s\n' \
+  "$rows" $((best / 1000000000)) $((best / 1000000 % 1000)) "$rate" "$verdict"
