@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <utility>
 
@@ -130,8 +131,14 @@ int Stapel(const Aufruf& aufruf, std::istream& standard, std::ostream& aus, std:
     const std::string_view name = *aufruf.stapel;
     std::ifstream datei;
     if (name != "-") {
-        datei.open(std::string(name), std::ios::binary);
-        if (!datei) {
+        // A directory opens as a stream that cannot be read.
+        std::error_code kein;
+        if (std::filesystem::is_directory(name, kein)) {
+            errno = EISDIR;
+        } else {
+            datei.open(std::string(name), std::ios::binary);
+        }
+        if (!datei.is_open()) {
             fehler << "grepton-calc: --batch: cannot open \"" << name << "\": " << std::strerror(errno) << '\n';
             return Ungueltig;
         }
