@@ -192,7 +192,8 @@ void THauptfenster::MenueAnlegen() {
           {"N6", "-", "", {}},
           {"Bemerkungen1", "&Notes ...", "Input notes for the calculation", [this] { Bemerkungen1Click(); }}}},
         {"Drucken1", "P&rint", "Used to print the calculation",
-         {{"Drucken2", "&Print...", "Prints the calculation", [this] { Drucken2Click(true); }}}},
+         {{"Drucken2", "&Print...", "Prints the calculation", [this] { Drucken2Click(true); }},
+          {"ExportPdf1", "&Export PDF ...", "Saves the calculation as a PDF file", [this] { ExportPdf1Click(); }}}},
         {"Optionen1", "&Options", "Used for options regarding the calculation and choice of a suction cup",
          {{"Berechnung1", "&Calculation ...", "Options for the calculation", [this] { Berechnung1Click(); }},
           {"N4", "-", "", {}},
@@ -600,6 +601,8 @@ void THauptfenster::Drucken2Click(bool ausMenue) {
         if (anschluss.Drucken) anschluss.Drucken(ausMenue);
     });
 }
+
+void THauptfenster::ExportPdf1Click() { DialogZeigen(anschluss.PdfExport); }
 
 void THauptfenster::Index1Click() { grepton::Hilfe::aktuell().Inhalt(); }
 

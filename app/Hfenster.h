@@ -49,6 +49,8 @@ public:
             DlgVorgabeSaugnapf, DlgNotiz, AboutBox, DlgAnimation;
         // The report; `druckdialog` asks for the print dialog first.
         std::function<void(bool druckdialog)> Drucken;
+        // The same page as a PDF file.
+        std::function<void()> PdfExport;
         // Hands the selected pump and cup to the selection program.
         std::function<void()> Uebergabe;
         // The start-help step, run through the invisible ButtonStarthilfe.
@@ -79,6 +81,7 @@ public:
     void Info1Click();
     void Animation1Click();
     void Drucken2Click(bool ausMenue);
+    void ExportPdf1Click();
     void Index1Click();
     void Hilfeverwenden1Click();
     void Suche1Click();

@@ -1,22 +1,41 @@
 // Grepton: start-up in its fixed order, then the message loop.
 #include <QApplication>
+#include <QCommandLineParser>
 
+#include "Anschluesse.h"
 #include "Anwendung.h"
+#include "Dlganf.h"
 #include "Hfenster.h"
+#include "Hilfefenster.h"
 #include "Sitzung.h"
+#include "Version.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    app.setApplicationVersion(QString::fromLatin1(grepton::Version));
+    QCommandLineParser kommandozeile;
+    kommandozeile.setApplicationDescription(QStringLiteral("Sizes suction-cup grippers and vacuum pumps."));
+    kommandozeile.addHelpOption();
+    kommandozeile.addVersionOption();
+    kommandozeile.process(app);
+
     // The catalogue is filled, then the calculation state receives its defaults.
     grepton::Sitzung sitzung;
     app.setApplicationName(grepton::Anwendungstitel);
-    // The help viewer for grepton::HilfeDatei is installed here (grepton::Hilfe::setzen).
+    QGuiApplication::setDesktopFileName(QStringLiteral("grepton"));
+    // Declared before the main window, so it outlives every window that asks for help.
+    grepton::Hilfefenster hilfe(grepton::HilfeDatei);
+    grepton::Hilfe::setzen(&hilfe);
 
+    grepton::Druckbefehl druckbefehl;
     THauptfenster hauptfenster(sitzung);
+    grepton::AnschluesseHerstellen(hauptfenster, sitzung, druckbefehl);
 
-    // The splash is created here, right after the main window; when it closes it
-    // runs the start-help step through hauptfenster.ButtonStarthilfeClick().
+    TDlgAnfang splash;
+    QObject::connect(&splash, &TDlgAnfang::StarthilfeAufrufen, &hauptfenster, &THauptfenster::ButtonStarthilfeClick);
 
     hauptfenster.show();
-    return app.exec();
+    const int ergebnis = app.exec();
+    grepton::Hilfe::setzen(nullptr);
+    return ergebnis;
 }

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
   xvfb openbox xdotool x11-utils poppler-utils
-  desktop-file-utils appstream
+  desktop-file-utils appstream imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -4,9 +4,8 @@
 #   <out>/grepton.png        after a calculation of 10 kg, minimum dimension 200 mm
 # Usage: tools/screenshot.sh [build dir, default build] [out dir, default docs]
 # SCREEN=640x480x24 tools/screenshot.sh ... shows the window on a small screen.
-# The calculation is entered through the handling-object dialog with xdotool;
-# while that dialog is not part of the program yet, grepton_fensterbild takes
-# the second picture instead.
+# The calculation is entered through the handling-object dialog with xdotool.
+# A settings file of its own keeps the start help from showing.
 set -euo pipefail
 
 build=${1:-build}
@@ -14,11 +13,15 @@ out=${2:-docs}
 screen=${SCREEN:-1024x768x24}
 export DISPLAY=${SCREENSHOT_DISPLAY:-:99}
 mkdir -p "$out"
+config=$(mktemp -d)
+printf '[Options]\nStarthlp=0\n' >"$config/Greptn12.ini"
+export XDG_CONFIG_HOME=$config
 
 pids=()
 cleanup() {
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
   wait 2>/dev/null || true
+  rm -rf "$config"
 }
 trap cleanup EXIT
 
@@ -33,23 +36,18 @@ sleep 1
 grepton=$!
 pids+=("$grepton")
 window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Vacuum Calculation Program$' | head -1)
-sleep 1
+sleep 4  # the splash closes after three seconds
 xwininfo -id "$window" | sed -n 's/^  -geometry /window geometry: /p'
 import -window "$window" "$out/grepton-start.png"
 
 # Input > Handling Object..., then mass, Tab to the dimension field, OK.
 xdotool windowactivate --sync "$window" key alt+i h
-if dialog=$(timeout 3 xdotool search --sync --onlyvisible --name '^Handling object$' | head -1); then
-  xdotool windowactivate --sync "$dialog"
-  xdotool key ctrl+a type 10
-  xdotool key Tab Tab Tab ctrl+a
-  xdotool type 200
-  xdotool key Return
-  sleep 1
-  import -window "$window" "$out/grepton.png"
-else
-  kill "$grepton"
-  cmake --build "$build" --target grepton_fensterbild >/dev/null
-  "$build/bin/grepton_fensterbild" "$out/grepton.png"
-fi
+dialog=$(timeout 5 xdotool search --sync --onlyvisible --name '^Handling object$' | head -1)
+xdotool windowactivate --sync "$dialog"
+xdotool key ctrl+a type 10
+xdotool key Tab Tab Tab ctrl+a
+xdotool type 200
+xdotool key Return
+sleep 1
+import -window "$window" "$out/grepton.png"
 echo "saved $out/grepton-start.png and $out/grepton.png"

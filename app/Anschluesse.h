@@ -1,0 +1,11 @@
+#pragma once
+// Plugs the real dialogs, the report, the hand-over and the start help into
+// the main window's commands.
+#include "Druckbefehl.h"
+#include "Hfenster.h"
+
+namespace grepton {
+
+void AnschluesseHerstellen(THauptfenster& hauptfenster, Sitzung& sitzung, Druckbefehl& druckbefehl);
+
+}  // namespace grepton

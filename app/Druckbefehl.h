@@ -1,0 +1,29 @@
+#pragma once
+// The print commands of the main window: the report on the current printer,
+// with or without the print dialog, and the same page as a PDF file.
+#include <QPrinter>
+
+#include "Sitzung.h"
+
+class QWidget;
+
+namespace grepton {
+
+inline constexpr const char* MeldungKeinDrucker =
+    "No printer is installed.\rUse Print > Export PDF ... to save the calculation as a PDF file.";
+
+class Druckbefehl {
+public:
+    // From the menu the print dialog comes first and the printer chosen there
+    // stays current; from the tool bar the report goes to the current printer.
+    // Failures of the printing service are raised as Druckfehler.
+    void Drucken(QWidget* owner, const Sitzung& sitzung, bool druckdialog);
+
+    // Asks for a file name and writes the page there.
+    void PdfExportieren(QWidget* owner, const Sitzung& sitzung);
+
+private:
+    QPrinter drucker_{QPrinter::HighResolution};
+};
+
+}  // namespace grepton
