@@ -16,13 +16,13 @@ run: build
 	@if [ -x build/bin/grepton ]; then build/bin/grepton; else build/bin/grepton-calc --help; fi
 
 test: build
-	ctest --preset $(PRESET) -j $(JOBS)
+	ctest --preset $(PRESET) -j $(JOBS) --timeout 300
 
 # The calculation core and the command line again, under ASan and UBSan.
 sanitize: deps
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize -j $(JOBS)
-	ctest --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS) --timeout 300
 
 bench: build
 	build/bin/grepton-bench

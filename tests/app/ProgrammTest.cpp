@@ -1,0 +1,189 @@
+// The main window with the real dialogs plugged in, driven as a user would.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QPrinterInfo>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+#include "Anschluesse.h"
+#include "Aufzeichnung.h"
+#include "Dlgleit.h"
+#include "Dlgsaug.h"
+#include "Dlgtech.h"
+#include "Dlgwerk.h"
+#include "Evakuierung.h"
+
+namespace grepton {
+namespace {
+
+// Acts on each modal dialog as it opens, one step per dialog, in order.
+class Dialogfolge {
+public:
+    using Schritt = std::function<void(QWidget& dialog)>;
+    explicit Dialogfolge(std::deque<Schritt> schritte) : schritte_(std::move(schritte)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || dialog == letzter_ || schritte_.empty()) return;
+            letzter_ = dialog;
+            Schritt schritt = std::move(schritte_.front());
+            schritte_.pop_front();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+            schritt(*dialog);
+            // A step that leaves its dialog open must not hang the test.
+            if (auto* offen = qobject_cast<QDialog*>(QApplication::activeModalWidget()); offen == dialog) {
+                ADD_FAILURE() << "dialog " << dialog->objectName().toStdString() << " stayed open";
+                offen->reject();
+            }
+        });
+        timer_.start(0);
+    }
+    bool fertig() const { return schritte_.empty(); }
+
+private:
+    std::deque<Schritt> schritte_;
+    QPointer<QWidget> letzter_;
+    QTimer timer_;
+};
+
+// Types into the focused field what a user types: select all, the text, then Tab.
+void Tippen(const QString& text, int tabs = 1) {
+    QWidget* feld = QApplication::focusWidget();
+    ASSERT_NE(feld, nullptr);
+    QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(feld, text);
+    for (int i = 0; i < tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+void Eingabetaste() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+
+class ProgrammTest : public testing::Test {
+protected:
+    ProgrammTest() {
+        TDlgWerkstueck::VariablenZuruecksetzen();
+        TDlgSaugnapf::VariablenZuruecksetzen();
+        TDlgTechnischeDaten::VariablenZuruecksetzen();
+        TDlgLeitungen::VariablenZuruecksetzen();
+        AnschluesseHerstellen(fenster, sitzung, druckbefehl);
+        fenster.show();
+        QApplication::setActiveWindow(&fenster);
+    }
+
+    QString Panel(const char* name) { return fenster.findChild<QLabel*>(QLatin1String(name))->text(); }
+    QColor Farbe(const char* name) {
+        return fenster.findChild<QLabel*>(QLatin1String(name))->palette().color(QPalette::WindowText);
+    }
+    void Befehl(const char* aktion) { fenster.findChild<QAction*>(QLatin1String(aktion))->trigger(); }
+
+    // 10 kg and a minimum dimension of 200 mm through the handling-object dialog.
+    void ZehnKilo() {
+        Dialogfolge folge({[](QWidget&) {
+            Tippen(QStringLiteral("10"), 3);
+            Tippen(QStringLiteral("200"), 0);
+            Eingabetaste();
+        }});
+        Befehl("Werkstck1");
+        ASSERT_TRUE(folge.fertig());
+    }
+
+    Sitzung sitzung;
+    Druckbefehl druckbefehl;
+    THauptfenster fenster{sitzung};
+    test::Aufzeichnung rec;
+    test::HilfeAufzeichnung hilfe;
+};
+
+TEST_F(ProgrammTest, CompleteByKeyboardGivesTheFlat80Cup) {
+    Dialogfolge folge({[](QWidget& d) {
+                           EXPECT_EQ(d.objectName(), "DlgWerkstueck");
+                           Tippen(QStringLiteral("10"), 3);
+                           Tippen(QStringLiteral("200"), 0);
+                           Eingabetaste();
+                       },
+                       [](QWidget& d) {
+                           EXPECT_EQ(d.objectName(), "DlgSaugnapf");
+                           Eingabetaste();
+                       },
+                       [](QWidget& d) {
+                           EXPECT_EQ(d.objectName(), "DlgTechnischeDaten");
+                           Eingabetaste();
+                       }});
+    Befehl("Komplett1");
+    ASSERT_TRUE(folge.fertig());
+    EXPECT_TRUE(rec.meldungen.empty()) << rec.texte().join(" | ").toStdString();
+    EXPECT_EQ(Panel("kfMasse"), "10.00");
+    EXPECT_EQ(Panel("kfAbmessung"), "200.0");
+    EXPECT_EQ(Panel("afArt"), "Flat");
+    EXPECT_EQ(Panel("afDurchmesser"), "80");
+    EXPECT_EQ(Panel("afType"), "R/94310/01");
+    EXPECT_EQ(Panel("afAnzahl"), "1");
+    EXPECT_EQ(sitzung.anzeige.ausgabe.GaugeAuslastung, 74);
+    EXPECT_FALSE(sitzung.calc.KomplettModus);
+}
+
+TEST_F(ProgrammTest, MissingTubeOpensTheVacuumLineDialogAndItsOkRecalculates) {
+    ZehnKilo();
+    rec.meldungen.clear();
+    Dialogfolge folge({[](QWidget& d) {
+        EXPECT_EQ(d.objectName(), "DlgLeitungen");
+        Tippen(QStringLiteral("6"));
+        Tippen(QStringLiteral("2000"));
+        Tippen(QStringLiteral("1"), 0);
+        Eingabetaste();
+    }});
+    fenster.CBoxPumpeChange(3);
+    ASSERT_TRUE(folge.fertig());
+    EXPECT_EQ(rec.texte(), (QStringList{QString::fromUtf8(MeldungLeitungFehlt), QString::fromUtf8(MeldungLeitungZuEng)}));
+    EXPECT_EQ(Panel("kfLeitungsdurchmesser"), "6.0");
+    EXPECT_EQ(Panel("afZeitV10"), "<0.05");
+    EXPECT_EQ(Panel("afZeitVx"), "0.46");
+    EXPECT_EQ(Farbe("afZeitVx"), fenster.palette().color(QPalette::Dark));
+
+    fenster.CBoxPumpeChange(0);
+    EXPECT_EQ(Panel("afZeitVx"), "2.58");
+    EXPECT_EQ(Farbe("afZeitVx"), fenster.palette().color(QPalette::WindowText));
+}
+
+TEST_F(ProgrammTest, QuitInTheVacuumLineDialogLeavesTheTimesEmpty) {
+    ZehnKilo();
+    rec.meldungen.clear();
+    Dialogfolge folge({[](QWidget& d) {
+        EXPECT_EQ(d.objectName(), "DlgLeitungen");
+        QTest::mouseClick(d.findChild<QWidget*>(QStringLiteral("ButtonAbbrechen")), Qt::LeftButton);
+    }});
+    fenster.CBoxPumpeChange(4);
+    ASSERT_TRUE(folge.fertig());
+    EXPECT_EQ(rec.texte(), QStringList{QString::fromUtf8(MeldungLeitungFehlt)});
+    EXPECT_EQ(Panel("afType"), "R/94310/01");
+    EXPECT_EQ(Panel("afVakuum"), "x");
+    EXPECT_EQ(Panel("afZeitVx"), "");
+}
+
+TEST_F(ProgrammTest, PumpOffInTheOptionsShowsNoTimes) {
+    ZehnKilo();
+    Dialogfolge folge({[](QWidget& d) {
+        QTest::mouseClick(d.findChild<QWidget*>(QStringLiteral("cbVakuumpumpe")), Qt::LeftButton);
+        QTest::mouseClick(d.findChild<QWidget*>(QStringLiteral("ButtonOK")), Qt::LeftButton);
+    }});
+    Befehl("Berechnung1");
+    ASSERT_TRUE(folge.fertig());
+    EXPECT_EQ(Panel("afType"), "R/94310/01");
+    EXPECT_EQ(Panel("afVakuum"), "x");
+    EXPECT_EQ(Panel("afZeitV10"), "");
+    EXPECT_EQ(Farbe("StatusVP"), fenster.palette().color(QPalette::Dark));
+}
+
+TEST_F(ProgrammTest, PrintingWithoutAPrinterPointsToThePdfExport) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+    fenster.Drucken2Click(false);
+    fenster.Drucken2Click(true);
+    EXPECT_EQ(rec.texte(), QStringList(2, QString::fromUtf8(MeldungKeinDrucker)));
+}
+
+}  // namespace
+}  // namespace grepton
