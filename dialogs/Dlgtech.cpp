@@ -131,6 +131,7 @@ TDlgTechnischeDaten::TDlgTechnischeDaten(Sitzung& s, QWidget* owner) : QDialog(o
     GruppenFett(*this);
 
     connect(efBetriebsdruck, &QLineEdit::textChanged, this, &TDlgTechnischeDaten::efBetriebsdruckChange);
+    connect(efVakuum, &QLineEdit::textEdited, this, [this] { vakuumGekuerzt = false; });
     efVakuum->installEventFilter(this);
     connect(sbVakuum, &TSpinButton::UpClick, this, &TDlgTechnischeDaten::sbVakuumUpClick);
     connect(sbVakuum, &TSpinButton::DownClick, this, &TDlgTechnischeDaten::sbVakuumDownClick);
@@ -175,10 +176,16 @@ void TDlgTechnischeDaten::efBetriebsdruckChange() {
     const double p = efBetriebsdruck->StrToReal(efBetriebsdruck->text());
     v.Betriebsdruck.Wert = p;
     const std::int16_t maximum = VakuumMaximum(p);
-    if (maximum == Felder::Vakuum.MaxWert)
-        efVakuum->setNumber(v.Vakuum.Wert);  // a vacuum cut back by a lower pressure reappears
-    else if (maximum <= v.Vakuum.Wert)
+    // A vacuum cut back by a lower pressure reappears once the pressure allows
+    // it again, also below full pressure: passing through an empty pressure
+    // text while retyping it must not leave the vacuum at the cut value.
+    if (maximum == Felder::Vakuum.MaxWert || (vakuumGekuerzt && maximum > v.Vakuum.Wert)) {
+        efVakuum->setNumber(v.Vakuum.Wert);
+        vakuumGekuerzt = false;
+    } else if (maximum <= v.Vakuum.Wert) {
         efVakuum->setNumber(maximum);
+        vakuumGekuerzt = true;
+    }
     efVakuum->setMaxWert(maximum);
     sitzung.calc.VakuumMeldung = VakuumMeldungFuer(maximum);
 }

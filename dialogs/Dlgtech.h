@@ -56,6 +56,9 @@ private:
     void BetriebsdruckSchritt(double schritt);
 
     Sitzung& sitzung;
+    // The vacuum field shows a maximum that the pressure rule cut it to, not
+    // what the user entered.
+    bool vakuumGekuerzt = false;
     TIntEdit* efVakuum;
     TSpinButton* sbVakuum;
     TRealEdit* efBetriebsdruck;

@@ -1,6 +1,7 @@
 // The technical-data dialog: the pressure rule, the vacuum check on leaving
 // its field, the spin buttons, the checks of OK and what OK writes.
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include "Eingabedialogtest.h"
@@ -127,6 +128,32 @@ TEST_F(DlgTechnischeDaten, AfterAQuitAtLowPressureTheNextOpeningNamesTheMaximumI
     Ok(d);
     EXPECT_EQ(rec.texte().size(), 1);
     EXPECT_EQ(sitzung.calc.Vakuum, 80);
+}
+
+// Retyping the pressure passes through an empty text (2.0 bar, maximum 26);
+// the vacuum cut on the way comes back as soon as the new pressure allows it.
+TEST_F(DlgTechnischeDaten, RetypingThePressureDoesNotLeaveTheVacuumCut) {
+    TDlgTechnischeDaten d(sitzung, nullptr);
+    for (const char* text : {"", "4", "4.", "4.5"}) Eintragen(d, {{"efBetriebsdruck", text}});
+    EXPECT_EQ(Text(d, "efVakuum"), "60");
+    EXPECT_EQ(Maximum(d), 75);
+    Eintragen(d, {{"efBetriebsdruck", "3"}});
+    EXPECT_EQ(Text(d, "efVakuum"), "46");
+    Eintragen(d, {{"efBetriebsdruck", "3.5"}});
+    EXPECT_EQ(Text(d, "efVakuum"), "56") << "still cut: 56 is below the accepted 60";
+    Ok(d);
+    EXPECT_EQ(sitzung.calc.Vakuum, 56);
+}
+
+// A vacuum the user types after a cut is theirs: a later pressure leaves it.
+TEST_F(DlgTechnischeDaten, AVacuumTypedAfterACutStaysAsTyped) {
+    TDlgTechnischeDaten d(sitzung, nullptr);
+    Eintragen(d, {{"efBetriebsdruck", "3"}});
+    auto& vakuum = Control<QLineEdit>(d, "efVakuum");
+    vakuum.selectAll();
+    QTest::keyClicks(&vakuum, QStringLiteral("40"));
+    Eintragen(d, {{"efBetriebsdruck", "4"}});
+    EXPECT_EQ(Text(d, "efVakuum"), "40");
 }
 
 struct SpinFall {
