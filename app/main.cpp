@@ -10,14 +10,24 @@
 #include "Sitzung.h"
 #include "Version.h"
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    app.setApplicationVersion(QString::fromLatin1(grepton::Version));
+namespace {
+
+// --help and --version answer without a display, before any window exists.
+void KommandozeileAuswerten(int argc, char** argv) {
+    QCoreApplication kern(argc, argv);
+    kern.setApplicationVersion(QString::fromLatin1(grepton::Version));
     QCommandLineParser kommandozeile;
     kommandozeile.setApplicationDescription(QStringLiteral("Sizes suction-cup grippers and vacuum pumps."));
     kommandozeile.addHelpOption();
     kommandozeile.addVersionOption();
-    kommandozeile.process(app);
+    kommandozeile.process(kern);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    KommandozeileAuswerten(argc, argv);
+    QApplication app(argc, argv);
 
     // The catalogue is filled, then the calculation state receives its defaults.
     grepton::Sitzung sitzung;
