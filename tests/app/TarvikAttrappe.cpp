@@ -1,6 +1,7 @@
 // Stand-in for the selection program in the tests: listens on the
 // conversation's socket, writes its arguments (one line) and the first
 // message it receives to the file named by TARVIK_PROTOKOLL, then ends.
+// TARVIK_FRIST_MS sets how long it waits for that message (default 10 s).
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocalServer>
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         });
     });
     // Never outlive a test that sends nothing.
-    QTimer::singleShot(10000, &app, &QCoreApplication::quit);
+    const int frist = qEnvironmentVariableIntValue("TARVIK_FRIST_MS");
+    QTimer::singleShot(frist > 0 ? frist : 10000, &app, &QCoreApplication::quit);
     return app.exec();
 }
