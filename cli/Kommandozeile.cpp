@@ -8,6 +8,7 @@
 
 #include "Fallrechner.h"
 #include "Stapel.h"
+#include "Zahltext.h"
 
 namespace grepton::cli {
 
@@ -38,6 +39,30 @@ Ablehnung FormatSetzen(Aufruf& aufruf, std::string_view wert) {
     return "\"" + std::string(wert) + "\" is not one of text, json, csv.";
 }
 
+constexpr std::size_t NotizAnzahl = 3;
+constexpr std::size_t NotizLaenge = 37;  // what the notes dialog's edits accept
+
+// The length as the notes dialog's edits count it: UTF-16 units, a byte that
+// is no UTF-8 counting as the one replacement character it becomes.
+std::size_t Zeichenzahl(std::string_view text) {
+    std::size_t zahl = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = static_cast<unsigned char>(text[i]) < 0x80 ? 1 : Utf8Laenge(text, i);
+        zahl += n == 4 ? 2 : 1;
+        i += n == 0 ? 1 : n;
+    }
+    return zahl;
+}
+
+Ablehnung NotizSetzen(Aufruf& aufruf, std::string_view wert) {
+    if (aufruf.notizen.size() == NotizAnzahl) return "given more than three times.";
+    if (const std::size_t zahl = Zeichenzahl(wert); zahl > NotizLaenge)
+        return "a note has at most 37 characters; this one has " + GanzzahlText(static_cast<std::int64_t>(zahl)) +
+               ".";
+    aufruf.notizen.push_back(wert);
+    return std::nullopt;
+}
+
 constexpr Programmoption Programmoptionen[] = {
     {"format", "text|json|csv",
      "output (default text, csv with --batch); with\n"
@@ -54,6 +79,20 @@ constexpr Programmoption Programmoptionen[] = {
          a.stapel = wert;
          return std::nullopt;
      }},
+    {"report", "FILE.pdf",
+     "also write the one-page calculation report, as\n"
+     "grepton prints it, to the PDF file FILE.pdf,\n"
+     "even when the calculation refuses; not with\n"
+     "--batch",
+     [](Aufruf& a, std::string_view wert) -> Ablehnung {
+         if (a.bericht) return std::string(Zweimal);
+         a.bericht = wert;
+         return std::nullopt;
+     }},
+    {"note", "TEXT",
+     "a note line for the report, at most 37\n"
+     "characters; up to three times, with --report",
+     NotizSetzen},
     {"help", "", "show this help and exit",
      [](Aufruf& a, std::string_view) -> Ablehnung {
          a.hilfe = true;
@@ -75,11 +114,14 @@ const Programmoption* ProgrammoptionNamens(std::string_view name) {
 std::string Strich(std::string_view name) { return "--" + std::string(name); }
 
 std::variant<Aufruf, Bedienfehler> Pruefen(Aufruf aufruf) {
-    if (aufruf.stapel && !aufruf.hilfe && !aufruf.version) {
+    if (aufruf.hilfe || aufruf.version) return aufruf;
+    if (aufruf.stapel) {
         for (const auto& angabe : Anwendungsoptionen)
             if (aufruf.auftrag[angabe.option])
                 return Bedienfehler{Strich(angabe.name) + ": not with --batch; give it as a column of the batch."};
+        if (aufruf.bericht) return Bedienfehler{"--report: not with --batch."};
     }
+    if (!aufruf.notizen.empty() && !aufruf.bericht) return Bedienfehler{"--note: only with --report."};
     return aufruf;
 }
 
@@ -101,7 +143,22 @@ void HilfeZeile(std::string& text, std::string_view name, std::string_view argum
     text += '\n';
 }
 
-int Einzeln(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
+constexpr int EinAusgabefehler = 1;
+
+// The report of the case, with the notes; also of a refused calculation,
+// whose output panels are empty.
+int BerichtSchreiben(const Aufruf& aufruf, const Fall& fall, Berichtschreiber& schreiber, std::ostream& fehler) {
+    Sitzung sitzung = fall.sitzung;
+    std::string* zeilen[NotizAnzahl] = {&sitzung.calc.Notiz1, &sitzung.calc.Notiz2, &sitzung.calc.Notiz3};
+    for (std::size_t i = 0; i < aufruf.notizen.size(); ++i) *zeilen[i] = aufruf.notizen[i];
+    if (const auto misslungen = schreiber.Schreiben(*aufruf.bericht, sitzung)) {
+        fehler << "grepton-calc: --report: " << *misslungen << '\n';
+        return EinAusgabefehler;
+    }
+    return fall.Ergebnisstatus();
+}
+
+int Einzeln(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehler, Berichtschreiber* bericht) {
     Fallrechner rechner;
     const Fall& fall = rechner.Berechnen(aufruf.auftrag);
     if (fall.fehler) {
@@ -121,10 +178,8 @@ int Einzeln(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
             break;
     }
     aus << text;
-    return fall.Ergebnisstatus();
+    return aufruf.bericht ? BerichtSchreiben(aufruf, fall, *bericht, fehler) : fall.Ergebnisstatus();
 }
-
-constexpr int EinAusgabefehler = 1;
 
 int Stapel(const Aufruf& aufruf, std::istream& standard, std::ostream& aus, std::ostream& fehler) {
     const Format format = aufruf.format.value_or(Format::Csv);
@@ -215,14 +270,14 @@ std::string Hilfetext() {
         "\n"
         "Exit status: 0 a cup was found; 3 the calculation refused (its message\n"
         "is the last one shown); 2 invalid input or usage (the field's message on\n"
-        "standard error); 1 the input or output could not be read or written.\n"
-        "A batch exits with 2 when a row was invalid, else 3 when a calculation\n"
-        "refused.\n";
+        "standard error); 1 the input, the output or the report could not be read\n"
+        "or written. A batch exits with 2 when a row was invalid, else 3 when a\n"
+        "calculation refused.\n";
     return text;
 }
 
 int GreptonCalc(std::span<const std::string_view> argumente, std::istream& ein, std::ostream& aus,
-                std::ostream& fehler) {
+                std::ostream& fehler, Berichtschreiber* bericht) {
     const auto gelesen = AufrufLesen(argumente);
     if (const auto* bedienfehler = std::get_if<Bedienfehler>(&gelesen)) {
         fehler << "grepton-calc: " << bedienfehler->text << '\n';
@@ -230,12 +285,16 @@ int GreptonCalc(std::span<const std::string_view> argumente, std::istream& ein, 
     }
     const Aufruf& aufruf = std::get<Aufruf>(gelesen);
     int status = SaugerGefunden;
-    if (aufruf.hilfe)
+    if (aufruf.hilfe) {
         aus << Hilfetext();
-    else if (aufruf.version)
+    } else if (aufruf.version) {
         aus << "grepton-calc " GREPTON_VERSION "\n";
-    else
-        status = aufruf.stapel ? Stapel(aufruf, ein, aus, fehler) : Einzeln(aufruf, aus, fehler);
+    } else if (aufruf.bericht && !bericht) {
+        fehler << "grepton-calc: --report: reports are not available in this build.\n";
+        return Ungueltig;
+    } else {
+        status = aufruf.stapel ? Stapel(aufruf, ein, aus, fehler) : Einzeln(aufruf, aus, fehler, bericht);
+    }
     if (!aus.flush()) {
         fehler << "grepton-calc: the output cannot be written.\n";
         return EinAusgabefehler;

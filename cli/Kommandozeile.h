@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "Ausgabe.h"
+#include "Berichtschreiber.h"
 #include "Optionen.h"
 
 namespace grepton::cli {
@@ -19,6 +21,8 @@ struct Aufruf {
     Auftrag auftrag;
     std::optional<Format> format;
     std::optional<std::string_view> stapel;  // "-" for standard input
+    std::optional<std::string_view> bericht;  // the report's file
+    std::vector<std::string_view> notizen;    // its note lines, at most three
     bool hilfe = false;
     bool version = false;
 };
@@ -34,8 +38,9 @@ std::variant<Aufruf, Bedienfehler> AufrufLesen(std::span<const std::string_view>
 
 std::string Hilfetext();
 
-// The whole program; returns the exit status.
+// The whole program; returns the exit status. Without a report writer,
+// --report is refused.
 int GreptonCalc(std::span<const std::string_view> argumente, std::istream& ein, std::ostream& aus,
-                std::ostream& fehler);
+                std::ostream& fehler, Berichtschreiber* bericht);
 
 }  // namespace grepton::cli

@@ -3,9 +3,18 @@
 #include <vector>
 
 #include "Kommandozeile.h"
+#ifdef GREPTON_BERICHT
+#include "Berichtsdatei.h"
+#endif
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string_view> argumente(argv + 1, argv + argc);
-    return grepton::cli::GreptonCalc(argumente, std::cin, std::cout, std::cerr);
+#ifdef GREPTON_BERICHT
+    grepton::cli::Berichtsdatei berichtsdatei;
+    grepton::cli::Berichtschreiber* bericht = &berichtsdatei;
+#else
+    grepton::cli::Berichtschreiber* bericht = nullptr;  // built without Qt
+#endif
+    return grepton::cli::GreptonCalc(argumente, std::cin, std::cout, std::cerr, bericht);
 }

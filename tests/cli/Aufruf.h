@@ -1,10 +1,12 @@
 #pragma once
 // Runs grepton-calc's program function on in-memory streams.
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Berichtschreiber.h"
 #include "Kommandozeile.h"
 
 namespace grepton::cli::test {
@@ -15,11 +17,26 @@ struct Lauf {
     std::string fehler;
 };
 
-inline Lauf Aufrufen(const std::vector<std::string_view>& argumente, const std::string& eingabe = "") {
+// Keeps every report it is asked for; fails with `misslingen` when that is set.
+struct Berichtsaufzeichnung final : Berichtschreiber {
+    std::optional<std::string> Schreiben(std::string_view pfad, const Sitzung& sitzung) override {
+        pfade.emplace_back(pfad);
+        sitzungen.push_back(sitzung);
+        return misslingen;
+    }
+
+    std::optional<std::string> misslingen;
+    std::vector<std::string> pfade;
+    std::vector<Sitzung> sitzungen;
+};
+
+// Without a report writer, as the program built without Qt.
+inline Lauf Aufrufen(const std::vector<std::string_view>& argumente, const std::string& eingabe = "",
+                     Berichtschreiber* bericht = nullptr) {
     std::istringstream ein(eingabe);
     std::ostringstream aus;
     std::ostringstream fehler;
-    const int status = GreptonCalc(argumente, ein, aus, fehler);
+    const int status = GreptonCalc(argumente, ein, aus, fehler, bericht);
     return {status, aus.str(), fehler.str()};
 }
 

@@ -94,6 +94,24 @@ INSTANTIATE_TEST_SUITE_P(
         Ungueltig{"application option with a batch",
                   {"--batch", "-", "--mass", "10"},
                   "--mass: not with --batch; give it as a column of the batch."},
+        Ungueltig{"report with a batch", {"--batch", "-", "--report", "r.pdf"}, "--report: not with --batch."},
+        Ungueltig{"note without a report", {GUELTIG, "--note", "Order 4711"}, "--note: only with --report."},
+        Ungueltig{"note of 38 characters",
+                  {GUELTIG, "--report", "r.pdf", "--note", "12345678901234567890123456789012345678"},
+                  "--note: a note has at most 37 characters; this one has 38."},
+        // The notes dialog's edits count UTF-16 units: a character beyond the BMP counts twice.
+        Ungueltig{"note of 19 emoji",
+                  {GUELTIG, "--report", "r.pdf", "--note",
+                   "\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"
+                   "\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"
+                   "\U0001F600\U0001F600\U0001F600"},
+                  "--note: a note has at most 37 characters; this one has 38."},
+        Ungueltig{"fourth note",
+                  {GUELTIG, "--report", "r.pdf", "--note", "1", "--note", "2", "--note", "3", "--note", "4"},
+                  "--note: given more than three times."},
+        Ungueltig{"report in a build without reports",
+                  {GUELTIG, "--report", "r.pdf"},
+                  "--report: reports are not available in this build."},
         Ungueltig{"missing batch file",
                   {"--batch", "/nonexistent/rows.csv"},
                   "--batch: cannot open \"/nonexistent/rows.csv\": No such file or directory"}));

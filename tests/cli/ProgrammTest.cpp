@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -29,7 +30,7 @@ std::string Datei(const std::string& endung) {
            endung;
 }
 
-// Runs the program with arguments that need no quoting for the shell.
+// Runs the program with the arguments as the shell reads them.
 Ergebnis Ausfuehren(const std::string& argumente) {
     const std::string aus = Datei(".out");
     const std::string fehler = Datei(".err");
@@ -77,5 +78,52 @@ TEST(Programm, CalculatesEveryGoodRowAroundABadOne) {
               "grepton-calc: line 4: --min-cups: Invalid input !\n"
               "Please enter a minimum number of suction cups between 1 and 50.\n");
 }
+
+#ifdef GREPTON_BERICHT
+// Standard output of a shell command.
+std::string Ausgabe(const std::string& befehl) {
+    std::string text;
+    if (FILE* p = popen(befehl.c_str(), "r")) {
+        char puffer[4096];
+        for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, p)) > 0;) text.append(puffer, n);
+        pclose(p);
+    }
+    return text;
+}
+
+TEST(Programm, WritesTheReportWithItsNotesWithoutADisplay) {
+    if (std::system("command -v pdfinfo >/dev/null && command -v pdftotext >/dev/null") != 0)
+        GTEST_SKIP() << "poppler-utils missing";
+    const std::string pdf = Datei(".pdf");
+    std::remove(pdf.c_str());
+    const auto e = Ausfuehren("--mass 10 --dimension 200 --report " + pdf +
+                              " --note 'Order 4711: sheet metal' --note 'Gripper G2, station 3'");
+    // Qt may warn on standard error about the environment (XDG_RUNTIME_DIR); the program itself says nothing.
+    EXPECT_EQ(e.status, 0) << e.fehler;
+    EXPECT_EQ(e.fehler.find("grepton-calc"), std::string::npos) << e.fehler;
+    EXPECT_NE(e.aus.find("R/94310/01"), std::string::npos);
+    const std::string info = Ausgabe("pdfinfo " + pdf);
+    EXPECT_NE(info.find("\nPages:           1\n"), std::string::npos) << info;
+    const std::string text = Ausgabe("pdftotext -layout " + pdf + " -");
+    for (const char* t : {"Calculation with Grepton", "Order 4711: sheet metal", "Gripper G2, station 3", "R/94310/01",
+                          "10.00"})
+        EXPECT_NE(text.find(t), std::string::npos) << t << " in\n" << text;
+}
+
+TEST(Programm, AReportThatCannotBeWrittenIsAnOutputError) {
+    const auto e = Ausfuehren("--mass 10 --dimension 200 --report /nonexistent/r.pdf");
+    EXPECT_EQ(e.status, 1);
+    EXPECT_NE(e.fehler.find("grepton-calc: --report: The file \"/nonexistent/r.pdf\" could not be written: No such "
+                            "file or directory\n"),
+              std::string::npos)
+        << e.fehler;
+}
+#else
+TEST(Programm, RefusesTheReportWithoutQt) {
+    const auto e = Ausfuehren("--mass 10 --dimension 200 --report r.pdf");
+    EXPECT_EQ(e.status, 2);
+    EXPECT_EQ(e.fehler, "grepton-calc: --report: reports are not available in this build.\n");
+}
+#endif
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// Where grepton-calc writes the printed report. The program built with Qt
+// passes the PDF writer; without one, --report is refused.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Sitzung.h"
+
+namespace grepton::cli {
+
+class Berichtschreiber {
+public:
+    virtual ~Berichtschreiber() = default;
+    // The report of the session as the file at pfad; the text of the failure,
+    // none when the file was written.
+    virtual std::optional<std::string> Schreiben(std::string_view pfad, const Sitzung& sitzung) = 0;
+};
+
+}  // namespace grepton::cli

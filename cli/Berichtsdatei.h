@@ -1,0 +1,28 @@
+#pragma once
+// The report as a PDF file, drawn by the print library. Qt starts with the
+// first report, on the offscreen platform unless QT_QPA_PLATFORM names
+// another, so no display is needed.
+#include <memory>
+
+#include "Berichtschreiber.h"
+
+class QGuiApplication;
+
+namespace grepton::cli {
+
+class Berichtsdatei final : public Berichtschreiber {
+public:
+    Berichtsdatei();
+    ~Berichtsdatei() override;
+
+    std::optional<std::string> Schreiben(std::string_view pfad, const Sitzung& sitzung) override;
+
+private:
+    // Qt keeps a reference to the argument count for the application's life.
+    int argc_ = 1;
+    char name_[13] = "grepton-calc";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QGuiApplication> anwendung_;
+};
+
+}  // namespace grepton::cli

@@ -1,0 +1,84 @@
+// --report and --note: which session reaches the report writer, with which
+// notes, and what a failed report does to the exit status.
+#include <gtest/gtest.h>
+
+#include "Aufruf.h"
+
+namespace grepton::cli {
+namespace {
+
+using test::Aufrufen;
+using test::Berichtsaufzeichnung;
+
+TEST(Bericht, GetsTheCalculatedSessionWithTheNotesInOrder) {
+    Berichtsaufzeichnung bericht;
+    std::string umlaute;
+    for (int i = 0; i < 37; ++i) umlaute += "\u00FC";  // 37 characters in 74 bytes
+    const auto lauf = Aufrufen({"--mass", "10", "--dimension", "200", "--report", "out/r.pdf", "--note",
+                                "Order 4711: sheet metal", "--note", umlaute},
+                               "", &bericht);
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.fehler, "");
+    EXPECT_NE(lauf.aus.find("R/94310/01"), std::string::npos) << "the output is written as without a report";
+    ASSERT_EQ(bericht.pfade, std::vector<std::string>{"out/r.pdf"});
+    const Sitzung& s = bericht.sitzungen.front();
+    EXPECT_EQ(s.calc.Notiz1, "Order 4711: sheet metal");
+    EXPECT_EQ(s.calc.Notiz2, umlaute);
+    EXPECT_EQ(s.calc.Notiz3, "");
+    EXPECT_EQ(s.anzeige.eingabe.kfMasse, "10.00");
+    EXPECT_EQ(s.anzeige.eingabe.kfAbmessung, "200.0");
+    EXPECT_EQ(s.anzeige.ausgabe.afType, "R/94310/01");
+}
+
+struct Berichtsfall {
+    const char* was;
+    std::vector<std::string_view> argumente;  // after --report r.pdf
+    std::optional<std::string> misslingen;
+    int status;
+    bool geschrieben;
+    const char* fehler;  // standard error
+};
+
+void PrintTo(const Berichtsfall& f, std::ostream* os) { *os << f.was; }
+
+class Berichtsergebnis : public testing::TestWithParam<Berichtsfall> {};
+
+TEST_P(Berichtsergebnis, DecidesTheExitStatus) {
+    const auto& f = GetParam();
+    Berichtsaufzeichnung bericht;
+    bericht.misslingen = f.misslingen;
+    std::vector<std::string_view> argumente{"--report", "r.pdf"};
+    argumente.insert(argumente.end(), f.argumente.begin(), f.argumente.end());
+    const auto lauf = Aufrufen(argumente, "", &bericht);
+    EXPECT_EQ(lauf.status, f.status);
+    ASSERT_EQ(bericht.sitzungen.size(), f.geschrieben ? 1u : 0u);
+    EXPECT_EQ(lauf.fehler, f.fehler);
+    if (f.geschrieben && f.status == 3) {
+        // As the window's report after a refused recalculation: empty output panels.
+        const Ausgabepanels& a = bericht.sitzungen.front().anzeige.ausgabe;
+        EXPECT_EQ(a.afArt + a.afDurchmesser + a.afType + a.afAnzahl + a.afZeitVx, "");
+        EXPECT_EQ(bericht.sitzungen.front().anzeige.eingabe.kfMasse, "5000.00");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Berichtsergebnis,
+    testing::Values(
+        Berichtsfall{"refused calculation", {"--mass", "5000", "--ignore-dimension"}, std::nullopt, 3, true, ""},
+        Berichtsfall{"invalid input", {"--mass", "5001", "--ignore-dimension"}, std::nullopt, 2, false,
+                     "grepton-calc: --mass: Invalid input !\nPlease enter a mass between 0 and 5000 kg.\n"},
+        Berichtsfall{"file not written",
+                     {"--mass", "10", "--dimension", "200"},
+                     "The file \"r.pdf\" could not be written: disk full",
+                     1,
+                     true,
+                     "grepton-calc: --report: The file \"r.pdf\" could not be written: disk full\n"},
+        Berichtsfall{"file not written after a refusal",
+                     {"--mass", "5000", "--ignore-dimension"},
+                     "no room",
+                     1,
+                     true,
+                     "grepton-calc: --report: no room\n"}));
+
+}  // namespace
+}  // namespace grepton::cli
