@@ -26,6 +26,7 @@ sanitize: deps
 
 bench: build
 	build/bin/grepton-bench
+	build/bin/grepton-fensterbench
 	bench/batch-throughput.sh build/bin/grepton-calc
 
 clean:
