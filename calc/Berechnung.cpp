@@ -17,7 +17,9 @@ int VolumenStellen(SaugerArt art, int zeile) {
 }  // namespace
 
 void ErgebnisseLoeschen(Sitzung& sitzung) {
-    sitzung.anzeige.ausgabe = Ausgabepanels{};
+    // Copied from a kept empty set: cheaper than building one each time.
+    static const Ausgabepanels leer;
+    sitzung.anzeige.ausgabe = leer;
     sitzung.calc.SaugerVolumen = 0;
 }
 

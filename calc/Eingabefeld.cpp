@@ -19,10 +19,9 @@ namespace {
 
 // The range test, giving the converted value when it passes.
 std::optional<double> ImBereich(const RealFeld& feld, std::string_view text, bool& piep) {
-    const double min = StrToReal(feld, feld.MinWert, piep);
-    const double max = StrToReal(feld, feld.MaxWert, piep);
+    piep = piep || feld.Untergrenze.piep || feld.Obergrenze.piep;
     const double wert = StrToReal(feld, text, piep);
-    if (min <= wert && wert <= max) return wert;
+    if (feld.Untergrenze.wert <= wert && wert <= feld.Obergrenze.wert) return wert;
     return std::nullopt;
 }
 
@@ -49,7 +48,7 @@ Pruefung PruefeInt(const IntFeld& feld, std::string_view eingabe, Ganzzahl& wert
     const Ganzzahlwert zahl = Number(eingabe, feld.MinWert);
     if (!ImZulBereich(feld, zahl.wert)) return {false, zahl.piep};
     wert = static_cast<Ganzzahl>(zahl.wert);
-    text = std::string(eingabe.substr(0, TextLaenge));
+    text.assign(eingabe.substr(0, TextLaenge));
     return {true, zahl.piep};
 }
 

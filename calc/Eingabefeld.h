@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "Zahltext.h"
+
 namespace grepton {
 
 struct RealFeld {
@@ -15,6 +17,9 @@ struct RealFeld {
     std::int16_t NachKomma;
     int MaxLength;
     std::string_view Meldung;
+    // The bounds converted as every text of the field is, once with the field.
+    Realwert Untergrenze = StrToReal(MinWert, MinWert, NachKomma);
+    Realwert Obergrenze = StrToReal(MaxWert, MinWert, NachKomma);
 };
 
 struct IntFeld {
@@ -24,27 +29,29 @@ struct IntFeld {
     std::string_view Meldung;  // empty for the vacuum, whose message is VakuumMeldung
 };
 
+// Real fields are const, not constexpr: their bounds are converted at
+// start-up by the conversion of typed texts.
 namespace Felder {
-inline constexpr RealFeld Masse{"0", "5000", 0, 2, 7, "Invalid input !\rPlease enter a mass between 0 and 5000 kg."};
+inline const RealFeld Masse{"0", "5000", 0, 2, 7, "Invalid input !\rPlease enter a mass between 0 and 5000 kg."};
 inline constexpr IntFeld Temperatur{-30, 200, 4, "Invalid input !\rPlease enter a temperature between -30°C and 200°C."};
-inline constexpr RealFeld Radius{"3", "99999", 0, 1, 5, "Invalid input !\rPlease enter a radius > 3 mm."};
-inline constexpr RealFeld Abmessung{"6.1", "99999", 0, 1, 5, "Invalid input !\rPlease enter a dimension > 6.1 mm."};
+inline const RealFeld Radius{"3", "99999", 0, 1, 5, "Invalid input !\rPlease enter a radius > 3 mm."};
+inline const RealFeld Abmessung{"6.1", "99999", 0, 1, 5, "Invalid input !\rPlease enter a dimension > 6.1 mm."};
 inline constexpr IntFeld MinAnzahlSauger{
     1, 50, 2, "Invalid input !\rPlease enter a minimum number of suction cups between 1 and 50."};
-inline constexpr RealFeld Reibungsfaktor{
+inline const RealFeld Reibungsfaktor{
     "0.1", "0.9", 0, 1, 3, "Invalid input !\rPlease enter a friction coefficient between 0.1 and 0.9."};
-inline constexpr RealFeld MinHub{"0", "38", 0, 1, 4, "Invalid input !\rPlease enter a minimum stroke between 0 and 38 mm."};
+inline const RealFeld MinHub{"0", "38", 0, 1, 4, "Invalid input !\rPlease enter a minimum stroke between 0 and 38 mm."};
 inline constexpr IntFeld Vakuum{1, 87, 2, ""};
-inline constexpr RealFeld Betriebsdruck{
+inline const RealFeld Betriebsdruck{
     "3", "6", 0, 1, 3, "Invalid input !\rPlease enter an operating pressure between 3 and 6 bar."};
 inline constexpr IntFeld Luftdruck{1, 1300, 4, "Invalid input !\rPlease enter an atm. pressure between 1 and 1300 mbar."};
-inline constexpr RealFeld SFaktor{"1.5", "9.9", 0, 1, 3, "Invalid input !\rPlease enter a safety factor between 1.5 and 9.9."};
-inline constexpr RealFeld Ax{"0", "30", 0, 1, 4, "Invalid input !\rPlease enter an acceleration between 0 and 30 m/s²."};
-inline constexpr RealFeld Ay = Ax;
-inline constexpr RealFeld Leitungsdurchmesser{
+inline const RealFeld SFaktor{"1.5", "9.9", 0, 1, 3, "Invalid input !\rPlease enter a safety factor between 1.5 and 9.9."};
+inline const RealFeld Ax{"0", "30", 0, 1, 4, "Invalid input !\rPlease enter an acceleration between 0 and 30 m/s²."};
+inline const RealFeld Ay = Ax;
+inline const RealFeld Leitungsdurchmesser{
     "0", "50", 0, 1, 4, "Invalid input !\rPlease enter an internal diameter between 0 and 50 mm."};
 inline constexpr IntFeld Leitungslaenge{0, 10000, 5, "Invalid input !\rPlease enter a tube length between 0 and 10000 mm."};
-inline constexpr RealFeld Behaeltervolumen{"0", "30", 0, 1, 4, "Invalid input !\rPlease enter a volume between 0 and 30 Litre."};
+inline const RealFeld Behaeltervolumen{"0", "30", 0, 1, 4, "Invalid input !\rPlease enter a volume between 0 and 30 Litre."};
 }  // namespace Felder
 
 // The conversions bound to one field.

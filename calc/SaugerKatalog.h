@@ -18,12 +18,16 @@ struct SaugerDaten {
     double MinRadius;  // mm
     double Volumen;  // cm³
     bool Geeignet;
+
+    bool operator==(const SaugerDaten&) const = default;
 };
 
 struct SaugerKatalog {
     std::array<SaugerDaten, 12> FlachSauger;
     std::array<SaugerDaten, 9> BalgSauger;
     std::array<std::string, 6> PumpenNamen;
+
+    bool operator==(const SaugerKatalog&) const = default;
 
     std::span<SaugerDaten> Liste(SaugerArt art);
     std::span<const SaugerDaten> Liste(SaugerArt art) const;

@@ -9,6 +9,19 @@ Sitzung::Sitzung() {
     StandardwerteSetzen(calc);
 }
 
+void Zuruecksetzen(Sitzung& sitzung, const Sitzung& start) {
+    sitzung.calc = start.calc;
+    sitzung.anzeige = start.anzeige;
+    for (const SaugerArt art : {SaugerArt::Flach, SaugerArt::Balg}) {
+        const auto zeilen = sitzung.katalog.Liste(art);
+        const auto startzeilen = start.katalog.Liste(art);
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            zeilen[i].Geeignet = startzeilen[i].Geeignet;
+            zeilen[i].Modell.back() = startzeilen[i].Modell.back();
+        }
+    }
+}
+
 std::string Sitzung::PumpenText() const {
     if (anzeige.CBoxPumpe < 0 || anzeige.CBoxPumpe >= PumpenAnzahl) return {};
     return katalog.PumpenNamen[static_cast<std::size_t>(anzeige.CBoxPumpe)];

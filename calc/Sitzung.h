@@ -18,4 +18,10 @@ struct Sitzung {
     std::string PumpenText() const;
 };
 
+// Makes a session that started as a copy of `start` equal to it again after
+// recalculations. Of the catalogue only what a recalculation changes is
+// copied back, each row's suitability and material digit: the rest is
+// constant, and copying it whole costs more than a recalculation.
+void Zuruecksetzen(Sitzung& sitzung, const Sitzung& start);
+
 }  // namespace grepton

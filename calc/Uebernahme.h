@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Anzeige.h"
 #include "CalcState.h"
@@ -16,56 +17,58 @@ namespace grepton {
 // Complete chain ends, nothing is recalculated.
 void EingabeAbbrechen(CalcState& state);
 
+// What a dialog accepted: values and their texts. The texts are read only
+// during the call that takes them over.
 struct WerkstueckEingabe {
     double Masse;
-    std::string MasseText;
+    std::string_view MasseText;
     std::int16_t Temperatur;
-    std::string TemperaturText;
+    std::string_view TemperaturText;
     bool Eben;
     double Radius;  // read only when curved
-    std::string RadiusText;
+    std::string_view RadiusText;
     double Abmessung;  // read only while the dimension is considered
-    std::string AbmessungText;
+    std::string_view AbmessungText;
 };
 // Returns true when the user must be told that silicone is now required.
 bool WerkstueckUebernehmen(CalcState& state, Eingabepanels& panels, const WerkstueckEingabe& e);
 
 struct SaugnapfEingabe {
     std::int16_t MinAnzahlSauger;
-    std::string MinAnzahlSaugerText;
+    std::string_view MinAnzahlSaugerText;
     bool Nitril;  // the nitrile button is selected
     bool Horizontal;
     bool Vertikal;
     double Reibungsfaktor;  // read only when vertical
-    std::string ReibungsfaktorText;
+    std::string_view ReibungsfaktorText;
     double MinHub;
-    std::string MinHubText;
+    std::string_view MinHubText;
 };
 void SaugnapfUebernehmen(CalcState& state, Eingabepanels& panels, const SaugnapfEingabe& e);
 
 struct TechnikEingabe {
     std::int16_t Vakuum;
-    std::string VakuumText;
+    std::string_view VakuumText;
     double Betriebsdruck;
-    std::string BetriebsdruckText;
+    std::string_view BetriebsdruckText;
     std::int16_t Luftdruck;
-    std::string LuftdruckText;
+    std::string_view LuftdruckText;
     double SFaktor;
-    std::string SFaktorText;
+    std::string_view SFaktorText;
     double Ax;
-    std::string AxText;
+    std::string_view AxText;
     double Ay;
-    std::string AyText;
+    std::string_view AyText;
 };
 void TechnischeDatenUebernehmen(CalcState& state, Eingabepanels& panels, const TechnikEingabe& e);
 
 struct LeitungEingabe {
     double Leitungsdurchmesser;
-    std::string LeitungsdurchmesserText;
+    std::string_view LeitungsdurchmesserText;
     std::int32_t Leitungslaenge;
-    std::string LeitungslaengeText;
+    std::string_view LeitungslaengeText;
     double Behaeltervolumen;
-    std::string BehaeltervolumenText;
+    std::string_view BehaeltervolumenText;
 };
 void LeitungenUebernehmen(CalcState& state, Eingabepanels& panels, const LeitungEingabe& e);
 

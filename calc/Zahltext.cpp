@@ -78,26 +78,23 @@ bool SchnellerFestkommaText(double wert, int nachKomma, int stellen, std::string
     if (nachKomma > 9) return false;
     const double y = std::fabs(wert) * Zehnerpotenzen[static_cast<std::size_t>(nachKomma)];
     if (!(y < 0x1p52)) return false;
-    const double ganz = std::floor(y);
-    const double rest = y - ganz;
+    const auto ganz = static_cast<std::uint64_t>(y);  // the floor, y being positive
+    const double rest = y - static_cast<double>(ganz);
     if (std::fabs(rest - 0.5) <= y * 0x1p-49) return false;
-    std::uint64_t m = static_cast<std::uint64_t>(ganz) + (rest > 0.5 ? 1 : 0);
+    std::uint64_t m = ganz + (rest > 0.5 ? 1 : 0);
     const bool minus = wert < 0 && m != 0;
-    std::array<char, 24> ziffern;  // from the last one
-    int anzahl = 0;
-    do {
-        ziffern[static_cast<std::size_t>(anzahl++)] = static_cast<char>('0' + m % 10);
-        m /= 10;
-    } while (m != 0);
-    while (anzahl <= nachKomma) ziffern[static_cast<std::size_t>(anzahl++)] = '0';
-    const int laenge = (minus ? 1 : 0) + anzahl + (nachKomma > 0 ? 1 : 0);
-    text.assign(static_cast<std::size_t>(std::max(stellen, laenge)), ' ');
-    char* z = text.data() + text.size();
-    for (int k = 0; k < anzahl; ++k) {
-        if (k == nachKomma && nachKomma > 0) *--z = '.';
-        *--z = ziffern[static_cast<std::size_t>(k)];
-    }
+    // From the end: the decimals, the point, the whole digits, the sign.
+    std::array<char, 32> zeichen;
+    char* const ende = zeichen.data() + zeichen.size();
+    char* z = ende;
+    for (int k = 0; k < nachKomma; ++k, m /= 10) *--z = static_cast<char>('0' + m % 10);
+    if (nachKomma > 0) *--z = '.';
+    do *--z = static_cast<char>('0' + m % 10);
+    while ((m /= 10) != 0);
     if (minus) *--z = '-';
+    text.assign(z, ende);
+    if (const auto laenge = static_cast<int>(text.size()); laenge < stellen)
+        text.insert(0, static_cast<std::size_t>(stellen - laenge), ' ');
     return true;
 }
 
@@ -105,7 +102,8 @@ bool SchnellerFestkommaText(double wert, int nachKomma, int stellen, std::string
 
 std::string FestkommaText(double wert, int nachKomma, int stellen) {
     if (nachKomma < 0) nachKomma = 0;
-    if (std::string schnell; SchnellerFestkommaText(wert, nachKomma, stellen, schnell)) return schnell;
+    std::string text;  // the one text returned, so that it is built in place
+    if (SchnellerFestkommaText(wert, nachKomma, stellen, text)) return text;
     Dezimalform form;
     if (wert != 0 && std::isfinite(wert)) {
         form = KuerzesteForm(std::fabs(wert));
@@ -115,7 +113,7 @@ std::string FestkommaText(double wert, int nachKomma, int stellen) {
     const bool nurNull = form.punkt <= 0 || form.anzahl == 0;
     const int laenge = (minus ? 1 : 0) + (nurNull ? 1 : form.punkt) + (nachKomma > 0 ? nachKomma + 1 : 0);
     const int fuellung = std::max(0, stellen - laenge);
-    std::string text(static_cast<std::size_t>(fuellung + laenge), ' ');
+    text.assign(static_cast<std::size_t>(fuellung + laenge), ' ');
     char* z = text.data() + fuellung;
     if (minus) *z++ = '-';
     if (nurNull) {

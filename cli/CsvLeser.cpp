@@ -3,8 +3,8 @@
 namespace grepton::cli {
 
 std::string_view CsvLeser::Feld(std::size_t i) const {
-    const std::size_t anfang = i == 0 ? 0 : enden_[i - 1];
-    return std::string_view(daten_).substr(anfang, enden_[i] - anfang);
+    const Stueck& f = felder_[i];
+    return std::string_view(ohneAnfuehrung_ ? puffer_ : daten_).substr(f.anfang, f.ende - f.anfang);
 }
 
 bool CsvLeser::ZeileLesen() {
@@ -24,11 +24,25 @@ bool CsvLeser::Lesen() {
 }
 
 void CsvLeser::Zerlegen() {
-    daten_.clear();
-    enden_.clear();
+    felder_.clear();
     wohlgeformt_ = true;
+    ohneAnfuehrung_ = puffer_.find('"') == std::string::npos;
+    if (!ohneAnfuehrung_) return ZerlegenMitAnfuehrung();
+    // Fields are short: a plain loop beats searching for each comma.
+    std::size_t anfang = 0;
+    for (std::size_t i = 0; i <= puffer_.size(); ++i) {
+        if (i == puffer_.size() || puffer_[i] == ',') {
+            felder_.push_back({anfang, i});
+            anfang = i + 1;
+        }
+    }
+}
+
+void CsvLeser::ZerlegenMitAnfuehrung() {
+    daten_.clear();
     std::size_t i = 0;
     for (;;) {
+        const std::size_t anfang = daten_.size();
         if (i < puffer_.size() && puffer_[i] == '"') {
             ++i;
             for (;;) {
@@ -54,7 +68,6 @@ void CsvLeser::Zerlegen() {
             }
             if (i < puffer_.size() && puffer_[i] != ',') wohlgeformt_ = false;
         } else {
-            // Fields are short: a plain loop beats searching twice.
             std::size_t ende = i;
             for (; ende < puffer_.size() && puffer_[ende] != ','; ++ende)
                 if (puffer_[ende] == '"') wohlgeformt_ = false;
@@ -62,7 +75,7 @@ void CsvLeser::Zerlegen() {
             i = ende;
         }
         if (!wohlgeformt_) return;
-        enden_.push_back(daten_.size());
+        felder_.push_back({anfang, daten_.size()});
         if (i >= puffer_.size()) return;
         ++i;  // the comma
     }

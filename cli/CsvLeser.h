@@ -21,20 +21,28 @@ public:
     std::size_t Zeile() const { return zeile_; }
     // False when the record's quoting is broken; its fields are then unusable.
     bool Wohlgeformt() const { return wohlgeformt_; }
-    std::size_t Felder() const { return enden_.size(); }
+    std::size_t Felder() const { return felder_.size(); }
     std::string_view Feld(std::size_t i) const;
 
 private:
     bool ZeileLesen();
     void Zerlegen();
+    void ZerlegenMitAnfuehrung();
+
+    struct Stueck {
+        std::size_t anfang, ende;
+    };
 
     std::istream& ein_;
     std::string puffer_;       // the current physical line
     std::size_t gelesen_ = 0;  // physical lines read so far
     std::size_t zeile_ = 0;
     bool wohlgeformt_ = true;
-    std::string daten_;  // the fields' contents, one after the other
-    std::vector<std::size_t> enden_;
+    // A record without quotes is its line, and its fields are pieces of
+    // puffer_; otherwise they are pieces of daten_, unquoted.
+    bool ohneAnfuehrung_ = true;
+    std::string daten_;
+    std::vector<Stueck> felder_;
 };
 
 }  // namespace grepton::cli

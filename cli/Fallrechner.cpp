@@ -87,7 +87,8 @@ private:
         f_.fehler = Fehler{o, std::string(meldung)};
         return false;
     }
-    bool Real(Option o, const RealFeld& feld, std::string_view feldtext, double& wert, std::string& text) {
+    // The accepted texts live in `frueher_`, so the dialogs' inputs can refer to them.
+    bool Real(Option o, const RealFeld& feld, std::string_view feldtext, double& wert, std::string_view& text) {
         const std::string_view eingabe = Text(o, feldtext);
         auto& p = frueher_.realfelder[static_cast<std::size_t>(o)];
         if (!p.belegt || p.eingabe != eingabe) {
@@ -101,8 +102,16 @@ private:
         return true;
     }
     template <typename Ganzzahl>
-    bool Int(Option o, const IntFeld& feld, std::string_view feldtext, Ganzzahl& wert, std::string& text) {
-        return PruefeInt(feld, Text(o, feldtext), wert, text).angenommen || Ablehnen(o, feld.Meldung);
+    bool Int(Option o, const IntFeld& feld, std::string_view feldtext, Ganzzahl& wert, std::string_view& text,
+             std::string_view meldung) {
+        std::string& angenommen = frueher_.ganzzahltexte[static_cast<std::size_t>(o)];
+        if (!PruefeInt(feld, Text(o, feldtext), wert, angenommen).angenommen) return Ablehnen(o, meldung);
+        text = angenommen;
+        return true;
+    }
+    template <typename Ganzzahl>
+    bool Int(Option o, const IntFeld& feld, std::string_view feldtext, Ganzzahl& wert, std::string_view& text) {
+        return Int(o, feld, feldtext, wert, text, feld.Meldung);
     }
     // A flag: given as "1", not given as "0" or not at all.
     bool Schalter(Option o, bool& an) {
@@ -218,8 +227,7 @@ bool Anwendung::TechnischeDaten() {
     s_.VakuumMeldung = frueher_.vakuumMeldung;
     IntFeld vakuum = Felder::Vakuum;
     vakuum.MaxWert = maximum;
-    if (!PruefeInt(vakuum, Text(Option::Vakuum, vakuumText), e.Vakuum, e.VakuumText).angenommen)
-        return Ablehnen(Option::Vakuum, s_.VakuumMeldung);
+    if (!Int(Option::Vakuum, vakuum, vakuumText, e.Vakuum, e.VakuumText, s_.VakuumMeldung)) return false;
 
     if (!Int(Option::Luftdruck, Felder::Luftdruck, p_.kfLuftdruck, e.Luftdruck, e.LuftdruckText)) return false;
     if (!Real(Option::SFaktor, Felder::SFaktor, p_.kfSFaktor, e.SFaktor, e.SFaktorText)) return false;
@@ -295,7 +303,7 @@ bool Anwendung::Pumpe() {
 }  // namespace
 
 const Fall& Fallrechner::Berechnen(const Auftrag& auftrag) {
-    fall_.sitzung = vorlage_;
+    Zuruecksetzen(fall_.sitzung, vorlage_);
     fall_.fehler.reset();
     fall_.sauger.reset();
     fall_.meldungen.Leeren();

@@ -61,7 +61,8 @@ struct Wiederverwendung {
         double wert = 0;
         std::string text;
     };
-    std::array<Pruefung, OptionAnzahl> realfelder;  // the last check of each real field
+    std::array<Pruefung, OptionAnzahl> realfelder;       // the last check of each real field
+    std::array<std::string, OptionAnzahl> ganzzahltexte;  // the last accepted text of each integer field
     std::int16_t vakuumMaximum = -1;
     std::string vakuumMeldung;  // the message for vakuumMaximum
 };
@@ -73,7 +74,7 @@ public:
 
 private:
     const Sitzung vorlage_;
-    Fall fall_;
+    Fall fall_;  // its session starts as a copy of vorlage_
     Wiederverwendung wiederverwendung_;
 };
 

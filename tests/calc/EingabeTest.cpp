@@ -47,6 +47,23 @@ TEST(PruefeReal, ShowsTheCanonicalText) {
     EXPECT_EQ(wert, 5000);
 }
 
+// The dialogs' edits make their fields at run time from bound texts that
+// can be set as properties.
+TEST(ImZulBereich, TakesTheBoundsOfAFieldMadeAtRunTime) {
+    const std::string min = "2.5";
+    const std::string max = "4";
+    const RealFeld feld{min, max, 0, 1, 4, ""};
+    bool piep = false;
+    EXPECT_TRUE(ImZulBereich(feld, "2.5", piep));
+    EXPECT_FALSE(ImZulBereich(feld, "2.44", piep));
+    EXPECT_TRUE(ImZulBereich(feld, "4.04", piep)) << "rounded to 4.0 first";
+    EXPECT_FALSE(piep);
+    // A bound that is no number counts as one below the lower bound and beeps at every check.
+    const RealFeld kaputt{"x", max, 0, 1, 4, ""};
+    EXPECT_TRUE(ImZulBereich(kaputt, "-1", piep));
+    EXPECT_TRUE(piep);
+}
+
 TEST(PruefeInt, KeepsTheTypedText) {
     std::int16_t wert = 0;
     std::string text = "20";
@@ -94,15 +111,16 @@ TEST(VorgabeZeile, FindsTheRowOfADiameterText) {
     EXPECT_EQ(VorgabeZeile(s.katalog, SaugerArt::Flach, "75"), 0);
 }
 
-WerkstueckEingabe Werkstueck(std::int16_t temperatur) {
-    return {10, "10.00", temperatur, std::to_string(temperatur), true, 0, "", 200, "200.0"};
+WerkstueckEingabe Werkstueck(std::int16_t temperatur, std::string_view temperaturText) {
+    return {10, "10.00", temperatur, temperaturText, true, 0, "", 200, "200.0"};
 }
 
 TEST(WerkstueckUebernehmen, TemperatureOutsideMinus10To70ForcesSilicone) {
-    const std::tuple<std::int16_t, bool> faelle[] = {{-10, false}, {70, false}, {-11, true}, {71, true}};
-    for (auto [temperatur, silikon] : faelle) {
+    const std::tuple<std::int16_t, const char*, bool> faelle[] = {
+        {-10, "-10", false}, {70, "70", false}, {-11, "-11", true}, {71, "71", true}};
+    for (auto [temperatur, text, silikon] : faelle) {
         Sitzung s;
-        const bool hinweis = WerkstueckUebernehmen(s.calc, s.anzeige.eingabe, Werkstueck(temperatur));
+        const bool hinweis = WerkstueckUebernehmen(s.calc, s.anzeige.eingabe, Werkstueck(temperatur, text));
         EXPECT_EQ(hinweis, silikon) << temperatur;
         EXPECT_EQ(s.calc.WerkstoffNBR, !silikon) << temperatur;
         EXPECT_EQ(s.calc.TemperaturSilikon, silikon) << temperatur;
@@ -112,32 +130,32 @@ TEST(WerkstueckUebernehmen, TemperatureOutsideMinus10To70ForcesSilicone) {
 
 TEST(WerkstueckUebernehmen, NitrileReturnsUnlessTheUserChoseSilicone) {
     Sitzung s;
-    WerkstueckUebernehmen(s.calc, s.anzeige.eingabe, Werkstueck(80));
-    EXPECT_FALSE(WerkstueckUebernehmen(s.calc, s.anzeige.eingabe, Werkstueck(80))) << "told once only";
-    WerkstueckUebernehmen(s.calc, s.anzeige.eingabe, Werkstueck(20));
+    WerkstueckUebernehmen(s.calc, s.anzeige.eingabe, Werkstueck(80, "80"));
+    EXPECT_FALSE(WerkstueckUebernehmen(s.calc, s.anzeige.eingabe, Werkstueck(80, "80"))) << "told once only";
+    WerkstueckUebernehmen(s.calc, s.anzeige.eingabe, Werkstueck(20, "20"));
     EXPECT_TRUE(s.calc.WerkstoffNBR);
     EXPECT_EQ(s.anzeige.eingabe.kfWerkstoff, "Nitrile");
 
     SaugnapfUebernehmen(s.calc, s.anzeige.eingabe, {1, "1", false, true, false, 0, "", 0, "0.0"});
     EXPECT_TRUE(s.calc.WerkstoffSilikon);
-    EXPECT_FALSE(WerkstueckUebernehmen(s.calc, s.anzeige.eingabe, Werkstueck(80))) << "silicone was chosen";
-    WerkstueckUebernehmen(s.calc, s.anzeige.eingabe, Werkstueck(20));
+    EXPECT_FALSE(WerkstueckUebernehmen(s.calc, s.anzeige.eingabe, Werkstueck(80, "80"))) << "silicone was chosen";
+    WerkstueckUebernehmen(s.calc, s.anzeige.eingabe, Werkstueck(20, "20"));
     EXPECT_FALSE(s.calc.WerkstoffNBR);
     EXPECT_EQ(s.anzeige.eingabe.kfWerkstoff, "Silicone");
 }
 
 TEST(SaugnapfUebernehmen, SiliconeForcedByTemperatureIsNotAChoice) {
     Sitzung s;
-    WerkstueckUebernehmen(s.calc, s.anzeige.eingabe, Werkstueck(80));
+    WerkstueckUebernehmen(s.calc, s.anzeige.eingabe, Werkstueck(80, "80"));
     SaugnapfUebernehmen(s.calc, s.anzeige.eingabe, {1, "1", false, true, false, 0, "", 0, "0.0"});
     EXPECT_FALSE(s.calc.WerkstoffSilikon);
-    WerkstueckUebernehmen(s.calc, s.anzeige.eingabe, Werkstueck(20));
+    WerkstueckUebernehmen(s.calc, s.anzeige.eingabe, Werkstueck(20, "20"));
     EXPECT_TRUE(s.calc.WerkstoffNBR);
 }
 
 TEST(WerkstueckUebernehmen, EvenSurfaceStores380AndKeepsTheDimensionWhenIgnored) {
     Sitzung s;
-    WerkstueckEingabe e = Werkstueck(20);
+    WerkstueckEingabe e = Werkstueck(20, "20");
     e.Eben = false;
     e.Radius = 500;
     e.RadiusText = "500.0";
@@ -172,12 +190,12 @@ TEST(SaugnapfUebernehmen, FrictionIsOneWithoutVerticalLifting) {
 TEST(Uebernahme, SequenceFlags) {
     Sitzung s;
     s.calc.KomplettModus = true;
-    WerkstueckUebernehmen(s.calc, s.anzeige.eingabe, Werkstueck(20));
+    WerkstueckUebernehmen(s.calc, s.anzeige.eingabe, Werkstueck(20, "20"));
     EXPECT_FALSE(s.calc.Neuberechnen) << "inside the chain only the last dialog recalculates";
     TechnischeDatenUebernehmen(s.calc, s.anzeige.eingabe, {60, "60", 6, "6.0", 1013, "1013", 2, "2.0", 0, "0.0", 0, "0.0"});
     EXPECT_FALSE(s.calc.KomplettModus);
     EXPECT_TRUE(s.calc.Neuberechnen);
-    WerkstueckUebernehmen(s.calc, s.anzeige.eingabe, Werkstueck(20));
+    WerkstueckUebernehmen(s.calc, s.anzeige.eingabe, Werkstueck(20, "20"));
     EXPECT_TRUE(s.calc.Neuberechnen);
     s.calc.KomplettModus = true;
     EingabeAbbrechen(s.calc);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Aufzeichner.h"
+#include "Berechnung.h"
 #include "Sitzung.h"
 
 namespace grepton {
@@ -71,6 +73,35 @@ TEST(Startzustand, Catalogue) {
     EXPECT_EQ(s.katalog.PumpenNamen.back(), "R/94102/120");
     for (const auto& z : s.katalog.FlachSauger) EXPECT_EQ(z.Modell.size(), 10u);
     for (const auto& z : s.katalog.BalgSauger) EXPECT_TRUE(z.Geeignet);
+}
+
+// A silicone cup shown and every row's suitability rewritten, then a
+// refusal: the catalogue comes back with all of it undone.
+TEST(Zuruecksetzen, UndoesWhatRecalculationsChanged) {
+    const Sitzung start;
+    Sitzung s = start;
+    test::Aufzeichner benutzer;
+    s.calc.Masse = 10;
+    s.calc.Abmessung = 200;
+    s.calc.WerkstoffNBR = false;
+    s.calc.OberflaecheEben = false;
+    s.calc.Radius = 30;
+    ASSERT_TRUE(BerechnungAusfuehren(s, benutzer));
+    ASSERT_EQ(s.anzeige.ausgabe.afType.back(), '2');
+    s.calc.Masse = 5000;
+    ASSERT_FALSE(BerechnungAusfuehren(s, benutzer));
+    s.anzeige.eingabe.kfMasse = "5000.00";
+    s.anzeige.CBoxPumpe = 3;
+    s.calc.Notiz1 = "Order 4711";
+
+    Zuruecksetzen(s, start);
+    EXPECT_TRUE(s.katalog == start.katalog);
+    EXPECT_EQ(s.calc.Masse, 0);
+    EXPECT_TRUE(s.calc.WerkstoffNBR && s.calc.OberflaecheEben);
+    EXPECT_EQ(s.calc.Notiz1, "");
+    EXPECT_EQ(s.anzeige.eingabe.kfMasse, "0.00");
+    EXPECT_EQ(s.anzeige.CBoxPumpe, 0);
+    EXPECT_EQ(s.anzeige.ausgabe.afVakuum, "x");
 }
 
 }  // namespace

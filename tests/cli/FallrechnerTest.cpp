@@ -222,6 +222,7 @@ TEST_F(FallrechnerTest, EveryCaseStartsFromTheDefaults) {
     EXPECT_EQ(fall.sitzung.anzeige.ausgabe.afZeitVx, "2.58");
     EXPECT_EQ(fall.sitzung.calc.VakuumMeldung, VakuumMeldungFuer(87));
     EXPECT_TRUE(fall.meldungen.Anzahl() == 0);
+    EXPECT_EQ(fall.sitzung.katalog.BalgSauger[7].Modell, "R/94411/01") << "the silicone digit of the first case";
 }
 
 }  // namespace
