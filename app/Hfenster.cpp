@@ -22,6 +22,7 @@
 #include "Berechnung.h"
 #include "Hilfe.h"
 #include "Rueckmeldung.h"
+#include "Texte.h"
 
 // The resources live in a static library; they must be registered by name.
 static void HauptfensterRessourcen() { Q_INIT_RESOURCE(hauptfenster); }
@@ -548,7 +549,7 @@ void THauptfenster::NeuberechnenWennFaellig() {
 void THauptfenster::ZeigeHinweis(std::string_view text) {
     // The box shows over the output as the recalculation has left it so far.
     AnzeigeAktualisieren();
-    grepton::ZeigeHinweis(this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    grepton::ZeigeHinweis(this, grepton::QText(text));
 }
 
 void THauptfenster::Komplett1Click() {
