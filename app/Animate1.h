@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A control that shows one frame of a horizontal strip of equally wide
 // pictures and can step through the frames on a timer. Frame k is the strip

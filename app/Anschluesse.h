@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plugs the real dialogs, the report, the hand-over and the start help into
 // the main window's commands.

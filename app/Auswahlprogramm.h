@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hand-over of the selected pump and cup to the separate selection
 // program `Tarvik`, over a local-socket conversation with topic "System".

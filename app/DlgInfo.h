@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The about box, with a hidden line behind a double click.
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The splash: shown at start-up, on top of every window, for three seconds.
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The animation of a vacuum application, with buttons for its direction.
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start help shown after the splash, with the switch that turns it off.
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print commands of the main window: the report on the current printer,
 // with or without the print dialog, and the same page as a PDF file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Einstellungen.h"
 
 #include <cctype>
@@ -5,8 +6,8 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <optional>
@@ -109,8 +110,8 @@ std::optional<bool> ProfilZahlWahr(const QByteArray& wert) {
 }
 
 [[noreturn]] void Melden(const QString& datei, const QString& grund) {
-    throw EinstellungsFehler(QStringLiteral("Cannot write the settings file \"%1\": %2")
-                                 .arg(QDir::toNativeSeparators(datei), grund));
+    throw EinstellungsFehler(
+        QStringLiteral("Cannot write the settings file \"%1\": %2").arg(QDir::toNativeSeparators(datei), grund));
 }
 
 }  // namespace

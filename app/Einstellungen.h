@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one persistent setting: whether the start help appears after the splash.
 // It lives in "Greptn12.ini", section [Options], key Starthlp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hfenster.h"
 
 #include <QCloseEvent>
@@ -17,8 +18,8 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "Anwendung.h"
 #include "Animate1.h"
+#include "Anwendung.h"
 #include "Berechnung.h"
 #include "Hilfe.h"
 #include "Rueckmeldung.h"
@@ -172,13 +173,17 @@ void THauptfenster::MenueAnlegen() {
         std::vector<Befehlseintrag> punkte;  // text "-" is a separator
     };
     const std::vector<Menue> menues = {
-        {"Programm1", "&Program", "Used to quit the program and display information about Grepton",
+        {"Programm1",
+         "&Program",
+         "Used to quit the program and display information about Grepton",
          {{"Info1", "&Info ...", "Information about Grepton", [this] { Info1Click(); }},
           {"N5", "-", "", {}},
           {"Animation1", "&Animation ...", "Animation of a vacuum application", [this] { Animation1Click(); }},
           {"N1", "-", "", {}},
           {"Beenden1", "&Exit ...", "Quits the program", [this] { Beenden1Click(); }}}},
-        {"Eingabe1", "&Input", "Used to enter the application requirements",
+        {"Eingabe1",
+         "&Input",
+         "Used to enter the application requirements",
          {{"Komplett1", "&Complete ...", "Complete input of the application requirements",
            [this] { Komplett1Click(); }},
           {"N2", "-", "", {}},
@@ -192,15 +197,21 @@ void THauptfenster::MenueAnlegen() {
            [this] { Leitungen1Click(); }},
           {"N6", "-", "", {}},
           {"Bemerkungen1", "&Notes ...", "Input notes for the calculation", [this] { Bemerkungen1Click(); }}}},
-        {"Drucken1", "P&rint", "Used to print the calculation",
+        {"Drucken1",
+         "P&rint",
+         "Used to print the calculation",
          {{"Drucken2", "&Print...", "Prints the calculation", [this] { Drucken2Click(true); }},
           {"ExportPdf1", "&Export PDF ...", "Saves the calculation as a PDF file", [this] { ExportPdf1Click(); }}}},
-        {"Optionen1", "&Options", "Used for options regarding the calculation and choice of a suction cup",
+        {"Optionen1",
+         "&Options",
+         "Used for options regarding the calculation and choice of a suction cup",
          {{"Berechnung1", "&Calculation ...", "Options for the calculation", [this] { Berechnung1Click(); }},
           {"N4", "-", "", {}},
           {"VorgabeSaugnapf1", "Choose Suction Cup ...", "Choose a suction cup for the calculation",
            [this] { VorgabeSaugnapf1Click(); }}}},
-        {"Hilfe1", "&Help", "Used to call help on Grepton",
+        {"Hilfe1",
+         "&Help",
+         "Used to call help on Grepton",
          {{"Index1", "&Contents", "Contents of the help file", [this] { Index1Click(); }},
           {"Hilfeverwenden1", "&Help on help", "How to use the help system", [this] { Hilfeverwenden1Click(); }},
           {"Suche1", "&Search", "Searching for help by enter or select a keyword", [this] { Suche1Click(); }},
@@ -213,8 +224,8 @@ void THauptfenster::MenueAnlegen() {
         menue->menuAction()->setObjectName(QLatin1String(m.name));
         menue->menuAction()->setStatusTip(QString::fromUtf8(m.hinweis));
         for (const Befehlseintrag& p : m.punkte) {
-            QAction* aktion = std::string_view(p.text) == "-" ? menue->addSeparator()
-                                                               : menue->addAction(QString::fromUtf8(p.text));
+            QAction* aktion =
+                std::string_view(p.text) == "-" ? menue->addSeparator() : menue->addAction(QString::fromUtf8(p.text));
             aktion->setObjectName(QLatin1String(p.name));
             aktion->setStatusTip(QString::fromUtf8(p.hinweis));
             if (p.aktion) connect(aktion, &QAction::triggered, this, p.aktion);
@@ -303,26 +314,30 @@ QWidget* THauptfenster::EingabeAnlegen() {
     };
     const grepton::Eingabepanels& e = sitzung_.anzeige.eingabe;
     const std::vector<Spalte> spalten = {
-        {"GroupBox1", "Handling Object",
+        {"GroupBox1",
+         "Handling Object",
          {{"m", "kfMasse", e.kfMasse, "kg", "5000.00"},
           {"Temp.", "kfTemperatur", e.kfTemperatur, "°C", "-30"},
           {"Surface", "kfOberflaeche", e.kfOberflaeche, "", "curved"},
           {"R", "kfRadius", e.kfRadius, "mm", "99999.0"},
           {"x<sub>min</sub>", "kfAbmessung", e.kfAbmessung, "mm", "99999.0"}}},
-        {"GroupBox2", "Suction Cup",
+        {"GroupBox2",
+         "Suction Cup",
          {{"n<sub>min</sub>", "kfMinAnzahlSauger", e.kfMinAnzahlSauger, "", "50"},
           {"Material", "kfWerkstoff", e.kfWerkstoff, "", "Silicone"},
           {"Direction", "kfLastangriff", e.kfLastangriff, "", "horizontal"},
           {"µ", "kfReibungsfaktor", e.kfReibungsfaktor, "", "0.9"},
           {"s<sub>min</sub>", "kfMinHub", e.kfMinHub, "mm", "38.0"}}},
-        {"GroupBox3", "Technical Data",
+        {"GroupBox3",
+         "Technical Data",
          {{"Vacuum", "kfVakuum", e.kfVakuum, "%", "87"},
           {"p<sub>B</sub>", "kfBetriebsdruck", e.kfBetriebsdruck, "bar", "6.0"},
           {"p<sub>atm</sub>", "kfLuftdruck", e.kfLuftdruck, "mbar", "1300"},
           {"S-Factor", "kfSFaktor", e.kfSFaktor, "", "9.9"},
           {"a<sub>x</sub>", "kfAx", e.kfAx, "m/s²", "30.0"},
           {"a<sub>y</sub>", "kfAy", e.kfAy, "m/s²", "30.0"}}},
-        {"GroupBox4", "Vacuum Line",
+        {"GroupBox4",
+         "Vacuum Line",
          {{"ID (ø)", "kfLeitungsdurchmesser", e.kfLeitungsdurchmesser, "mm", "50.0"},
           {"Length", "kfLeitungslaenge", e.kfLeitungslaenge, "mm", "10000"},
           {"V<sub>Res.</sub>", "kfBehaeltervolumen", e.kfBehaeltervolumen, "Litre", "30.0"}}},
@@ -488,7 +503,8 @@ void THauptfenster::AnzeigeAktualisieren() {
     const grepton::Ausgabepanels& a = sitzung_.anzeige.ausgabe;
     const QColor zeitFarbe = palette().color(a.ZeitenTheoretisch ? QPalette::Dark : QPalette::WindowText);
     for (QLabel* panel : zeitPanels_) Schriftfarbe(panel, zeitFarbe);
-    for (auto& [label, an] : statusPanels_) Schriftfarbe(label, *an ? QColor(Qt::black) : palette().color(QPalette::Dark));
+    for (auto& [label, an] : statusPanels_)
+        Schriftfarbe(label, *an ? QColor(Qt::black) : palette().color(QPalette::Dark));
     bmpArt_->setFrame(a.bmpArt);
     gauge_->setValue(a.GaugeAuslastung);
     const QSignalBlocker still(cboxPumpe_);
@@ -513,7 +529,7 @@ bool THauptfenster::eventFilter(QObject* objekt, QEvent* event) {
 
 void THauptfenster::closeEvent(QCloseEvent* event) {
     const bool beenden = grepton::Rueckmeldung::aktuell().Frage(this, QStringLiteral("Do you really want to quit ?"),
-                                                                 QStringLiteral("Confirmation"));
+                                                                QStringLiteral("Confirmation"));
     if (anschluss.Uebergabe) anschluss.Uebergabe();
     if (!beenden) {
         event->ignore();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: menu, tool bar, input summary, output area and status
 // line. It is the program's dispatcher: every command opens a modal dialog or

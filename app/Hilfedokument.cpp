@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hilfedokument.h"
 
 #include <QFile>
@@ -10,12 +11,12 @@ namespace {
 constexpr auto Muster = QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption;
 
 QString Entity(const QString& name) {
-    static const QMap<QString, QString> benannt{{"amp", "&"},  {"lt", "<"},   {"gt", ">"},
+    static const QMap<QString, QString> benannt{{"amp", "&"},   {"lt", "<"},   {"gt", ">"},
                                                 {"quot", "\""}, {"apos", "'"}, {"nbsp", QString(QChar(0xA0))}};
     if (name.startsWith(QLatin1Char('#'))) {
         bool ok = false;
         const uint code = name.startsWith(QLatin1String("#x"), Qt::CaseInsensitive) ? name.mid(2).toUInt(&ok, 16)
-                                                                                     : name.mid(1).toUInt(&ok, 10);
+                                                                                    : name.mid(1).toUInt(&ok, 10);
         if (ok && code > 0 && code <= 0x10FFFF) {
             const char32_t zeichen = code;
             return QString::fromUcs4(&zeichen, 1);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A help document: one HTML file whose top-level <section id="..."> elements
 // are the pages (each titled by its <h1>), whose element ids are the places
@@ -51,8 +52,8 @@ private:
     const Seite* Finde(const QString& id) const;
 
     std::vector<Seite> seiten_;
-    QMap<QString, QString> orte_;     // place id -> page id
-    QMap<QString, Eintrag> index_;    // keyword folded to lower case -> entry
+    QMap<QString, QString> orte_;   // place id -> page id
+    QMap<QString, Eintrag> index_;  // keyword folded to lower case -> entry
     QString stil_;
 };
 

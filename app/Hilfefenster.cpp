@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hilfefenster.h"
 
 #include <QAction>
@@ -58,8 +59,7 @@ QAction* Aktion(QToolBar* leiste, const char* name, const QString& text, QStyle:
 }  // namespace
 
 Hilfefenster::Hilfefenster(QString dateiname, QStringList verzeichnisse)
-    : dateiname_(std::move(dateiname)),
-      verzeichnisse_(std::move(verzeichnisse)),
+    : dateiname_(std::move(dateiname)), verzeichnisse_(std::move(verzeichnisse)),
       ansicht_(new Seitenansicht([this](const QString& seite) {
           if (eigene_.SeiteZu(seite) == seite) return eigene_.Html(seite);
           return datei_ ? datei_->Html(seite) : QString();
@@ -98,9 +98,8 @@ Hilfefenster::Hilfefenster(QString dateiname, QStringList verzeichnisse)
     connect(ansicht_, &QTextBrowser::backwardAvailable, zurueck_, &QAction::setEnabled);
     connect(ansicht_, &QTextBrowser::forwardAvailable, vor_, &QAction::setEnabled);
     connect(ansicht_, &QTextBrowser::sourceChanged, this, &Hilfefenster::TitelSetzen);
-    connect(ansicht_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
-        ZeigeZiel(url.hasFragment() ? url.fragment() : url.path());
-    });
+    connect(ansicht_, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& url) { ZeigeZiel(url.hasFragment() ? url.fragment() : url.path()); });
     connect(suche_, &Hilfesuche::ThemaGewaehlt, this, &Hilfefenster::ZeigeZiel);
     resize(620, 540);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Grepton's help viewer: one non-modal window, reused for every request,
 // that shows the pages of the help file GREPTNGB.HLP and its own page on

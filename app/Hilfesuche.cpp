@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hilfesuche.h"
 
 #include <QApplication>
@@ -50,10 +51,7 @@ QLabel* Beschriftung(const QString& text, QWidget* buddy) {
 }  // namespace
 
 Hilfesuche::Hilfesuche(QWidget* parent)
-    : QDialog(parent),
-      efSuchbegriff_(new QLineEdit),
-      lbStichwoerter_(new QListWidget),
-      lbThemen_(new QListWidget),
+    : QDialog(parent), efSuchbegriff_(new QLineEdit), lbStichwoerter_(new QListWidget), lbThemen_(new QListWidget),
       buttonGeheZu_(new QPushButton(tr("&Go To"))) {
     setObjectName(QStringLiteral("Hilfesuche"));
     setWindowTitle(tr("Search"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help viewer's search dialog: every keyword of the index, filtered by
 // what the user types, with the topics of the selected keyword below.

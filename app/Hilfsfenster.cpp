@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hilfsfenster.h"
 
 #include <QFont>
@@ -36,7 +37,8 @@ QLabel* LogoBild(QWidget* parent) {
 QLabel* ProduktSchrift(QWidget* parent, bool kursiv) {
     auto* name = new QLabel(QStringLiteral("Grepton"), parent);
     QFont schrift;
-    schrift.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"), QStringLiteral("serif")});
+    schrift.setFamilies(
+        {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"), QStringLiteral("serif")});
     schrift.setPixelSize(32);
     schrift.setBold(true);
     schrift.setItalic(kursiv);

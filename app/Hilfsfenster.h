@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pieces shared by the auxiliary windows: their pictures, the logo, the
 // product name and placing a window in the middle of its screen.

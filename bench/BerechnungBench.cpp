@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One recalculation: the sizing of the 10 kg example with its evacuation
 // times over a 6 mm x 2000 mm tube and a 1-litre reservoir.
 #include <benchmark/benchmark.h>

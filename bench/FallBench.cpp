@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One batch row without the file: the option texts through the dialogs'
 // checks from a fresh state, the recalculation and the CSV row.
 #include <benchmark/benchmark.h>

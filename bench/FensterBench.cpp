@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window against a bare Qt main window: shown and painted once, and
 // a recalculation with its screen update. Run on the offscreen platform
 // unless QT_QPA_PLATFORM says otherwise.

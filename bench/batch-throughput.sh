@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Batch throughput of grepton-calc: generated rows through --batch, CSV in
 # and out, on one core. Budget: 500,000 cases per second. Exits non-zero only
 # when the run fails or loses rows; the figure is reported, not judged.

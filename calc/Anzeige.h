@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display state: every caption, colour and setting that the main window
 // shows. The window, the report, the hand-over and the command line all read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the recalculation needs of the user: a message, and the main window's
 // vacuum-line command when the tube is missing.

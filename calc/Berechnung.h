@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The recalculation and the presentation of its result in the display state.
 #include <optional>

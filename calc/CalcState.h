@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one record of everything entered for the current calculation. Every
 // default lives here, as the member initialisers.
@@ -12,10 +13,10 @@ struct CalcState {
     bool KomplettModus = false;
 
     // Handling object.
-    double Masse = 0.0;  // kg
+    double Masse = 0.0;            // kg
     std::int16_t Temperatur = 20;  // °C
     bool OberflaecheEben = true;
-    double Radius = 380.0;  // mm
+    double Radius = 380.0;   // mm
     double Abmessung = 0.0;  // mm
     bool TemperaturSilikon = false;
 
@@ -29,9 +30,9 @@ struct CalcState {
     bool WerkstoffSilikon = false;
 
     // Technical data.
-    std::int16_t Vakuum = 60;  // %
-    std::int16_t MaxVakuum = 87;  // %
-    double Betriebsdruck = 6.0;  // bar
+    std::int16_t Vakuum = 60;       // %
+    std::int16_t MaxVakuum = 87;    // %
+    double Betriebsdruck = 6.0;     // bar
     std::int16_t Luftdruck = 1013;  // mbar
     double SFaktor = 2.0;
     double Ax = 0.0;  // m/s²
@@ -40,9 +41,9 @@ struct CalcState {
 
     // Vacuum line.
     double Leitungsdurchmesser = 0.0;  // mm
-    std::int32_t Leitungslaenge = 0;  // mm
-    double Behaeltervolumen = 0.0;  // litre
-    double Gesamtvolumen = 0.0;  // litre
+    std::int32_t Leitungslaenge = 0;   // mm
+    double Behaeltervolumen = 0.0;     // litre
+    double Gesamtvolumen = 0.0;        // litre
 
     // Notes for the report.
     std::string Notiz1, Notiz2, Notiz3;

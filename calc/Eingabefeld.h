@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every numeric input field: its range, decimals, length and refusal message,
 // and the check that accepts a typed text or refuses it. The dialogs and the
@@ -33,7 +34,8 @@ struct IntFeld {
 // start-up by the conversion of typed texts.
 namespace Felder {
 inline const RealFeld Masse{"0", "5000", 0, 2, 7, "Invalid input !\rPlease enter a mass between 0 and 5000 kg."};
-inline constexpr IntFeld Temperatur{-30, 200, 4, "Invalid input !\rPlease enter a temperature between -30°C and 200°C."};
+inline constexpr IntFeld Temperatur{-30, 200, 4,
+                                    "Invalid input !\rPlease enter a temperature between -30°C and 200°C."};
 inline const RealFeld Radius{"3", "99999", 0, 1, 5, "Invalid input !\rPlease enter a radius > 3 mm."};
 inline const RealFeld Abmessung{"6.1", "99999", 0, 1, 5, "Invalid input !\rPlease enter a dimension > 6.1 mm."};
 inline constexpr IntFeld MinAnzahlSauger{
@@ -44,14 +46,18 @@ inline const RealFeld MinHub{"0", "38", 0, 1, 4, "Invalid input !\rPlease enter 
 inline constexpr IntFeld Vakuum{1, 87, 2, ""};
 inline const RealFeld Betriebsdruck{
     "3", "6", 0, 1, 3, "Invalid input !\rPlease enter an operating pressure between 3 and 6 bar."};
-inline constexpr IntFeld Luftdruck{1, 1300, 4, "Invalid input !\rPlease enter an atm. pressure between 1 and 1300 mbar."};
-inline const RealFeld SFaktor{"1.5", "9.9", 0, 1, 3, "Invalid input !\rPlease enter a safety factor between 1.5 and 9.9."};
+inline constexpr IntFeld Luftdruck{1, 1300, 4,
+                                   "Invalid input !\rPlease enter an atm. pressure between 1 and 1300 mbar."};
+inline const RealFeld SFaktor{"1.5", "9.9", 0,
+                              1,     3,     "Invalid input !\rPlease enter a safety factor between 1.5 and 9.9."};
 inline const RealFeld Ax{"0", "30", 0, 1, 4, "Invalid input !\rPlease enter an acceleration between 0 and 30 m/s²."};
 inline const RealFeld Ay = Ax;
 inline const RealFeld Leitungsdurchmesser{
     "0", "50", 0, 1, 4, "Invalid input !\rPlease enter an internal diameter between 0 and 50 mm."};
-inline constexpr IntFeld Leitungslaenge{0, 10000, 5, "Invalid input !\rPlease enter a tube length between 0 and 10000 mm."};
-inline const RealFeld Behaeltervolumen{"0", "30", 0, 1, 4, "Invalid input !\rPlease enter a volume between 0 and 30 Litre."};
+inline constexpr IntFeld Leitungslaenge{0, 10000, 5,
+                                        "Invalid input !\rPlease enter a tube length between 0 and 10000 mm."};
+inline const RealFeld Behaeltervolumen{"0", "30", 0,
+                                       1,   4,    "Invalid input !\rPlease enter a volume between 0 and 30 Litre."};
 }  // namespace Felder
 
 // The conversions bound to one field.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules that decide a value from what the user entered. Each lives here
 // once; the dialogs and the command line call them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Evakuierung.h"
 
 #include <cmath>
@@ -69,8 +70,8 @@ void EvakuierungszeitenBerechnen(Sitzung& sitzung, const SaugerErgebnis& ergebni
     }
 
     const double saugerVolumen = sitzung.katalog.Zeile(ergebnis.Art, ergebnis.Zeile).Volumen;
-    s.SaugerVolumen =
-        (saugerVolumen * ergebnis.Anzahl / 1000 + s.Gesamtvolumen + pumpe->Pumpenvolumen) * 1.5 / pumpe->Leistungsfaktor;
+    s.SaugerVolumen = (saugerVolumen * ergebnis.Anzahl / 1000 + s.Gesamtvolumen + pumpe->Pumpenvolumen) * 1.5 /
+                      pumpe->Leistungsfaktor;
 
     const auto zeiten = ZeitenBerechnen(s.SaugerVolumen, s.Betriebsdruck, s.Vakuum, s.MaxVakuum);
     for (int i = 0; i < zeiten.stufen; ++i)

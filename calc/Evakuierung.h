@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Evacuation times of the selected pump for the gripper circuit.
 #include <array>
@@ -15,8 +16,8 @@ inline constexpr std::string_view MeldungLeitungZuEng =
 
 struct Evakuierungszeiten {
     std::array<double, 8> stufe{};  // seconds to 10 % ... 80 %
-    int stufen = 0;  // how many of them the chosen level reaches
-    double bisVakuum = 0;  // seconds to the chosen level
+    int stufen = 0;                 // how many of them the chosen level reaches
+    double bisVakuum = 0;           // seconds to the chosen level
 };
 
 // Integrates the suction curve from atmospheric pressure up to `vakuum` % for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pump data by position of the pump list, and the suction curves they scale.
 #include <array>
@@ -5,8 +6,8 @@
 namespace grepton {
 
 struct PumpenDaten {
-    double Leistungsfaktor;  // k: flow as a multiple of the curves
-    double Pumpenvolumen;  // litre
+    double Leistungsfaktor;         // k: flow as a multiple of the curves
+    double Pumpenvolumen;           // litre
     double MinLeitungsdurchmesser;  // mm
 };
 

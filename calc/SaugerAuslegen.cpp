@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaugerAuslegen.h"
 
 #include <algorithm>
@@ -76,7 +77,9 @@ Fund Suchen(std::span<const SaugerDaten> liste, double d, const CalcState& s, Dr
     }
 }
 
-bool FlachTrotzKleineremBalg(int balg, int flach) { return (balg == 75 && flach == 80) || (balg == 110 && flach == 120); }
+bool FlachTrotzKleineremBalg(int balg, int flach) {
+    return (balg == 75 && flach == 80) || (balg == 110 && flach == 120);
+}
 
 SaugerArt TypWaehlen(const Fund& flach, const Fund& balg, const SaugerKatalog& k) {
     if (balg.anzahl == 0) return SaugerArt::Flach;
@@ -91,9 +94,12 @@ SaugerArt TypWaehlen(const Fund& flach, const Fund& balg, const SaugerKatalog& k
 
 std::string_view Ablehnungstext(Ablehnung ablehnung) {
     switch (ablehnung) {
-        case Ablehnung::A: return "The chosen suction cup is not suitable for this application.";
-        case Ablehnung::B: return "No suction cup can be calculated.";
-        case Ablehnung::C: break;
+    case Ablehnung::A:
+        return "The chosen suction cup is not suitable for this application.";
+    case Ablehnung::B:
+        return "No suction cup can be calculated.";
+    case Ablehnung::C:
+        break;
     }
     return "Calculation interrupted. \rNumber of suction cups > 50.";
 }

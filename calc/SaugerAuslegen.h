@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cup sizing: required force, suitable rows, cup type, row and count.
 #include <cstdint>
@@ -11,10 +12,10 @@ namespace grepton {
 
 struct SaugerErgebnis {
     SaugerArt Art;
-    std::int16_t Zeile;  // row in its list, from 1
-    std::int16_t Anzahl;  // cups, 1 to 50
-    double Kraft;  // N, without the safety factor
-    double ZulaessigeKraft;  // N, divided by the safety factor
+    std::int16_t Zeile;       // row in its list, from 1
+    std::int16_t Anzahl;      // cups, 1 to 50
+    double Kraft;             // N, without the safety factor
+    double ZulaessigeKraft;   // N, divided by the safety factor
     std::int16_t Auslastung;  // %, 0 to 100
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The built-in product catalogue: 12 flat cups, 9 bellows cups, 6 pumps.
 // Rows are addressed by number from 1.
@@ -11,12 +12,12 @@ namespace grepton {
 enum class SaugerArt { Flach, Balg };
 
 struct SaugerDaten {
-    std::string Modell;  // ten characters, the last one the material digit
+    std::string Modell;        // ten characters, the last one the material digit
     std::int16_t Durchmesser;  // mm, nominal
-    double Wirkdurchmesser;  // mm, effective suction diameter
-    double Hub;  // mm
-    double MinRadius;  // mm
-    double Volumen;  // cm³
+    double Wirkdurchmesser;    // mm, effective suction diameter
+    double Hub;                // mm
+    double MinRadius;          // mm
+    double Volumen;            // cm³
     bool Geeignet;
 
     bool operator==(const SaugerDaten&) const = default;

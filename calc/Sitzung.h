@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The process-wide objects of one run: state, catalogue and what the main
 // window shows. Constructing it is the start-up: catalogue, then defaults.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What each input dialog writes when its OK has passed every check: the state
 // fields, the summary panels and the sequence flags, in the dialog's order.
@@ -83,7 +84,7 @@ void OptionenUebernehmen(CalcState& state, Anzeige& anzeige, const Berechnungsop
 
 // Automatic choice when art is empty; otherwise the row of that type whose
 // diameter text is durchmesser.
-void VorgabeUebernehmen(CalcState& state, Anzeige& anzeige, const SaugerKatalog& katalog,
-                        std::optional<SaugerArt> art, const std::string& durchmesser);
+void VorgabeUebernehmen(CalcState& state, Anzeige& anzeige, const SaugerKatalog& katalog, std::optional<SaugerArt> art,
+                        const std::string& durchmesser);
 
 }  // namespace grepton

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Zahltext.h"
 
 #include <algorithm>
@@ -50,7 +51,8 @@ void Runden(Dezimalform& form, int nachKomma) {
     form.anzahl = behalten;
     if (!aufrunden) return;
     int i = behalten - 1;
-    while (i >= 0 && form.ziffern[static_cast<std::size_t>(i)] == '9') form.ziffern[static_cast<std::size_t>(i--)] = '0';
+    while (i >= 0 && form.ziffern[static_cast<std::size_t>(i)] == '9')
+        form.ziffern[static_cast<std::size_t>(i--)] = '0';
     if (i >= 0) {
         ++form.ziffern[static_cast<std::size_t>(i)];
     } else {
@@ -179,7 +181,8 @@ std::optional<std::int32_t> TextAlsGanzzahl(std::string_view text) {
         if (wert > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return std::nullopt;
     }
     if (negativ) wert = -wert;
-    if (wert < std::numeric_limits<std::int32_t>::min() || wert > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    if (wert < std::numeric_limits<std::int32_t>::min() || wert > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
     return static_cast<std::int32_t>(wert);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number texts: the one pair of helpers behind every displayed number, and the
 // conversions of the numeric edit fields.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Ausgabe.h"
 
 #include <algorithm>
@@ -160,19 +161,27 @@ void JsonText(std::string& aus, std::string_view text) {
         }
         ++i;
         switch (c) {
-            case '"': aus += "\\\""; break;
-            case '\\': aus += "\\\\"; break;
-            case '\r':
-            case '\n': aus += "\\n"; break;
-            case '\t': aus += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    aus += "\\u00";
-                    aus += Hex[c >> 4];
-                    aus += Hex[c & 0xF];
-                } else {
-                    aus += static_cast<char>(c);
-                }
+        case '"':
+            aus += "\\\"";
+            break;
+        case '\\':
+            aus += "\\\\";
+            break;
+        case '\r':
+        case '\n':
+            aus += "\\n";
+            break;
+        case '\t':
+            aus += "\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                aus += "\\u00";
+                aus += Hex[c >> 4];
+                aus += Hex[c & 0xF];
+            } else {
+                aus += static_cast<char>(c);
+            }
         }
     }
     aus += '"';
@@ -273,9 +282,8 @@ void TextSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile) {
 }
 
 void CsvKopfSchreiben(std::string& aus) {
-    aus +=
-        "line,type,diameter,stroke,volume,material,model,quantity,rate_of_load,required_force_n,"
-        "permissible_force_n,pump,vacuum,time,t10,t20,t30,t40,t50,t60,t70,t80,theoretical,messages,error\n";
+    aus += "line,type,diameter,stroke,volume,material,model,quantity,rate_of_load,required_force_n,"
+           "permissible_force_n,pump,vacuum,time,t10,t20,t30,t40,t50,t60,t70,t80,theoretical,messages,error\n";
 }
 
 void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile) {

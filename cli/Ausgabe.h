@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three output formats of a case. Every text is one the window's output
 // panels show; line breaks inside messages are written as "\n".

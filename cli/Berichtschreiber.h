@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where grepton-calc writes the printed report. The program built with Qt
 // passes the PDF writer; without one, --report is refused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report as a PDF file, drawn by the print library. Qt starts with the
 // first report, on the offscreen platform unless QT_QPA_PLATFORM names

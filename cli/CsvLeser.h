@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads CSV records (RFC 4180: comma separated, fields optionally in double
 // quotes with "" for a quote, quoted fields may span lines) from a stream.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fallrechner.h"
 
 #include <algorithm>
@@ -280,9 +281,8 @@ bool Anwendung::Vorgabe() {
     if (typ == "flat") art = SaugerArt::Flach;
     if (typ == "bellows") art = SaugerArt::Balg;
     if (!art || VorgabeZeile(f_.sitzung.katalog, *art, durchmesser) == 0)
-        return Auswahl(Option::Vorgabe,
-                       "flat:6, 8, 10, 15, 20, 25, 30, 40, 50, 80, 120, 150 or "
-                       "bellows:10, 15, 20, 30, 40, 50, 75, 110, 150");
+        return Auswahl(Option::Vorgabe, "flat:6, 8, 10, 15, 20, 25, 30, 40, 50, 80, 120, 150 or "
+                                        "bellows:10, 15, 20, 30, 40, 50, 75, 110, 150");
     VorgabeUebernehmen(s_, f_.sitzung.anzeige, f_.sitzung.katalog, art, durchmesser);
     return true;
 }

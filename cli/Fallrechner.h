@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One application from its option texts: the texts go through the dialogs'
 // checks and writes in the window's order, then the recalculation runs with a
@@ -61,7 +62,7 @@ struct Wiederverwendung {
         double wert = 0;
         std::string text;
     };
-    std::array<Pruefung, OptionAnzahl> realfelder;       // the last check of each real field
+    std::array<Pruefung, OptionAnzahl> realfelder;        // the last check of each real field
     std::array<std::string, OptionAnzahl> ganzzahltexte;  // the last accepted text of each integer field
     std::int16_t vakuumMaximum = -1;
     std::string vakuumMeldung;  // the message for vakuumMaximum

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Kommandozeile.h"
 
 #include <cerrno>
@@ -57,8 +58,7 @@ std::size_t Zeichenzahl(std::string_view text) {
 Ablehnung NotizSetzen(Aufruf& aufruf, std::string_view wert) {
     if (aufruf.notizen.size() == NotizAnzahl) return "given more than three times.";
     if (const std::size_t zahl = Zeichenzahl(wert); zahl > NotizLaenge)
-        return "a note has at most 37 characters; this one has " + GanzzahlText(static_cast<std::int64_t>(zahl)) +
-               ".";
+        return "a note has at most 37 characters; this one has " + GanzzahlText(static_cast<std::int64_t>(zahl)) + ".";
     aufruf.notizen.push_back(wert);
     return std::nullopt;
 }
@@ -167,15 +167,17 @@ int Einzeln(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehler, Beric
     }
     std::string text;
     switch (aufruf.format.value_or(Format::Text)) {
-        case Format::Text: TextSchreiben(text, fall, std::nullopt); break;
-        case Format::Json:
-            JsonSchreiben(text, fall, std::nullopt);
-            text += '\n';
-            break;
-        case Format::Csv:
-            CsvKopfSchreiben(text);
-            CsvSchreiben(text, fall, std::nullopt);
-            break;
+    case Format::Text:
+        TextSchreiben(text, fall, std::nullopt);
+        break;
+    case Format::Json:
+        JsonSchreiben(text, fall, std::nullopt);
+        text += '\n';
+        break;
+    case Format::Csv:
+        CsvKopfSchreiben(text);
+        CsvSchreiben(text, fall, std::nullopt);
+        break;
     }
     aus << text;
     return aufruf.bericht ? BerichtSchreiben(aufruf, fall, *bericht, fehler) : fall.Ergebnisstatus();
@@ -247,15 +249,14 @@ std::variant<Aufruf, Bedienfehler> AufrufLesen(std::span<const std::string_view>
 }
 
 std::string Hilfetext() {
-    std::string text =
-        "Usage: grepton-calc --mass KG [OPTION]...\n"
-        "       grepton-calc --batch FILE [--format csv|json|text]\n"
-        "\n"
-        "Sizes the suction cups for lifting a handling object and estimates the\n"
-        "evacuation times of the vacuum pump. Each option sets what the window's\n"
-        "input field of the same meaning sets, with its range, its rules and its\n"
-        "rounding to the field's decimals (a point is the decimal separator);\n"
-        "options left out keep the values the window starts with.\n";
+    std::string text = "Usage: grepton-calc --mass KG [OPTION]...\n"
+                       "       grepton-calc --batch FILE [--format csv|json|text]\n"
+                       "\n"
+                       "Sizes the suction cups for lifting a handling object and estimates the\n"
+                       "evacuation times of the vacuum pump. Each option sets what the window's\n"
+                       "input field of the same meaning sets, with its range, its rules and its\n"
+                       "rounding to the field's decimals (a point is the decimal separator);\n"
+                       "options left out keep the values the window starts with.\n";
     for (const auto& angabe : Anwendungsoptionen) {
         if (!angabe.gruppe.empty()) {
             text += '\n';
@@ -266,18 +267,17 @@ std::string Hilfetext() {
     }
     text += "\nProgram:\n";
     for (const auto& p : Programmoptionen) HilfeZeile(text, p.name, p.argument, p.hilfe);
-    text +=
-        "\n"
-        "Exit status: 0 a cup was found; 3 the calculation refused (its message\n"
-        "is the last one shown); 2 invalid input or usage (the field's message on\n"
-        "standard error); 1 the input, the output or the report could not be read\n"
-        "or written. A batch exits with 2 when a row was invalid, else 3 when a\n"
-        "calculation refused.\n";
+    text += "\n"
+            "Exit status: 0 a cup was found; 3 the calculation refused (its message\n"
+            "is the last one shown); 2 invalid input or usage (the field's message on\n"
+            "standard error); 1 the input, the output or the report could not be read\n"
+            "or written. A batch exits with 2 when a row was invalid, else 3 when a\n"
+            "calculation refused.\n";
     return text;
 }
 
-int GreptonCalc(std::span<const std::string_view> argumente, std::istream& ein, std::ostream& aus,
-                std::ostream& fehler, Berichtschreiber* bericht) {
+int GreptonCalc(std::span<const std::string_view> argumente, std::istream& ein, std::ostream& aus, std::ostream& fehler,
+                Berichtschreiber* bericht) {
     const auto gelesen = AufrufLesen(argumente);
     if (const auto* bedienfehler = std::get_if<Bedienfehler>(&gelesen)) {
         fehler << "grepton-calc: " << bedienfehler->text << '\n';

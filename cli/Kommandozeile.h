@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of grepton-calc and the program behind it.
 #include <istream>
@@ -20,7 +21,7 @@ namespace grepton::cli {
 struct Aufruf {
     Auftrag auftrag;
     std::optional<Format> format;
-    std::optional<std::string_view> stapel;  // "-" for standard input
+    std::optional<std::string_view> stapel;   // "-" for standard input
     std::optional<std::string_view> bericht;  // the report's file
     std::vector<std::string_view> notizen;    // its note lines, at most three
     bool hilfe = false;
@@ -40,7 +41,7 @@ std::string Hilfetext();
 
 // The whole program; returns the exit status. Without a report writer,
 // --report is refused.
-int GreptonCalc(std::span<const std::string_view> argumente, std::istream& ein, std::ostream& aus,
-                std::ostream& fehler, Berichtschreiber* bericht);
+int GreptonCalc(std::span<const std::string_view> argumente, std::istream& ein, std::ostream& aus, std::ostream& fehler,
+                Berichtschreiber* bericht);
 
 }  // namespace grepton::cli

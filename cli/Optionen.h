@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options that describe one application, each standing for a field or a
 // choice of the input dialogs, and an application as the texts given for them.

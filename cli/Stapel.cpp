@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Stapel.h"
 
 #include <string>
@@ -39,15 +40,17 @@ std::vector<Option> Spalten(CsvLeser& leser, std::ostream& fehler) {
 
 void Schreiben(std::string& puffer, const Fall& fall, std::size_t zeile, Format format) {
     switch (format) {
-        case Format::Csv: CsvSchreiben(puffer, fall, zeile); break;
-        case Format::Json:
-            JsonSchreiben(puffer, fall, zeile);
-            puffer += '\n';
-            break;
-        case Format::Text:
-            TextSchreiben(puffer, fall, zeile);
-            puffer += '\n';
-            break;
+    case Format::Csv:
+        CsvSchreiben(puffer, fall, zeile);
+        break;
+    case Format::Json:
+        JsonSchreiben(puffer, fall, zeile);
+        puffer += '\n';
+        break;
+    case Format::Text:
+        TextSchreiben(puffer, fall, zeile);
+        puffer += '\n';
+        break;
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Many applications at once: a CSV input with a header of option names
 // (without dashes), one application per row.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts in place for the finished desktop program: the
 # two programs, the help file, the desktop entry with its icon, the AppStream
 # metadata and the manual page of the command-line calculator.

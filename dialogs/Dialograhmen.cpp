@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dialograhmen.h"
 
 #include <QDialog>
@@ -14,8 +15,7 @@ public:
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override {
-        if (ereignis->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape) {
+        if (ereignis->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape) {
             ereignis->accept();
             return true;
         }
@@ -26,9 +26,8 @@ protected:
 }  // namespace
 
 void DialograhmenEinrichten(QDialog& dialog, QSize client) {
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint);
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     dialog.setFixedSize(client.expandedTo(dialog.minimumSizeHint()));
     if (const QScreen* bildschirm = dialog.screen())
         dialog.move(bildschirm->availableGeometry().center() - dialog.rect().center());

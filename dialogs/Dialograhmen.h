@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the small input dialogs share: a fixed dialog border of at least the
 // designed client size, centred on the screen, with no reaction to Escape

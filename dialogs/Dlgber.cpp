@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dlgber.h"
 
 #include <QCheckBox>
@@ -22,7 +23,7 @@ TDlgBerechnung::TDlgBerechnung(Sitzung& s, QWidget* owner) : QDialog(owner), sit
     auto* GroupBox1 = Benannt<QGroupBox>(this, "GroupBox1", QStringLiteral("Options"));
     cbVakuumpumpe = Benannt<QCheckBox>(GroupBox1, "cbVakuumpumpe", QStringLiteral("Calculate vacuum pump"));
     cbWerkstueckabmessung = Benannt<QCheckBox>(GroupBox1, "cbWerkstueckabmessung",
-                                                     QStringLiteral("Consider dimension of the handling object"));
+                                               QStringLiteral("Consider dimension of the handling object"));
     cbFlachsaugnapf =
         Benannt<QCheckBox>(GroupBox1, "cbFlachsaugnapf", QStringLiteral("Determine flat type suction cup"));
     cbBalgsaugnapf =
@@ -65,8 +66,8 @@ void TDlgBerechnung::ButtonOKClick() {
         return;
     }
     OptionenUebernehmen(sitzung.calc, sitzung.anzeige,
-                        {cbVakuumpumpe->isChecked(), cbWerkstueckabmessung->isChecked(),
-                         cbFlachsaugnapf->isChecked(), cbBalgsaugnapf->isChecked()});
+                        {cbVakuumpumpe->isChecked(), cbWerkstueckabmessung->isChecked(), cbFlachsaugnapf->isChecked(),
+                         cbBalgsaugnapf->isChecked()});
     accept();
 }
 

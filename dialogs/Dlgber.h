@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculation options: whether the pump's evacuation times are calculated,
 // whether the handling object's dimension counts, and which cup types the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dlgleit.h"
 
 #include <QGridLayout>
@@ -32,7 +33,8 @@ TDlgLeitungen::TDlgLeitungen(Sitzung& s, QWidget* owner) : QDialog(owner), sitzu
     auto* GroupBoxLeitung = Benannt<QGroupBox>(this, "GroupBoxLeitung", QStringLiteral("Tubing"));
     auto* Label4 = Benannt<QLabel>(GroupBoxLeitung, "Label4", QStringLiteral("Internal dia. of the tube"));
     auto* Label5 = Benannt<QLabel>(GroupBoxLeitung, "Label5", QStringLiteral("="));
-    efLeitungsdurchmesser = RealEdit(GroupBoxLeitung, "efLeitungsdurchmesser", Felder::Leitungsdurchmesser, QStringLiteral("0.0"));
+    efLeitungsdurchmesser =
+        RealEdit(GroupBoxLeitung, "efLeitungsdurchmesser", Felder::Leitungsdurchmesser, QStringLiteral("0.0"));
     auto* Label7 = Benannt<QLabel>(GroupBoxLeitung, "Label7", QStringLiteral("mm"));
     auto* Label2 = Benannt<QLabel>(GroupBoxLeitung, "Label2", QStringLiteral("(recommended: ø >=       )"));
     lEmpfehlungId = Benannt<QLabel>(GroupBoxLeitung, "lEmpfehlungId", QStringLiteral("6"));
@@ -57,7 +59,8 @@ TDlgLeitungen::TDlgLeitungen(Sitzung& s, QWidget* owner) : QDialog(owner), sitzu
     auto* GroupBoxBehaelter = Benannt<QGroupBox>(this, "GroupBoxBehaelter", QStringLiteral("Reservoir"));
     auto* Label20 = Benannt<QLabel>(GroupBoxBehaelter, "Label20", QStringLiteral("Volume V"));
     auto* Label22 = Benannt<QLabel>(GroupBoxBehaelter, "Label22", QStringLiteral("="));
-    efBehaeltervolumen = RealEdit(GroupBoxBehaelter, "efBehaeltervolumen", Felder::Behaeltervolumen, QStringLiteral("0.0"));
+    efBehaeltervolumen =
+        RealEdit(GroupBoxBehaelter, "efBehaeltervolumen", Felder::Behaeltervolumen, QStringLiteral("0.0"));
     auto* Label1 = Benannt<QLabel>(GroupBoxBehaelter, "Label1", QStringLiteral("Litre"));
     auto* behaelter = Zeile({Label20, Label22, efBehaeltervolumen, Label1});
     behaelter->setSpacing(4);
@@ -121,8 +124,8 @@ void TDlgLeitungen::ButtonOKClick() {
     if (!PruefeIntEdit(*efLeitungslaenge, Felder::Leitungslaenge.Meldung, v.Leitungslaenge, v.Fehler)) return;
     if (!PruefeRealEdit(*efBehaeltervolumen, Felder::Behaeltervolumen.Meldung, v.Behaeltervolumen, v.Fehler)) return;
     if (const auto fehlt = LeitungPruefen(v.Leitungsdurchmesser.Wert, v.Leitungslaenge.Wert)) {
-        TZahlEdit* feld = *fehlt == Leitungsfehler::LaengeFehlt ? static_cast<TZahlEdit*>(efLeitungslaenge)
-                                                                 : efLeitungsdurchmesser;
+        TZahlEdit* feld =
+            *fehlt == Leitungsfehler::LaengeFehlt ? static_cast<TZahlEdit*>(efLeitungslaenge) : efLeitungsdurchmesser;
         feld->MessageWithHint(this, QText(Leitungsmeldung(*fehlt)), QStringLiteral("Information"));
         return;
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The vacuum line: internal diameter and total length of the tubes, and the
 // volume of a reservoir; with the smallest tube diameter recommended for the

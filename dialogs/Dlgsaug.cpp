@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dlgsaug.h"
 
 #include <QCheckBox>
@@ -37,7 +38,8 @@ TDlgSaugnapf::TDlgSaugnapf(Sitzung& s, QWidget* owner) : QDialog(owner), sitzung
     auto* Label1 = Benannt<QLabel>(GroupBoxMinAnzahlSauger, "Label1", QStringLiteral("n      ="));
     auto* Label3 = Benannt<QLabel>(GroupBoxMinAnzahlSauger, "Label3", QStringLiteral("min"));
     Tiefgestellt(*Label1, *Label3, 1);
-    efMinAnzahlSauger = IntEdit(GroupBoxMinAnzahlSauger, "efMinAnzahlSauger", Felder::MinAnzahlSauger, QStringLiteral("1"));
+    efMinAnzahlSauger =
+        IntEdit(GroupBoxMinAnzahlSauger, "efMinAnzahlSauger", Felder::MinAnzahlSauger, QStringLiteral("1"));
     sbMinAnzahlSauger = Spin(GroupBoxMinAnzahlSauger, "sbMinAnzahlSauger", *efMinAnzahlSauger);
     auto* anzahl = Zeile({Label1, efMinAnzahlSauger, sbMinAnzahlSauger});
     anzahl->setSpacing(1);
@@ -70,8 +72,7 @@ TDlgSaugnapf::TDlgSaugnapf(Sitzung& s, QWidget* owner) : QDialog(owner), sitzung
     richtung->addWidget(Label8, 2, 0, 1, 2, Qt::AlignHCenter);
     richtung->setColumnStretch(1, 1);
 
-    GroupBoxReibungsfaktor =
-        Benannt<QGroupBox>(this, "GroupBoxReibungsfaktor", QStringLiteral("Friction coefficient"));
+    GroupBoxReibungsfaktor = Benannt<QGroupBox>(this, "GroupBoxReibungsfaktor", QStringLiteral("Friction coefficient"));
     LabelReibungsfaktor = Benannt<QLabel>(GroupBoxReibungsfaktor, "LabelReibungsfaktor", QStringLiteral("µ = "));
     efReibungsfaktor = RealEdit(GroupBoxReibungsfaktor, "efReibungsfaktor", Felder::Reibungsfaktor, QString());
     auto* Panel2 = new QFrame(GroupBoxReibungsfaktor);
@@ -86,7 +87,7 @@ TDlgSaugnapf::TDlgSaugnapf(Sitzung& s, QWidget* owner) : QDialog(owner), sitzung
         const char* text;
         int zeile;
         int spalte;
-    } leitfaden[] = {{"Label11", "Guide :", 2, 0},      {"Label12", "Plastic", 3, 0},
+    } leitfaden[] = {{"Label11", "Guide :", 2, 0},         {"Label12", "Plastic", 3, 0},
                      {"Label15", "µ = 0.4 ... 0.5", 3, 1}, {"Label13", "Steel, oiled", 4, 0},
                      {"Label16", "µ = 0.1 ... 0.3", 4, 1}, {"Label14", "Glass, Stone", 5, 0},
                      {"Label17", "µ = 0.3 ... 0.5", 5, 1}};

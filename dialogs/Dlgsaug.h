@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The requirements on the suction cups: minimum number, material, lifting
 // direction with the friction coefficient, and minimum stroke.

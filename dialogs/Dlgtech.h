@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The technical data: vacuum level, operating and atmospheric pressure, safety
 // factor and the accelerations in x and y. The highest vacuum level follows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dlgvorg.h"
 
 #include <QButtonGroup>
@@ -162,8 +163,7 @@ void TDlgVorgabeSaugnapf::ButtonOKClick() {
         ZeigeHinweis(this, QText(MeldungTypFehlt));
         return;
     }
-    VorgabeUebernehmen(sitzung.calc, sitzung.anzeige, sitzung.katalog,
-                       rbAutomatisch->isChecked() ? std::nullopt : art,
+    VorgabeUebernehmen(sitzung.calc, sitzung.anzeige, sitzung.katalog, rbAutomatisch->isChecked() ? std::nullopt : art,
                        StdText(ComboBoxDurchmesser->currentText()));
     accept();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cup preset: leave the choice of the cup to the calculation, or fix a cup
 // type and diameter from the catalogue.

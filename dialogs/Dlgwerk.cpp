@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dlgwerk.h"
 
 #include <QGridLayout>
@@ -88,7 +89,8 @@ TDlgWerkstueck::TDlgWerkstueck(Sitzung& s, QWidget* owner) : QDialog(owner), sit
     form->addWidget(GroupBoxAbmessung);
     form->addStretch();
     form->addLayout(knoepfe);
-    Tabfolge({efMasse, efTemperatur, rbEben, rbGekruemmt, efRadius, efAbmessung, ButtonOK, ButtonAbbrechen, ButtonHilfe});
+    Tabfolge(
+        {efMasse, efTemperatur, rbEben, rbGekruemmt, efRadius, efAbmessung, ButtonOK, ButtonAbbrechen, ButtonHilfe});
     GruppenFett(*this);
 
     connect(rbEben, &QRadioButton::toggled, this, [this](bool an) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The handling object: mass, surface temperature, even or curved surface with
 // its radius, and the minimum dimension.

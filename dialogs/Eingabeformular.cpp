@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Eingabeformular.h"
 
 #include <QApplication>
@@ -44,7 +45,8 @@ public:
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override {
         const auto art = ereignis->type();
-        if (!aktiv && (art == QEvent::Resize || art == QEvent::Show || art == QEvent::FontChange || art == QEvent::Polish)) {
+        if (!aktiv &&
+            (art == QEvent::Resize || art == QEvent::Show || art == QEvent::FontChange || art == QEvent::Polish)) {
             aktiv = true;
             Platzieren();
             aktiv = false;
@@ -150,15 +152,20 @@ void GruppenFett(QWidget& formular) {
 void Grau(QWidget& w, bool grau) {
     QPalette palette = w.palette();
     const QPalette standard = QApplication::palette(&w);
-    palette.setColor(QPalette::WindowText, grau ? standard.color(QPalette::Dark) : standard.color(QPalette::WindowText));
+    palette.setColor(QPalette::WindowText,
+                     grau ? standard.color(QPalette::Dark) : standard.color(QPalette::WindowText));
     w.setPalette(palette);
 }
 
 void FarbeFesthalten(QWidget& w) { Grau(w, false); }
 
-void Tiefgestellt(QLabel& basis, QLabel& teil, int nachZeichen) { Ueberlagerung::Einsetzen(basis, teil, nachZeichen, true); }
+void Tiefgestellt(QLabel& basis, QLabel& teil, int nachZeichen) {
+    Ueberlagerung::Einsetzen(basis, teil, nachZeichen, true);
+}
 
-void Eingesetzt(QLabel& basis, QLabel& teil, int nachZeichen) { Ueberlagerung::Einsetzen(basis, teil, nachZeichen, false); }
+void Eingesetzt(QLabel& basis, QLabel& teil, int nachZeichen) {
+    Ueberlagerung::Einsetzen(basis, teil, nachZeichen, false);
+}
 
 QHBoxLayout* Zeile(std::initializer_list<QWidget*> controls) {
     auto* zeile = new QHBoxLayout;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Building blocks of the input dialogs' forms: named numeric edits sized for
 // their text, pictures, bold group captions, greyed captions, subscripts and

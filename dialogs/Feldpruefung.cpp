@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Feldpruefung.h"
 
 #include "Rueckmeldung.h"
@@ -38,7 +39,8 @@ bool SchrittIntEdit(TIntEdit& edit, std::string_view meldung, Feldpuffer<Ganzzah
     return true;
 }
 
-bool SchrittRealEdit(TRealEdit& edit, std::string_view meldung, Feldpuffer<double>& feld, bool& fehler, double schritt) {
+bool SchrittRealEdit(TRealEdit& edit, std::string_view meldung, Feldpuffer<double>& feld, bool& fehler,
+                     double schritt) {
     if (!PruefeRealEdit(edit, meldung, feld, fehler)) return false;
     const double grenze = edit.StrToReal(schritt > 0 ? edit.MaxWert() : edit.MinWert());
     if (schritt > 0 ? feld.Wert >= grenze : feld.Wert <= grenze) return false;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The field checks that every input dialog runs on its numeric edits, and the
 // step of a spin button beside such a field.

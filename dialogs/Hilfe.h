@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help system as the program uses it: contents, help on help, the
 // keyword search dialog, keyword lookups, and quitting.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The edit control for whole numbers: typed characters are filtered, the text
 // reads as a 32-bit integer, and the range test takes a number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The edit control for decimal numbers: typed characters are filtered (a
 // comma becomes a point), texts convert with NachKomma decimals, and the range

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Rueckmeldung.h"
 
 #include <QApplication>
@@ -15,8 +16,8 @@ public:
         QMessageBox::information(owner, titel, Zeilen(text));
     }
     bool Frage(QWidget* owner, const QString& text, const QString& titel) override {
-        return QMessageBox::question(owner, titel, Zeilen(text), QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No) == QMessageBox::Yes;
+        return QMessageBox::question(owner, titel, Zeilen(text), QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+               QMessageBox::Yes;
     }
     void Fehler(QWidget* owner, const QString& text) override {
         QMessageBox::critical(owner, QApplication::applicationName(), Zeilen(text));

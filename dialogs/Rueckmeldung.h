@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one hook through which every message box, the quit question, the
 // standard error box and the beep reach the user. Tests install a recorder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A spin button: a small up arrow above a small down arrow, beside its field.
 // It takes no focus, so pressing it leaves the focus where it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Zahledit.h"
 
 #include <QDialog>
@@ -47,7 +48,8 @@ bool TZahlEdit::DialogNimmtEnter(const QKeyEvent* event) const {
                           (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
     if (!schlicht || !qobject_cast<const QDialog*>(window())) return false;
     const auto knoepfe = window()->findChildren<QPushButton*>();
-    return std::any_of(knoepfe.begin(), knoepfe.end(), [](const QPushButton* b) { return b->isDefault() && b->isVisible(); });
+    return std::any_of(knoepfe.begin(), knoepfe.end(),
+                       [](const QPushButton* b) { return b->isDefault() && b->isVisible(); });
 }
 
 void TZahlEdit::keyPressEvent(QKeyEvent* event) {

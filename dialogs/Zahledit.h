@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the integer and the real edit control share: the keystroke filter, a
 // length limit that holds for typed text only, and the range message that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one-page calculation report. It copies what the session displays and
 // computes nothing of the calculation again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Entry points of the report for the main window and the command line. Both
 // throw Druckfehler with a text for the error box; a failed job leaves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A failure of the printing service or of the output file; what() is the
 // English text for the error box.

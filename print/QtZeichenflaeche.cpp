@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtZeichenflaeche.h"
 
 #include <QFont>
@@ -63,8 +64,8 @@ void QtZeichenflaeche::TextAus(int x, int y, const std::string& text) {
 
 void QtZeichenflaeche::TextRechtsbuendig(int links, int oben, int rechts, int unten, const std::string& text) {
     // Without Qt::TextDontClip the text is clipped to the box.
-    painter_.drawText(QRect(links, oben, rechts - links, unten - oben), Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
-                      AlsQString(text));
+    painter_.drawText(QRect(links, oben, rechts - links, unten - oben),
+                      Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, AlsQString(text));
 }
 
 void QtZeichenflaeche::Rechteck(int links, int oben, int rechts, int unten) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing surface on a Qt paint device: a printer, a PDF writer or an
 // image. Device units are the device's own pixels at its resolution.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing surface the report is composed on: the few operations of a
 // printer's device context that the page needs. Coordinates are device units

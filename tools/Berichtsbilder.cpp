@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the two monochrome bitmaps of the printed report, Logo88.png and
 // kastrelbild.png, into the directory given as the only argument (the
 // resources folder). The PNGs are committed; run this after changing it:

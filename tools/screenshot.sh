@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the main window on a virtual X server with a window manager:
 #   <out>/grepton-start.png  right after start-up
 #   <out>/grepton.png        after a calculation of 10 kg, minimum dimension 200 mm

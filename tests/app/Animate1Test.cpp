@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -29,11 +30,11 @@ struct FrameFall {
 
 TEST(TAnimatedTest, FrameWrapsAroundAndSignalsOnlyAChange) {
     const std::vector<FrameFall> faelle = {
-        {8, 0, 11, 3, 1},   // wraps
-        {8, 0, -5, 7, 1},   // any negative value is the last frame
-        {8, 2, 8, 0, 1},    // FrameCount itself is frame 0
-        {8, 3, 3, 3, 0},    // unchanged: no signal
-        {8, 0, 8, 0, 0},    // wraps onto the frame shown
+        {8, 0, 11, 3, 1},  // wraps
+        {8, 0, -5, 7, 1},  // any negative value is the last frame
+        {8, 2, 8, 0, 1},   // FrameCount itself is frame 0
+        {8, 3, 3, 3, 0},   // unchanged: no signal
+        {8, 0, 8, 0, 0},   // wraps onto the frame shown
         {3, 1, -1, 2, 1},
     };
     for (const FrameFall& f : faelle) {

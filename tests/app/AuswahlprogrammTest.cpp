@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand-over to the selection program, against real local sockets.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -31,7 +32,8 @@ public:
             QLocalSocket* socket = server.nextPendingConnection();
             const std::size_t nummer = offen.size();
             offen.emplace_back();
-            QObject::connect(socket, &QLocalSocket::readyRead, [this, socket, nummer] { offen[nummer] += socket->readAll(); });
+            QObject::connect(socket, &QLocalSocket::readyRead,
+                             [this, socket, nummer] { offen[nummer] += socket->readAll(); });
             QObject::connect(socket, &QLocalSocket::disconnected, [this, socket, nummer] {
                 offen[nummer] += socket->readAll();
                 nachrichten.push_back(offen[nummer]);
@@ -113,7 +115,8 @@ TEST_F(AuswahlprogrammTest, StartsTheServerFromPathWhenNoneAnswers) {
     const QString protokoll = laufzeit.filePath(QStringLiteral("empfangen"));
     QFile skript(programme.filePath(QStringLiteral("Tarvik")));
     ASSERT_TRUE(skript.open(QIODevice::WriteOnly));
-    skript.write("#!/bin/sh\nTARVIK_PROTOKOLL='" + QFile::encodeName(protokoll) + "' exec '" TARVIK_ATTRAPPE "' \"$@\"\n");
+    skript.write("#!/bin/sh\nTARVIK_PROTOKOLL='" + QFile::encodeName(protokoll) +
+                 "' exec '" TARVIK_ATTRAPPE "' \"$@\"\n");
     skript.close();
     skript.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -164,8 +165,8 @@ TEST_F(HauptfensterTest, ThePumpListHoldsTheSixPumpsWithTheFirstSelected) {
     ASSERT_NE(pumpe, nullptr);
     QStringList namen;
     for (int i = 0; i < pumpe->count(); ++i) namen << pumpe->itemText(i);
-    EXPECT_EQ(namen, (QStringList{"R/94102/10", "R/94102/20", "R/94102/30", "R/94102/60", "R/94102/90",
-                                  "R/94102/120"}));
+    EXPECT_EQ(namen,
+              (QStringList{"R/94102/10", "R/94102/20", "R/94102/30", "R/94102/60", "R/94102/90", "R/94102/120"}));
     EXPECT_EQ(pumpe->currentIndex(), 0);
     EXPECT_EQ(pumpe->maxVisibleItems(), 6);
     EXPECT_EQ(sitzung.anzeige.CBoxPumpe, 0);
@@ -186,9 +187,9 @@ TEST_F(HauptfensterTest, ShowsTheResultOfTheExampleApplication) {
     Berechnen();
     EXPECT_TRUE(rueckmeldung.meldungen.empty()) << rueckmeldung.texte().join('|').toStdString();
     const std::vector<std::pair<const char*, const char*>> erwartet = {
-        {"kfMasse", "10.00"},     {"kfAbmessung", "200.0"}, {"afArt", "Flat"},   {"afDurchmesser", "80"},
-        {"afHub", "6.0"},         {"afVolumen", "21.0"},    {"afWerkstoff", "Nitrile"},
-        {"afType", "R/94310/01"}, {"afAnzahl", "1"},        {"afVakuum", "60"},
+        {"kfMasse", "10.00"}, {"kfAbmessung", "200.0"}, {"afArt", "Flat"},          {"afDurchmesser", "80"},
+        {"afHub", "6.0"},     {"afVolumen", "21.0"},    {"afWerkstoff", "Nitrile"}, {"afType", "R/94310/01"},
+        {"afAnzahl", "1"},    {"afVakuum", "60"},
     };
     for (const auto& [name, text] : erwartet) EXPECT_EQ(Text(name), QLatin1String(text)) << name;
     EXPECT_EQ(Gauge()->value(), 74);
@@ -276,12 +277,24 @@ TEST_F(HauptfensterTest, CompleteChainsTheThreeInputDialogsAndRecalculatesOnceAt
         {"all accepted", Ende::OK, Ende::OK, Ende::OK, {"Werkstueck", "Saugnapf", "TechnischeDaten"}, 1},
         {"quit in the suction-cup dialog", Ende::OK, Ende::Quit, Ende::OK, {"Werkstueck", "Saugnapf"}, 0},
         {"quit in the first dialog", Ende::Quit, Ende::OK, Ende::OK, {"Werkstueck"}, 0},
-        {"quit in the technical-data dialog", Ende::OK, Ende::OK, Ende::Quit,
-         {"Werkstueck", "Saugnapf", "TechnischeDaten"}, 0},
-        {"a window frame closes the first dialog", Ende::Rahmen, Ende::OK, Ende::OK,
-         {"Werkstueck", "Saugnapf", "TechnischeDaten"}, 1},
-        {"a window frame closes the last dialog", Ende::OK, Ende::OK, Ende::Rahmen,
-         {"Werkstueck", "Saugnapf", "TechnischeDaten"}, 0},
+        {"quit in the technical-data dialog",
+         Ende::OK,
+         Ende::OK,
+         Ende::Quit,
+         {"Werkstueck", "Saugnapf", "TechnischeDaten"},
+         0},
+        {"a window frame closes the first dialog",
+         Ende::Rahmen,
+         Ende::OK,
+         Ende::OK,
+         {"Werkstueck", "Saugnapf", "TechnischeDaten"},
+         1},
+        {"a window frame closes the last dialog",
+         Ende::OK,
+         Ende::OK,
+         Ende::Rahmen,
+         {"Werkstueck", "Saugnapf", "TechnischeDaten"},
+         0},
     };
     auto dialog = [this](const char* name, Ende ende, bool technik) {
         return Lauf(name, [this, ende, technik] {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hilfedokument.h"
 
 #include "QtDruck.h"
@@ -66,8 +67,8 @@ TEST(Hilfedokument, KeywordIndex) {
 }
 
 TEST(Hilfedokument, TextsWithoutPagesAreNoDocument) {
-    for (const char* text : {"", "<html><body><p>Just text.</p></body></html>",
-                             "<section><h1>No id</h1></section>", "<section id=\"open\"><h1>Never closed</h1>"}) {
+    for (const char* text : {"", "<html><body><p>Just text.</p></body></html>", "<section><h1>No id</h1></section>",
+                             "<section id=\"open\"><h1>Never closed</h1>"}) {
         EXPECT_FALSE(Hilfedokument::Lesen(QString::fromUtf8(text))) << text;
     }
     EXPECT_FALSE(Hilfedokument::Laden(QDir::temp().filePath("grepton-no-such-help-file.html")));

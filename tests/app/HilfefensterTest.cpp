@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hilfefenster.h"
 
 #include <gtest/gtest.h>
@@ -55,12 +56,12 @@ TEST_F(HilfefensterTest, DialogKeywordsLandOnTheirPages) {
         const char* seite;
         const char* titel;
     };
-    for (const Fall& f : {Fall{"Mass", "mass", "Handling object"}, Fall{"Material", "material", "Suction cup"},
-                          Fall{"Atmospheric pressure", "technical-data", "Technical data"},
-                          Fall{"Reservoir", "vacuum-line", "Vacuum line"},
-                          Fall{"Options", "options", "Calculation options"},
-                          Fall{"Choose suction cup", "choose-cup", "Choose suction cup"},
-                          Fall{"RESERVOIR", "vacuum-line", "Vacuum line"}}) {
+    for (const Fall& f :
+         {Fall{"Mass", "mass", "Handling object"}, Fall{"Material", "material", "Suction cup"},
+          Fall{"Atmospheric pressure", "technical-data", "Technical data"},
+          Fall{"Reservoir", "vacuum-line", "Vacuum line"}, Fall{"Options", "options", "Calculation options"},
+          Fall{"Choose suction cup", "choose-cup", "Choose suction cup"},
+          Fall{"RESERVOIR", "vacuum-line", "Vacuum line"}}) {
         fenster.Stichwort(QString::fromUtf8(f.stichwort));
         EXPECT_EQ(fenster.AktuelleSeite(), f.seite) << f.stichwort;
         EXPECT_EQ(Ansicht()->documentTitle(), f.titel) << f.stichwort;
@@ -199,8 +200,8 @@ TEST_F(FehlendeHilfedatei, EveryRequestReportsTheFileAndShowsNothing) {
     EXPECT_EQ(fenster.AktuelleSeite(), "help-on-help");
 
     // Once the file is there, the next request finds it.
-    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/" + HilfeDatei,
-                            verzeichnis.filePath(HilfeDatei)));
+    ASSERT_TRUE(
+        QFile::copy(QCoreApplication::applicationDirPath() + "/" + HilfeDatei, verzeichnis.filePath(HilfeDatei)));
     fenster.Stichwort("Mass");
     EXPECT_EQ(fenster.AktuelleSeite(), "mass");
     EXPECT_EQ(aufzeichnung.meldungen.size(), 4u);

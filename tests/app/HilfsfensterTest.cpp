@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash, the notes, the about box and the animation dialog.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks that the desktop program
 # is complete there. Run as: cmake -DBUILD=... -DPREFIX=... -DPROGRAMME=...
 # -DBINDIR=... -DDATADIR=... -DMANDIR=... -DHILFE_RELATIV=... -DQUELLEN=... -P Installation.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with the real dialogs plugged in, driven as a user would.
 #include <gtest/gtest.h>
 
@@ -138,7 +139,8 @@ TEST_F(ProgrammTest, MissingTubeOpensTheVacuumLineDialogAndItsOkRecalculates) {
     }});
     fenster.CBoxPumpeChange(3);
     ASSERT_TRUE(folge.fertig());
-    EXPECT_EQ(rec.texte(), (QStringList{QString::fromUtf8(MeldungLeitungFehlt), QString::fromUtf8(MeldungLeitungZuEng)}));
+    EXPECT_EQ(rec.texte(),
+              (QStringList{QString::fromUtf8(MeldungLeitungFehlt), QString::fromUtf8(MeldungLeitungZuEng)}));
     EXPECT_EQ(Panel("kfLeitungsdurchmesser"), "6.0");
     EXPECT_EQ(Panel("afZeitV10"), "<0.05");
     EXPECT_EQ(Panel("afZeitVx"), "0.46");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Readable Qt strings in the messages of failed expectations.
 #include <QString>

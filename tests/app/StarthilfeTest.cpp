@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-help setting in the settings file and the start-help dialog.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stand-in for the selection program in the tests: listens on the
 // conversation's socket, writes its arguments (one line) and the first
 // message it receives to the file named by TARVIK_PROTOKOLL, then ends.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a virtual X server with a window manager, driven by
 # keyboard from start-up to the hand-over: start help closed, Input > Complete
 # with 10 kg and a 200 mm minimum dimension, Program > Exit answered Yes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Records what the recalculation tells the user; the vacuum-line command runs
 // whatever the test installs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "Aufzeichner.h"
@@ -22,8 +23,8 @@ protected:
 };
 
 void ErwarteLeer(const Ausgabepanels& a) {
-    for (const auto* text : {&a.afArt, &a.afDurchmesser, &a.afHub, &a.afVolumen, &a.afWerkstoff, &a.afType,
-                             &a.afAnzahl, &a.afZeitVx})
+    for (const auto* text :
+         {&a.afArt, &a.afDurchmesser, &a.afHub, &a.afVolumen, &a.afWerkstoff, &a.afType, &a.afAnzahl, &a.afZeitVx})
         EXPECT_EQ(*text, "");
     for (const auto& zeit : a.afZeitV) EXPECT_EQ(zeit, "");
     EXPECT_EQ(a.afVakuum, "x");
@@ -58,9 +59,9 @@ TEST_F(BerechnungTest, ShowsTheBellowsCup) {
 
 TEST_F(BerechnungTest, VolumeDecimalsFollowTheRow) {
     const std::tuple<SaugerArt, int, const char*> faelle[] = {
-        {SaugerArt::Flach, 1, "0.017"}, {SaugerArt::Flach, 4, "0.330"}, {SaugerArt::Flach, 7, "1.3"},
-        {SaugerArt::Flach, 12, "177.0"}, {SaugerArt::Balg, 1, "0.225"}, {SaugerArt::Balg, 2, "0.750"},
-        {SaugerArt::Balg, 3, "1.40"},    {SaugerArt::Balg, 6, "26.25"}, {SaugerArt::Balg, 7, "76.0"},
+        {SaugerArt::Flach, 1, "0.017"},  {SaugerArt::Flach, 4, "0.330"}, {SaugerArt::Flach, 7, "1.3"},
+        {SaugerArt::Flach, 12, "177.0"}, {SaugerArt::Balg, 1, "0.225"},  {SaugerArt::Balg, 2, "0.750"},
+        {SaugerArt::Balg, 3, "1.40"},    {SaugerArt::Balg, 6, "26.25"},  {SaugerArt::Balg, 7, "76.0"},
         {SaugerArt::Balg, 9, "260.0"}};
     for (auto [art, zeile, text] : faelle) {
         ErgebnisAnzeigen(s, {art, static_cast<std::int16_t>(zeile), 1, 1, 2, 50});

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Field checks, value rules and what an accepted dialog writes.
 #include <gtest/gtest.h>
 
@@ -192,7 +193,8 @@ TEST(Uebernahme, SequenceFlags) {
     s.calc.KomplettModus = true;
     WerkstueckUebernehmen(s.calc, s.anzeige.eingabe, Werkstueck(20, "20"));
     EXPECT_FALSE(s.calc.Neuberechnen) << "inside the chain only the last dialog recalculates";
-    TechnischeDatenUebernehmen(s.calc, s.anzeige.eingabe, {60, "60", 6, "6.0", 1013, "1013", 2, "2.0", 0, "0.0", 0, "0.0"});
+    TechnischeDatenUebernehmen(s.calc, s.anzeige.eingabe,
+                               {60, "60", 6, "6.0", 1013, "1013", 2, "2.0", 0, "0.0", 0, "0.0"});
     EXPECT_FALSE(s.calc.KomplettModus);
     EXPECT_TRUE(s.calc.Neuberechnen);
     WerkstueckUebernehmen(s.calc, s.anzeige.eingabe, Werkstueck(20, "20"));

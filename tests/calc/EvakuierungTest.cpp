@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -37,57 +38,91 @@ const Zeitfall Faelle[] = {
     {"FirstPump60",
      [](Sitzung&) {},
      {"    0.15", "    0.39", "    0.76", "    1.19", "    1.75", "    2.58", "", ""},
-     "60", "2.58", false, {}},
+     "60",
+     "2.58",
+     false,
+     {}},
     {"Vacuum87FillsAllEight",
      [](Sitzung& s) { s.calc.Vakuum = 87; },
      {"    0.15", "    0.39", "    0.76", "    1.19", "    1.75", "    2.58", "    4.12", "    8.94"},
-     "87", "21.64", false, {}},
+     "87",
+     "21.64",
+     false,
+     {}},
     {"ThreeBar46",
      [](Sitzung& s) {
          s.calc.Betriebsdruck = 3;
          s.calc.Vakuum = 46;
      },
      {"    0.25", "    0.63", "    1.18", "    2.45", "", "", "", ""},
-     "46", "5.82", false, {}},
+     "46",
+     "5.82",
+     false,
+     {}},
     {"FourthPumpOnNarrowTube",
      [](Sitzung& s) { s.anzeige.CBoxPumpe = 3; },
      {"<0.05", "    0.07", "    0.14", "    0.21", "    0.31", "    0.46", "", ""},
-     "60", "0.46", true, {ZuEng}},
+     "60",
+     "0.46",
+     true,
+     {ZuEng}},
     {"TubeExactlyAsWideAsThePumpNeeds",
      [](Sitzung& s) {
          s.anzeige.CBoxPumpe = 5;
          Leitung(s.calc, 20, 2000, 1);
      },
      {"<0.05", "    0.05", "    0.10", "    0.16", "    0.24", "    0.36", "", ""},
-     "60", "0.36", false, {}},
+     "60",
+     "0.36",
+     false,
+     {}},
     {"NoTubeOneCupSmallPump",
      [](Sitzung& s) {
          s.anzeige.CBoxPumpe = 2;
          Leitung(s.calc, 0, 0, 1);
      },
      {"<0.05", "    0.13", "    0.24", "    0.38", "    0.56", "    0.83", "", ""},
-     "60", "0.83", false, {}},
+     "60",
+     "0.83",
+     false,
+     {}},
     {"NoTubeLargePump",
      [](Sitzung& s) {
          s.anzeige.CBoxPumpe = 3;
          Leitung(s.calc, 0, 0, 1);
      },
-     {"", "", "", "", "", "", "", ""}, "x", "", false, {Fehlt}},
+     {"", "", "", "", "", "", "", ""},
+     "x",
+     "",
+     false,
+     {Fehlt}},
     {"NoTubeTwoCups",
      [](Sitzung& s) {
          s.calc.MinAnzahlSauger = 2;
          Leitung(s.calc, 0, 0, 0);
      },
-     {"", "", "", "", "", "", "", ""}, "x", "", false, {Fehlt}},
+     {"", "", "", "", "", "", "", ""},
+     "x",
+     "",
+     false,
+     {Fehlt}},
     {"PumpNotCalculated",
      [](Sitzung& s) { s.calc.PumpeBerechnen = false; },
-     {"", "", "", "", "", "", "", ""}, "x", "", false, {}},
+     {"", "", "", "", "", "", "", ""},
+     "x",
+     "",
+     false,
+     {}},
     {"VacuumBelowTenOnePartialStep",
      [](Sitzung& s) {
          s.calc.Vakuum = 5;
          s.calc.Abmessung = 99999;
      },
-     {"", "", "", "", "", "", "", ""}, "5", "0.10", false, {}},
+     {"", "", "", "", "", "", "", ""},
+     "5",
+     "0.10",
+     false,
+     {}},
 };
 
 void PrintTo(const Zeitfall& f, std::ostream* os) { *os << f.name; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,7 +11,7 @@ namespace {
 
 struct Auslegungsfall {
     const char* name;
-    std::function<void(CalcState&)> eingabe;  // applied to the defaults with 10 kg and a dimension of 200 mm
+    std::function<void(CalcState&)> eingabe;           // applied to the defaults with 10 kg and a dimension of 200 mm
     std::variant<SaugerErgebnis, Ablehnung> erwartet;  // forces are not compared
 };
 
@@ -18,8 +19,8 @@ constexpr auto Flach = SaugerArt::Flach;
 constexpr auto Balg = SaugerArt::Balg;
 
 SaugerErgebnis Cup(SaugerArt art, int zeile, int anzahl, int auslastung) {
-    return {art, static_cast<std::int16_t>(zeile), static_cast<std::int16_t>(anzahl), 0, 0,
-            static_cast<std::int16_t>(auslastung)};
+    return {art, static_cast<std::int16_t>(zeile),     static_cast<std::int16_t>(anzahl), 0,
+            0,   static_cast<std::int16_t>(auslastung)};
 }
 
 void Vertikal(CalcState& s, double reibung) {

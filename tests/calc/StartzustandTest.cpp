@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "Aufzeichner.h"
@@ -43,19 +44,36 @@ TEST(Startzustand, DefaultsOfTheState) {
 
 TEST(Startzustand, PanelCaptionsAgreeWithTheDefaults) {
     const Eingabepanels p = Sitzung().anzeige.eingabe;
-    const std::vector<std::string> captions = {
-        p.kfMasse,   p.kfTemperatur,    p.kfOberflaeche, p.kfRadius, p.kfAbmessung,          p.kfMinAnzahlSauger,
-        p.kfLastangriff, p.kfReibungsfaktor, p.kfMinHub, p.kfWerkstoff, p.kfVakuum, p.kfBetriebsdruck,
-        p.kfLuftdruck, p.kfSFaktor, p.kfAx, p.kfAy, p.kfLeitungsdurchmesser, p.kfLeitungslaenge, p.kfBehaeltervolumen};
-    const std::vector<std::string> erwartet = {"0.00", "20", "even", ">=380", "0.0", "1", "horizontal", "", "0.0",
-                                               "Nitrile", "60", "6.0", "1013", "2.0", "0.0", "0.0", "0.0", "0", "0.0"};
+    const std::vector<std::string> captions = {p.kfMasse,
+                                               p.kfTemperatur,
+                                               p.kfOberflaeche,
+                                               p.kfRadius,
+                                               p.kfAbmessung,
+                                               p.kfMinAnzahlSauger,
+                                               p.kfLastangriff,
+                                               p.kfReibungsfaktor,
+                                               p.kfMinHub,
+                                               p.kfWerkstoff,
+                                               p.kfVakuum,
+                                               p.kfBetriebsdruck,
+                                               p.kfLuftdruck,
+                                               p.kfSFaktor,
+                                               p.kfAx,
+                                               p.kfAy,
+                                               p.kfLeitungsdurchmesser,
+                                               p.kfLeitungslaenge,
+                                               p.kfBehaeltervolumen};
+    const std::vector<std::string> erwartet = {"0.00", "20",  "even",    ">=380", "0.0", "1",    "horizontal",
+                                               "",     "0.0", "Nitrile", "60",    "6.0", "1013", "2.0",
+                                               "0.0",  "0.0", "0.0",     "0",     "0.0"};
     EXPECT_EQ(captions, erwartet);
 }
 
 TEST(Startzustand, OutputAreaIsEmptyAndEveryIndicatorOn) {
     const Sitzung s;
     const Ausgabepanels& a = s.anzeige.ausgabe;
-    EXPECT_EQ(a.afArt + a.afDurchmesser + a.afHub + a.afVolumen + a.afWerkstoff + a.afType + a.afAnzahl + a.afZeitVx, "");
+    EXPECT_EQ(a.afArt + a.afDurchmesser + a.afHub + a.afVolumen + a.afWerkstoff + a.afType + a.afAnzahl + a.afZeitVx,
+              "");
     EXPECT_EQ(a.afVakuum, "x");
     EXPECT_EQ(a.GaugeAuslastung, 0);
     EXPECT_EQ(a.bmpArt, BildLeer);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "Zahltext.h"
@@ -21,20 +22,18 @@ TEST_P(FestkommaTextTest, RoundsHalfAwayFromZeroOnTheShortestDecimal) {
     EXPECT_EQ(FestkommaText(f.wert, f.nachKomma, f.stellen), f.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texte, FestkommaTextTest,
-                         testing::Values(Festkomma{6, 1, 0, "6.0"}, Festkomma{0, 2, 0, "0.00"}, Festkomma{1.5, 1, 0, "1.5"},
-                                         Festkomma{1.5, 1, 3, "1.5"}, Festkomma{12, 1, 3, "12.0"},
-                                         Festkomma{0.017, 3, 0, "0.017"}, Festkomma{0.33, 3, 0, "0.330"},
-                                         Festkomma{177, 1, 0, "177.0"}, Festkomma{26.25, 2, 0, "26.25"},
-                                         // Binary values a hair below the half still round up.
-                                         Festkomma{0.25, 1, 0, "0.3"}, Festkomma{2.675, 2, 0, "2.68"},
-                                         Festkomma{1.005, 2, 0, "1.01"}, Festkomma{0.05, 1, 0, "0.1"},
-                                         Festkomma{0.04, 1, 0, "0.0"}, Festkomma{9.96, 1, 0, "10.0"},
-                                         Festkomma{99.999, 2, 0, "100.00"}, Festkomma{0.004, 2, 0, "0.00"},
-                                         Festkomma{1.75, 2, 8, "    1.75"}, Festkomma{12345.678, 2, 8, "12345.68"},
-                                         Festkomma{-2.5, 0, 0, "-3"}, Festkomma{-0.001, 2, 0, "0.00"},
-                                         Festkomma{5000, 2, 0, "5000.00"}, Festkomma{1e-7, 2, 0, "0.00"},
-                                         Festkomma{123456789012.0, 1, 0, "123456789012.0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Texte, FestkommaTextTest,
+    testing::Values(Festkomma{6, 1, 0, "6.0"}, Festkomma{0, 2, 0, "0.00"}, Festkomma{1.5, 1, 0, "1.5"},
+                    Festkomma{1.5, 1, 3, "1.5"}, Festkomma{12, 1, 3, "12.0"}, Festkomma{0.017, 3, 0, "0.017"},
+                    Festkomma{0.33, 3, 0, "0.330"}, Festkomma{177, 1, 0, "177.0"}, Festkomma{26.25, 2, 0, "26.25"},
+                    // Binary values a hair below the half still round up.
+                    Festkomma{0.25, 1, 0, "0.3"}, Festkomma{2.675, 2, 0, "2.68"}, Festkomma{1.005, 2, 0, "1.01"},
+                    Festkomma{0.05, 1, 0, "0.1"}, Festkomma{0.04, 1, 0, "0.0"}, Festkomma{9.96, 1, 0, "10.0"},
+                    Festkomma{99.999, 2, 0, "100.00"}, Festkomma{0.004, 2, 0, "0.00"},
+                    Festkomma{1.75, 2, 8, "    1.75"}, Festkomma{12345.678, 2, 8, "12345.68"},
+                    Festkomma{-2.5, 0, 0, "-3"}, Festkomma{-0.001, 2, 0, "0.00"}, Festkomma{5000, 2, 0, "5000.00"},
+                    Festkomma{1e-7, 2, 0, "0.00"}, Festkomma{123456789012.0, 1, 0, "123456789012.0"}));
 
 TEST(GanzzahlGerundet, ExactHalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(GanzzahlGerundet(70.5), 70);
@@ -57,12 +56,12 @@ TEST_P(TextAlsRealTest, ReadsWhatAUserMayType) { EXPECT_EQ(TextAlsReal(GetParam(
 INSTANTIATE_TEST_SUITE_P(Texte, TextAlsRealTest,
                          testing::Values(Eingabetext{"12.5", 12.5}, Eingabetext{"  7", 7.0}, Eingabetext{"5.", 5.0},
                                          Eingabetext{".5", 0.5}, Eingabetext{".", 0.0}, Eingabetext{"+3", 3.0},
-                                         Eingabetext{"-0.5", -0.5}, Eingabetext{"1e3", 1000.0}, Eingabetext{"2.5E-1", 0.25},
-                                         Eingabetext{"", std::nullopt}, Eingabetext{"   ", std::nullopt},
-                                         Eingabetext{"-", std::nullopt}, Eingabetext{"1e", std::nullopt},
-                                         Eingabetext{"7 ", std::nullopt}, Eingabetext{"7x", std::nullopt},
-                                         Eingabetext{"1,5", std::nullopt}, Eingabetext{"1e999", std::nullopt},
-                                         Eingabetext{"--1", std::nullopt}));
+                                         Eingabetext{"-0.5", -0.5}, Eingabetext{"1e3", 1000.0},
+                                         Eingabetext{"2.5E-1", 0.25}, Eingabetext{"", std::nullopt},
+                                         Eingabetext{"   ", std::nullopt}, Eingabetext{"-", std::nullopt},
+                                         Eingabetext{"1e", std::nullopt}, Eingabetext{"7 ", std::nullopt},
+                                         Eingabetext{"7x", std::nullopt}, Eingabetext{"1,5", std::nullopt},
+                                         Eingabetext{"1e999", std::nullopt}, Eingabetext{"--1", std::nullopt}));
 
 TEST(StrToReal, RoundsToTheFieldsDecimals) {
     EXPECT_DOUBLE_EQ(StrToReal("12.346", "0", 2).wert, 12.35);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs grepton-calc's program function on in-memory streams.
 #include <optional>

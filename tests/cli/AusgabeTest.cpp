@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The output formats: JSON strings stay valid whatever they hold, the text
 // summary shows the window's labels and units.
 #include <gtest/gtest.h>

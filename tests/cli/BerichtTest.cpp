@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --report and --note: which session reaches the report writer, with which
 // notes, and what a failed report does to the exit status.
 #include <gtest/gtest.h>
@@ -65,7 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, Berichtsergebnis,
     testing::Values(
         Berichtsfall{"refused calculation", {"--mass", "5000", "--ignore-dimension"}, std::nullopt, 3, true, ""},
-        Berichtsfall{"invalid input", {"--mass", "5001", "--ignore-dimension"}, std::nullopt, 2, false,
+        Berichtsfall{"invalid input",
+                     {"--mass", "5001", "--ignore-dimension"},
+                     std::nullopt,
+                     2,
+                     false,
                      "grepton-calc: --mass: Invalid input !\nPlease enter a mass between 0 and 5000 kg.\n"},
         Berichtsfall{"file not written",
                      {"--mass", "10", "--dimension", "200"},

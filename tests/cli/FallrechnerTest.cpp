@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One application from its options: the worked examples and the value rules
 // that the window applies while its dialogs are accepted in order.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Invalid input and usage: exit status 2, the message after the option on
 // standard error, nothing on standard output.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real grepton-calc executable, end to end.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -74,9 +75,8 @@ TEST(Programm, CalculatesEveryGoodRowAroundABadOne) {
                            R"(suction cups between 1 and 50."})",
                            R"({"line":6,"cup":{"type":"Flat","diameter":"20")",
                        }));
-    EXPECT_EQ(e.fehler,
-              "grepton-calc: line 4: --min-cups: Invalid input !\n"
-              "Please enter a minimum number of suction cups between 1 and 50.\n");
+    EXPECT_EQ(e.fehler, "grepton-calc: line 4: --min-cups: Invalid input !\n"
+                        "Please enter a minimum number of suction cups between 1 and 50.\n");
 }
 
 #ifdef GREPTON_BERICHT
@@ -105,8 +105,8 @@ TEST(Programm, WritesTheReportWithItsNotesWithoutADisplay) {
     const std::string info = Ausgabe("pdfinfo " + pdf);
     EXPECT_NE(info.find("\nPages:           1\n"), std::string::npos) << info;
     const std::string text = Ausgabe("pdftotext -layout " + pdf + " -");
-    for (const char* t : {"Calculation with Grepton", "Order 4711: sheet metal", "Gripper G2, station 3", "R/94310/01",
-                          "10.00"})
+    for (const char* t :
+         {"Calculation with Grepton", "Order 4711: sheet metal", "Gripper G2, station 3", "R/94310/01", "10.00"})
         EXPECT_NE(text.find(t), std::string::npos) << t << " in\n" << text;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch: CSV rows in, one result per row out, invalid rows reported in
 // place while every other row is still calculated.
 #include <gtest/gtest.h>
@@ -11,15 +12,14 @@ using test::Aufrufen;
 
 const std::string Kopf = "mass,dimension,ignore-dimension,temperature,tube-diameter,tube-length,reservoir,pump\r\n";
 
-const std::string Zeilen =
-    "10,200,0,,6,2000,1,\r\n"               // line 2
-    "\r\n"                                  // line 3: blank
-    "5000,,1,,,,,\r\n"                      // line 4: refused
-    "\"10\",200,,80,,,,\"R/94102/60\"\r\n"  // line 5: temperature notice, tube missing
-    "10,200,2,,,,,\r\n"                     // line 6: flag neither 1 nor 0
-    "10,200,,\"2\n0\",,,,\r\n"              // lines 7 and 8: a quoted line break
-    "10,200\r\n"                            // line 9: too few fields
-    "7.5,,1,,,,,3\n";                       // line 10
+const std::string Zeilen = "10,200,0,,6,2000,1,\r\n"               // line 2
+                           "\r\n"                                  // line 3: blank
+                           "5000,,1,,,,,\r\n"                      // line 4: refused
+                           "\"10\",200,,80,,,,\"R/94102/60\"\r\n"  // line 5: temperature notice, tube missing
+                           "10,200,2,,,,,\r\n"                     // line 6: flag neither 1 nor 0
+                           "10,200,,\"2\n0\",,,,\r\n"              // lines 7 and 8: a quoted line break
+                           "10,200\r\n"                            // line 9: too few fields
+                           "7.5,,1,,,,,3\n";                       // line 10
 
 TEST(Stapel, WritesOneCsvRowPerInputRowWithItsLine) {
     const auto lauf = Aufrufen({"--batch", "-"}, Kopf + Zeilen);
@@ -40,11 +40,10 @@ TEST(Stapel, WritesOneCsvRowPerInputRowWithItsLine) {
         "9,,,,,,,,,,,,,,,,,,,,,,,,\"The row has 2 fields, the header 8.\"\n"
         "10,Flat,80,6.0,21.0,Nitrile,R/94310/01,1,56,73.575,131.69350957511875,R/94102/30,60,<0.05,"
         "<0.05,<0.05,<0.05,<0.05,<0.05,<0.05,,,0,,\n");
-    EXPECT_EQ(lauf.fehler,
-              "grepton-calc: line 6: --ignore-dimension: Please enter 1 or 0.\n"
-              "grepton-calc: line 7: --temperature: Invalid input !\n"
-              "Please enter a temperature between -30°C and 200°C.\n"
-              "grepton-calc: line 9: The row has 2 fields, the header 8.\n");
+    EXPECT_EQ(lauf.fehler, "grepton-calc: line 6: --ignore-dimension: Please enter 1 or 0.\n"
+                           "grepton-calc: line 7: --temperature: Invalid input !\n"
+                           "Please enter a temperature between -30°C and 200°C.\n"
+                           "grepton-calc: line 9: The row has 2 fields, the header 8.\n");
 }
 
 TEST(Stapel, WritesJsonLinesInInputOrder) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -118,8 +119,7 @@ struct VerlassenFall {
 // without OK keeps that request and writes none of the changed ticks.
 TEST(DlgBerechnung, OnlyOkOrEnterWrites) {
     const VerlassenFall faelle[] = {
-        {"Quit", [](QDialog& d) { d.findChild<QPushButton*>("ButtonAbbrechen")->click(); }, QDialog::Rejected,
-         false},
+        {"Quit", [](QDialog& d) { d.findChild<QPushButton*>("ButtonAbbrechen")->click(); }, QDialog::Rejected, false},
         {"frame close", [](QDialog& d) { d.close(); }, QDialog::Rejected, false},
         {"Escape", [](QDialog&) { Taste(Qt::Key_Escape); }, Offen, false},
         {"Enter", [](QDialog&) { Taste(Qt::Key_Return); }, QDialog::Accepted, true},

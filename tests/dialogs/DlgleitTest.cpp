@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vacuum-line dialog: the recommended diameter, the checks of OK with the
 // consistency of diameter and length, and what OK writes.
 #include <QLabel>
@@ -43,8 +44,9 @@ TEST_P(DlgLeitungenOk, ChecksRangesThenThatDiameterAndLengthGoTogether) {
     sitzung.calc.KomplettModus = true;
     TDlgLeitungen d(sitzung, nullptr);
     QSignalSpy beendet(&d, &QDialog::finished);
-    Eintragen(d, {{"efLeitungsdurchmesser", f.durchmesser}, {"efLeitungslaenge", f.laenge},
-                  {"efBehaeltervolumen", f.volumen}});
+    Eintragen(
+        d,
+        {{"efLeitungsdurchmesser", f.durchmesser}, {"efLeitungslaenge", f.laenge}, {"efBehaeltervolumen", f.volumen}});
     Control<QPushButton>(d, "ButtonOK").click();
     const CalcState& c = sitzung.calc;
     EXPECT_TRUE(c.KomplettModus);
@@ -83,15 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
         OkFall{"ReservoirOnly", "0", "0", "1.5", nullptr, nullptr, nullptr, 1.5},
         OkFall{"LongestTube", "50", "10000", "30", nullptr, nullptr, nullptr, 30 + 19.6349541},
         OkFall{"DiameterPastTheTop", "50.1", "1000", "0",
-               "Invalid input !\rPlease enter an internal diameter between 0 and 50 mm.", "efLeitungsdurchmesser", "0.0", 0},
-        OkFall{"LengthPastTheTop", "6", "10001", "0", "Invalid input !\rPlease enter a tube length between 0 and 10000 mm.",
-               "efLeitungslaenge", "0", 0},
+               "Invalid input !\rPlease enter an internal diameter between 0 and 50 mm.", "efLeitungsdurchmesser",
+               "0.0", 0},
+        OkFall{"LengthPastTheTop", "6", "10001", "0",
+               "Invalid input !\rPlease enter a tube length between 0 and 10000 mm.", "efLeitungslaenge", "0", 0},
         OkFall{"NegativeLength", "6", "-1", "0", "Invalid input !\rPlease enter a tube length between 0 and 10000 mm.",
                "efLeitungslaenge", "0", 0},
         OkFall{"VolumePastTheTop", "0", "0", "30.1", "Invalid input !\rPlease enter a volume between 0 and 30 Litre.",
                "efBehaeltervolumen", "0.0", 0},
-        OkFall{"RangesBeforeConsistency", "6", "0", "31", "Invalid input !\rPlease enter a volume between 0 and 30 Litre.",
-               "efBehaeltervolumen", "0.0", 0}),
+        OkFall{"RangesBeforeConsistency", "6", "0", "31",
+               "Invalid input !\rPlease enter a volume between 0 and 30 Litre.", "efBehaeltervolumen", "0.0", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DlgLeitungen, OkWritesTheValuesAndPanelsAndQuitOnlyClearsTheRecalculation) {

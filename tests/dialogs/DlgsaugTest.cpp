@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The suction-cup dialog: opening, the spin button, the checks of OK and what
 // OK writes.
 #include <QCheckBox>
@@ -61,8 +62,8 @@ struct OkFall {
     bool horizontal;
     bool vertikal;
     test::Texte texte;
-    const char* meldung;  // nullptr: accepted
-    const char* fokus;  // where the focus goes
+    const char* meldung;   // nullptr: accepted
+    const char* fokus;     // where the focus goes
     const char* feldtext;  // that field's text afterwards, nullptr for a check box
 };
 void PrintTo(const OkFall& f, std::ostream* os) { *os << f.name; }
@@ -94,28 +95,33 @@ TEST_P(DlgSaugnapfOk, ChecksInOrderAndStopsAtTheFirstFailure) {
     EXPECT_EQ(sitzung.calc.Neuberechnen, vorher.Neuberechnen);
 }
 
-constexpr const char* Anzahlmeldung = "Invalid input !\rPlease enter a minimum number of suction cups between 1 and 50.";
+constexpr const char* Anzahlmeldung =
+    "Invalid input !\rPlease enter a minimum number of suction cups between 1 and 50.";
 constexpr const char* Reibungsmeldung = "Invalid input !\rPlease enter a friction coefficient between 0.1 and 0.9.";
 constexpr const char* Hubmeldung = "Invalid input !\rPlease enter a minimum stroke between 0 and 38 mm.";
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, DlgSaugnapfOk,
-    testing::Values(OkFall{"CountBounds", true, false, {{"efMinAnzahlSauger", "50"}}, nullptr, nullptr, nullptr},
-                    OkFall{"CountZero", true, false, {{"efMinAnzahlSauger", "0"}}, Anzahlmeldung, "efMinAnzahlSauger", "1"},
-                    OkFall{"CountPastTheTop", true, false, {{"efMinAnzahlSauger", "51"}}, Anzahlmeldung,
-                           "efMinAnzahlSauger", "1"},
-                    OkFall{"NoDirection", false, false, {}, "Please define the lifting direction.", "cbHorizontal", nullptr},
-                    OkFall{"VerticalWithoutFriction", false, true, {}, "Please enter the friction coefficient.",
-                           "efReibungsfaktor", ""},
-                    OkFall{"FrictionLowest", false, true, {{"efReibungsfaktor", "0.1"}}, nullptr, nullptr, nullptr},
-                    OkFall{"FrictionHighest", true, true, {{"efReibungsfaktor", "0.9"}}, nullptr, nullptr, nullptr},
-                    OkFall{"FrictionZero", false, true, {{"efReibungsfaktor", "0"}}, Reibungsmeldung, "efReibungsfaktor", ""},
-                    OkFall{"FrictionOne", false, true, {{"efReibungsfaktor", "1"}}, Reibungsmeldung, "efReibungsfaktor", ""},
-                    OkFall{"HorizontalIgnoresTheFriction", true, false, {{"efReibungsfaktor", "5"}}, nullptr, nullptr,
-                           nullptr},
-                    OkFall{"StrokeTop", true, false, {{"efMinHub", "38"}}, nullptr, nullptr, nullptr},
-                    OkFall{"StrokePastTheTop", true, false, {{"efMinHub", "38.1"}}, Hubmeldung, "efMinHub", "0.0"},
-                    OkFall{"StrokeEmpty", true, false, {{"efMinHub", ""}}, Hubmeldung, "efMinHub", "0.0"}),
+    testing::Values(
+        OkFall{"CountBounds", true, false, {{"efMinAnzahlSauger", "50"}}, nullptr, nullptr, nullptr},
+        OkFall{"CountZero", true, false, {{"efMinAnzahlSauger", "0"}}, Anzahlmeldung, "efMinAnzahlSauger", "1"},
+        OkFall{"CountPastTheTop", true, false, {{"efMinAnzahlSauger", "51"}}, Anzahlmeldung, "efMinAnzahlSauger", "1"},
+        OkFall{"NoDirection", false, false, {}, "Please define the lifting direction.", "cbHorizontal", nullptr},
+        OkFall{"VerticalWithoutFriction",
+               false,
+               true,
+               {},
+               "Please enter the friction coefficient.",
+               "efReibungsfaktor",
+               ""},
+        OkFall{"FrictionLowest", false, true, {{"efReibungsfaktor", "0.1"}}, nullptr, nullptr, nullptr},
+        OkFall{"FrictionHighest", true, true, {{"efReibungsfaktor", "0.9"}}, nullptr, nullptr, nullptr},
+        OkFall{"FrictionZero", false, true, {{"efReibungsfaktor", "0"}}, Reibungsmeldung, "efReibungsfaktor", ""},
+        OkFall{"FrictionOne", false, true, {{"efReibungsfaktor", "1"}}, Reibungsmeldung, "efReibungsfaktor", ""},
+        OkFall{"HorizontalIgnoresTheFriction", true, false, {{"efReibungsfaktor", "5"}}, nullptr, nullptr, nullptr},
+        OkFall{"StrokeTop", true, false, {{"efMinHub", "38"}}, nullptr, nullptr, nullptr},
+        OkFall{"StrokePastTheTop", true, false, {{"efMinHub", "38.1"}}, Hubmeldung, "efMinHub", "0.0"},
+        OkFall{"StrokeEmpty", true, false, {{"efMinHub", ""}}, Hubmeldung, "efMinHub", "0.0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DlgSaugnapf, OkWritesCountMaterialDirectionFrictionAndStroke) {

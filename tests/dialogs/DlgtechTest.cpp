@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The technical-data dialog: the pressure rule, the vacuum check on leaving
 // its field, the spin buttons, the checks of OK and what OK writes.
 #include <QPushButton>
@@ -74,20 +75,19 @@ TEST_P(DlgTechnischeDatenDruck, ThePressureTextSetsTheHighestVacuum) {
     EXPECT_TRUE(rec.meldungen.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, DlgTechnischeDatenDruck,
-    testing::Values(Druckfall{"LowPressureKeepsALowerVacuum", 60, {"4"}, "60", 66, 0},
-                    Druckfall{"LowPressureCutsAHigherVacuum", 80, {"4.0"}, "66", 66, 0},
-                    Druckfall{"FullPressureBringsItBack", 80, {"4.0", "6.0"}, "80", 87, 0},
-                    Druckfall{"TableOfMaxima", 87, {"3.0"}, "46", 46, 0},
-                    Druckfall{"ThreeAndAHalf", 87, {"3.5"}, "56", 56, 0},
-                    Druckfall{"FourAndAHalf", 87, {"4.5"}, "75", 75, 0},
-                    Druckfall{"Five", 87, {"5"}, "84", 84, 0},
-                    Druckfall{"FivePointOne", 87, {"5.1"}, "86", 86, 0},
-                    Druckfall{"FivePointTwo", 87, {"5.1", "5.2"}, "87", 87, 0},
-                    Druckfall{"RoundedToOneDecimal", 87, {"5.15"}, "87", 87, 0},
-                    Druckfall{"EmptyTextCountsAsTwoBarWithABeep", 60, {""}, "26", 26, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, DlgTechnischeDatenDruck,
+                         testing::Values(Druckfall{"LowPressureKeepsALowerVacuum", 60, {"4"}, "60", 66, 0},
+                                         Druckfall{"LowPressureCutsAHigherVacuum", 80, {"4.0"}, "66", 66, 0},
+                                         Druckfall{"FullPressureBringsItBack", 80, {"4.0", "6.0"}, "80", 87, 0},
+                                         Druckfall{"TableOfMaxima", 87, {"3.0"}, "46", 46, 0},
+                                         Druckfall{"ThreeAndAHalf", 87, {"3.5"}, "56", 56, 0},
+                                         Druckfall{"FourAndAHalf", 87, {"4.5"}, "75", 75, 0},
+                                         Druckfall{"Five", 87, {"5"}, "84", 84, 0},
+                                         Druckfall{"FivePointOne", 87, {"5.1"}, "86", 86, 0},
+                                         Druckfall{"FivePointTwo", 87, {"5.1", "5.2"}, "87", 87, 0},
+                                         Druckfall{"RoundedToOneDecimal", 87, {"5.15"}, "87", 87, 0},
+                                         Druckfall{"EmptyTextCountsAsTwoBarWithABeep", 60, {""}, "26", 26, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DlgTechnischeDaten, APanelPressureOtherThanTheDesignTextRunsTheRuleOnOpening) {
     Vakuum(80);
@@ -183,19 +183,53 @@ TEST_P(DlgTechnischeDatenSpin, StepsWithinTheBoundsAfterTheFieldsCheck) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, DlgTechnischeDatenSpin,
     testing::Values(
-        SpinFall{"PressureUpReachesSix", "sbBetriebsdruck", true, {{"efBetriebsdruck", "5.9"}}, 1, "efBetriebsdruck", "6.0", 0},
-        SpinFall{"PressureUpStopsAtSix", "sbBetriebsdruck", true, {{"efBetriebsdruck", "5.9"}}, 3, "efBetriebsdruck", "6.0", 0},
-        SpinFall{"PressureDownFromThreeDoesNothing", "sbBetriebsdruck", false, {{"efBetriebsdruck", "3.0"}}, 2,
-                 "efBetriebsdruck", "3.0", 0},
-        SpinFall{"PressureDownRunsTheRule", "sbBetriebsdruck", false, {{"efBetriebsdruck", "3.6"}}, 1, "efVakuum", "56", 0},
-        SpinFall{"PressureRefusedIsNotStepped", "sbBetriebsdruck", true, {{"efBetriebsdruck", "7"}}, 1, "efBetriebsdruck",
-                 "6.0", 1},
-        SpinFall{"VacuumUpStopsAtTheCurrentMaximum", "sbVakuum", true, {{"efBetriebsdruck", "4.0"}, {"efVakuum", "64"}}, 4,
-                 "efVakuum", "66", 0},
+        SpinFall{"PressureUpReachesSix",
+                 "sbBetriebsdruck",
+                 true,
+                 {{"efBetriebsdruck", "5.9"}},
+                 1,
+                 "efBetriebsdruck",
+                 "6.0",
+                 0},
+        SpinFall{"PressureUpStopsAtSix",
+                 "sbBetriebsdruck",
+                 true,
+                 {{"efBetriebsdruck", "5.9"}},
+                 3,
+                 "efBetriebsdruck",
+                 "6.0",
+                 0},
+        SpinFall{"PressureDownFromThreeDoesNothing",
+                 "sbBetriebsdruck",
+                 false,
+                 {{"efBetriebsdruck", "3.0"}},
+                 2,
+                 "efBetriebsdruck",
+                 "3.0",
+                 0},
+        SpinFall{
+            "PressureDownRunsTheRule", "sbBetriebsdruck", false, {{"efBetriebsdruck", "3.6"}}, 1, "efVakuum", "56", 0},
+        SpinFall{"PressureRefusedIsNotStepped",
+                 "sbBetriebsdruck",
+                 true,
+                 {{"efBetriebsdruck", "7"}},
+                 1,
+                 "efBetriebsdruck",
+                 "6.0",
+                 1},
+        SpinFall{"VacuumUpStopsAtTheCurrentMaximum",
+                 "sbVakuum",
+                 true,
+                 {{"efBetriebsdruck", "4.0"}, {"efVakuum", "64"}},
+                 4,
+                 "efVakuum",
+                 "66",
+                 0},
         SpinFall{"VacuumUpStopsAt87", "sbVakuum", true, {{"efVakuum", "86"}}, 3, "efVakuum", "87", 0},
         SpinFall{"VacuumDownStopsAtOne", "sbVakuum", false, {{"efVakuum", "2"}}, 3, "efVakuum", "1", 0},
         SpinFall{"VacuumRefusedIsNotStepped", "sbVakuum", true, {{"efVakuum", "7x"}}, 1, "efVakuum", "60", 1},
-        SpinFall{"AtmosphericUpStopsAt1300", "sbLuftdruck", true, {{"efLuftdruck", "1299"}}, 3, "efLuftdruck", "1300", 0},
+        SpinFall{
+            "AtmosphericUpStopsAt1300", "sbLuftdruck", true, {{"efLuftdruck", "1299"}}, 3, "efLuftdruck", "1300", 0},
         SpinFall{"AtmosphericDownStopsAtOne", "sbLuftdruck", false, {{"efLuftdruck", "2"}}, 3, "efLuftdruck", "1", 0},
         SpinFall{"SafetyUpStopsAt9point9", "sbSFaktor", true, {{"efSFaktor", "9.7"}}, 4, "efSFaktor", "9.9", 0},
         SpinFall{"SafetyDownStopsAt1point5", "sbSFaktor", false, {{"efSFaktor", "1.7"}}, 4, "efSFaktor", "1.5", 0},
@@ -252,14 +286,26 @@ constexpr const char* Beschleunigungsmeldung = "Invalid input !\rPlease enter an
 INSTANTIATE_TEST_SUITE_P(
     Faelle, DlgTechnischeDatenOk,
     testing::Values(
-        OkFall{"Lowest", {{"efVakuum", "1"}, {"efBetriebsdruck", "3"}, {"efLuftdruck", "1"}, {"efSFaktor", "1.5"}}, nullptr,
-               nullptr, nullptr},
-        OkFall{"Highest", {{"efVakuum", "87"}, {"efLuftdruck", "1300"}, {"efSFaktor", "9.9"}, {"efAx", "30"}, {"efAy", "30"}},
-               nullptr, nullptr, nullptr},
-        OkFall{"VacuumZero", {{"efVakuum", "0"}}, "Invalid input !\rPlease enter a vacuum level between 1 and 87.",
-               "efVakuum", "60"},
-        OkFall{"VacuumPastTheTop", {{"efVakuum", "88"}}, "Invalid input !\rPlease enter a vacuum level between 1 and 87.",
-               "efVakuum", "60"},
+        OkFall{"Lowest",
+               {{"efVakuum", "1"}, {"efBetriebsdruck", "3"}, {"efLuftdruck", "1"}, {"efSFaktor", "1.5"}},
+               nullptr,
+               nullptr,
+               nullptr},
+        OkFall{"Highest",
+               {{"efVakuum", "87"}, {"efLuftdruck", "1300"}, {"efSFaktor", "9.9"}, {"efAx", "30"}, {"efAy", "30"}},
+               nullptr,
+               nullptr,
+               nullptr},
+        OkFall{"VacuumZero",
+               {{"efVakuum", "0"}},
+               "Invalid input !\rPlease enter a vacuum level between 1 and 87.",
+               "efVakuum",
+               "60"},
+        OkFall{"VacuumPastTheTop",
+               {{"efVakuum", "88"}},
+               "Invalid input !\rPlease enter a vacuum level between 1 and 87.",
+               "efVakuum",
+               "60"},
         OkFall{"PressurePastTheTop", {{"efBetriebsdruck", "6.1"}}, Druckmeldung, "efBetriebsdruck", "6.0"},
         OkFall{"PressureEmpty", {{"efBetriebsdruck", ""}, {"efVakuum", "20"}}, Druckmeldung, "efBetriebsdruck", "6.0"},
         OkFall{"AtmosphericZero", {{"efLuftdruck", "0"}}, Luftmeldung, "efLuftdruck", "1013"},
@@ -268,8 +314,11 @@ INSTANTIATE_TEST_SUITE_P(
         OkFall{"SafetyPastTheTop", {{"efSFaktor", "10"}}, Sicherheitsmeldung, "efSFaktor", "2.0"},
         OkFall{"AxPastTheTop", {{"efAx", "30.1"}}, Beschleunigungsmeldung, "efAx", "0.0"},
         OkFall{"AyPastTheTop", {{"efAy", "30.1"}}, Beschleunigungsmeldung, "efAy", "0.0"},
-        OkFall{"VacuumCheckedFirst", {{"efAy", "99"}, {"efVakuum", "99"}},
-               "Invalid input !\rPlease enter a vacuum level between 1 and 87.", "efVakuum", "60"}),
+        OkFall{"VacuumCheckedFirst",
+               {{"efAy", "99"}, {"efVakuum", "99"}},
+               "Invalid input !\rPlease enter a vacuum level between 1 and 87.",
+               "efVakuum",
+               "60"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DlgTechnischeDaten, OkWritesEveryValueAndEndsTheCompleteChain) {
@@ -302,7 +351,10 @@ TEST_F(DlgTechnischeDaten, LeavingTheVacuumFieldChecksItUnlessQuitOrHelpIsNext) 
     const struct {
         const char* ziel;
         bool geprueft;
-    } faelle[] = {{"efBetriebsdruck", true}, {"efAy", true}, {"ButtonOK", true}, {"ButtonAbbrechen", false},
+    } faelle[] = {{"efBetriebsdruck", true},
+                  {"efAy", true},
+                  {"ButtonOK", true},
+                  {"ButtonAbbrechen", false},
                   {"ButtonHilfe", false}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.ziel);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -49,8 +50,8 @@ struct Vorgabe {
 
 Vorgabe Gespeichert(const Sitzung& s) {
     const CalcState& c = s.calc;
-    return {c.AutomatischeAuswahl, c.VorgabeFlach, c.VorgabeBalg, c.VorgabeIndex, s.anzeige.StatusAutom,
-            c.Neuberechnen};
+    return {c.AutomatischeAuswahl, c.VorgabeFlach,        c.VorgabeBalg,
+            c.VorgabeIndex,        s.anzeige.StatusAutom, c.Neuberechnen};
 }
 
 void BalgDritter(Sitzung& s) {
@@ -129,14 +130,26 @@ struct OkFall {
 TEST(DlgVorgabeSaugnapf, OkFixesTheChosenCupOrReturnsToAutomatic) {
     const OkFall faelle[] = {
         {"user defined without a type", false, {"rbBenutzerdefiniert"}, -1, false, {}},
-        {"bellows, third diameter", false, {"rbBenutzerdefiniert", "rbBalg"}, 2, true,
+        {"bellows, third diameter",
+         false,
+         {"rbBenutzerdefiniert", "rbBalg"},
+         2,
+         true,
          {false, false, true, 3, false, true}},
-        {"flat, last diameter", false, {"rbBenutzerdefiniert", "rbFlach"}, 11, true,
+        {"flat, last diameter",
+         false,
+         {"rbBenutzerdefiniert", "rbFlach"},
+         11,
+         true,
          {false, true, false, 12, false, true}},
         {"flat replaces bellows", true, {"rbFlach"}, -1, true, {false, true, false, 1, false, true}},
         {"back to automatic", true, {"rbAutomatisch"}, -1, true, {true, false, false, 3, true, true}},
-        {"automatic with a type still chosen", false, {"rbBenutzerdefiniert", "rbFlach", "rbAutomatisch"}, 5,
-         true, {true, false, false, 0, true, true}},
+        {"automatic with a type still chosen",
+         false,
+         {"rbBenutzerdefiniert", "rbFlach", "rbAutomatisch"},
+         5,
+         true,
+         {true, false, false, 0, true, true}},
     };
     for (const OkFall& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handling-object dialog: opening, the checks of OK in their order, what
 // OK writes, and the material rule shared with the suction-cup dialog.
 #include <QLabel>
@@ -67,8 +68,8 @@ struct OkFall {
     const char* name;
     test::Texte texte;  // over a valid input
     bool gekruemmt;
-    const char* meldung;  // nullptr: accepted
-    const char* fokus;  // the field that gets the focus
+    const char* meldung;   // nullptr: accepted
+    const char* fokus;     // the field that gets the focus
     const char* feldtext;  // its text afterwards
     int pieps;
 };
@@ -114,26 +115,61 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         OkFall{"MassZero", {{"efMasse", "0"}}, false, "Please enter the mass !", "efMasse", "0.00", 0},
         OkFall{"MassUpperBound", {{"efMasse", "5000"}}, false, nullptr, nullptr, nullptr, 0},
-        OkFall{"MassPastTheTop", {{"efMasse", "5000.01"}}, false,
-               "Invalid input !\rPlease enter a mass between 0 and 5000 kg.", "efMasse", "0.00", 0},
-        OkFall{"MassEmpty", {{"efMasse", ""}}, false, "Invalid input !\rPlease enter a mass between 0 and 5000 kg.",
-               "efMasse", "0.00", 1},
+        OkFall{"MassPastTheTop",
+               {{"efMasse", "5000.01"}},
+               false,
+               "Invalid input !\rPlease enter a mass between 0 and 5000 kg.",
+               "efMasse",
+               "0.00",
+               0},
+        OkFall{"MassEmpty",
+               {{"efMasse", ""}},
+               false,
+               "Invalid input !\rPlease enter a mass between 0 and 5000 kg.",
+               "efMasse",
+               "0.00",
+               1},
         OkFall{"TemperatureBounds", {{"efTemperatur", "-30"}}, false, nullptr, nullptr, nullptr, 0},
         OkFall{"TemperatureTop", {{"efTemperatur", "200"}}, false, nullptr, nullptr, nullptr, 0},
-        OkFall{"TemperatureBelow", {{"efTemperatur", "-31"}}, false,
-               "Invalid input !\rPlease enter a temperature between -30°C and 200°C.", "efTemperatur", "20", 0},
-        OkFall{"TemperatureLoneMinus", {{"efTemperatur", "-"}}, false,
-               "Invalid input !\rPlease enter a temperature between -30°C and 200°C.", "efTemperatur", "20", 1},
+        OkFall{"TemperatureBelow",
+               {{"efTemperatur", "-31"}},
+               false,
+               "Invalid input !\rPlease enter a temperature between -30°C and 200°C.",
+               "efTemperatur",
+               "20",
+               0},
+        OkFall{"TemperatureLoneMinus",
+               {{"efTemperatur", "-"}},
+               false,
+               "Invalid input !\rPlease enter a temperature between -30°C and 200°C.",
+               "efTemperatur",
+               "20",
+               1},
         OkFall{"CurvedWithoutRadius", {{"efRadius", ""}}, true, "Please enter the curved radius.", "efRadius", "", 0},
         OkFall{"CurvedRadiusThree", {{"efRadius", "3"}}, true, nullptr, nullptr, nullptr, 0},
-        OkFall{"CurvedRadiusBelowThree", {{"efRadius", "2.9"}}, true, "Invalid input !\rPlease enter a radius > 3 mm.",
-               "efRadius", "", 0},
+        OkFall{"CurvedRadiusBelowThree",
+               {{"efRadius", "2.9"}},
+               true,
+               "Invalid input !\rPlease enter a radius > 3 mm.",
+               "efRadius",
+               "",
+               0},
         OkFall{"EvenIgnoresTheRadius", {{"efRadius", "1x"}}, false, nullptr, nullptr, nullptr, 0},
         OkFall{"DimensionLowerBound", {{"efAbmessung", "6.1"}}, false, nullptr, nullptr, nullptr, 0},
-        OkFall{"DimensionBelow", {{"efAbmessung", "6"}}, false, "Invalid input !\rPlease enter a dimension > 6.1 mm.",
-               "efAbmessung", "0.0", 0},
-        OkFall{"MassCheckedBeforeTemperature", {{"efMasse", "0"}, {"efTemperatur", "999"}}, false,
-               "Please enter the mass !", "efMasse", "0.00", 0}),
+        OkFall{"DimensionBelow",
+               {{"efAbmessung", "6"}},
+               false,
+               "Invalid input !\rPlease enter a dimension > 6.1 mm.",
+               "efAbmessung",
+               "0.0",
+               0},
+        OkFall{"MassCheckedBeforeTemperature",
+               {{"efMasse", "0"}, {"efTemperatur", "999"}},
+               false,
+               "Please enter the mass !",
+               "efMasse",
+               "0.00",
+               0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DlgWerkstueck, OkWritesStateAndPanelsInTheirDisplayForm) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numeric edit controls and the shared field checks.
 #include <gtest/gtest.h>
 
@@ -77,20 +78,19 @@ TEST_P(Tastenfilter, TypedCharactersAreFilteredWithABeep) {
     EXPECT_TRUE(aufzeichnung.meldungen.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, Tastenfilter,
-    testing::Values(Tippfall{"CommaBecomesPoint", Felder::Masse, "1,5", "1.5", 0},
-                    Tippfall{"RealSignsDigitsPoint", Felder::Masse, "+-.09", "+-.09", 0},
-                    Tippfall{"RealLetterDropped", Felder::Masse, "1a2", "12", 1},
-                    Tippfall{"RealBlankDropped", Felder::Masse, " 3 ", "3", 2},
-                    Tippfall{"IntSignsDigits", Felder::Temperatur, "+-07", "+-07", 0},
-                    Tippfall{"IntRefusesPointAndComma", Felder::Temperatur, "1.,2", "12", 2},
-                    Tippfall{"IntLetterDropped", Felder::Temperatur, "x", "", 1},
-                    Tippfall{"BackspaceDeletes", Felder::Temperatur, "12\b", "1", 0},
-                    Tippfall{"BackspaceInRealField", Felder::Masse, "1,\b5", "15", 0},
-                    Tippfall{"ReturnOutsideADialogBeeps", Felder::Masse, "4\r", "4", 1},
-                    Tippfall{"TypingStopsAtMaxLength", Felder::Reibungsfaktor, "0.55", "0.5", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, Tastenfilter,
+                         testing::Values(Tippfall{"CommaBecomesPoint", Felder::Masse, "1,5", "1.5", 0},
+                                         Tippfall{"RealSignsDigitsPoint", Felder::Masse, "+-.09", "+-.09", 0},
+                                         Tippfall{"RealLetterDropped", Felder::Masse, "1a2", "12", 1},
+                                         Tippfall{"RealBlankDropped", Felder::Masse, " 3 ", "3", 2},
+                                         Tippfall{"IntSignsDigits", Felder::Temperatur, "+-07", "+-07", 0},
+                                         Tippfall{"IntRefusesPointAndComma", Felder::Temperatur, "1.,2", "12", 2},
+                                         Tippfall{"IntLetterDropped", Felder::Temperatur, "x", "", 1},
+                                         Tippfall{"BackspaceDeletes", Felder::Temperatur, "12\b", "1", 0},
+                                         Tippfall{"BackspaceInRealField", Felder::Masse, "1,\b5", "15", 0},
+                                         Tippfall{"ReturnOutsideADialogBeeps", Felder::Masse, "4\r", "4", 1},
+                                         Tippfall{"TypingStopsAtMaxLength", Felder::Reibungsfaktor, "0.55", "0.5", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Tastenfilter, EnterInAFieldPressesTheDefaultButton) {
     test::Aufzeichnung aufzeichnung;
@@ -217,7 +217,7 @@ struct Pruefall {
     const char* eingabe;
     bool angenommen;
     const char* feldtext;  // the field's text afterwards
-    double wert;  // the buffer's value afterwards
+    double wert;           // the buffer's value afterwards
     int pieps;
 };
 
@@ -267,19 +267,19 @@ TEST_P(Feldpruefung, AcceptsOrRestoresTheLastGoodTextAndReports) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Feldpruefung,
-    testing::Values(
-        Pruefall{"RealShowsCanonicalText", Felder::Masse, 3, "3.00", "7", true, "7.00", 7.0, 0},
-        Pruefall{"RealAddsDecimals", Felder::Masse, 3, "3.00", "12.5", true, "12.50", 12.5, 0},
-        Pruefall{"RealUpperBound", Felder::Masse, 3, "3.00", "5000", true, "5000.00", 5000.0, 0},
-        Pruefall{"RealPastTheTop", Felder::Masse, 3, "3.00", "5000.01", false, "3.00", 3.0, 0},
-        Pruefall{"RealEmptyBeeps", Felder::Masse, 3, "3.00", "", false, "3.00", 3.0, 1},
-        Pruefall{"RealFractionRoundedIntoRange", Felder::Reibungsfaktor, 0.5, "0.5", ".06", true, "0.1", 0.1, 0},
-        Pruefall{"IntKeepsTypedText", Felder::Temperatur, 20, "20", "020", true, "020", 20, 0},
-        Pruefall{"IntPlusSign", Felder::Temperatur, 20, "20", "+05", true, "+05", 5, 0},
-        Pruefall{"IntLoneMinusBeeps", Felder::Temperatur, 20, "20", "-", false, "20", 20, 1},
-        Pruefall{"IntBelowTheBottom", Felder::Temperatur, 20, "20", "-31", false, "20", 20, 0},
-        Pruefall{"LongIntUpperBound", Felder::Leitungslaenge, 0, "0", "10000", true, "10000", 10000, 0},
-        Pruefall{"LongIntPastTheTop", Felder::Leitungslaenge, 0, "0", "10001", false, "0", 0, 0}),
+    testing::Values(Pruefall{"RealShowsCanonicalText", Felder::Masse, 3, "3.00", "7", true, "7.00", 7.0, 0},
+                    Pruefall{"RealAddsDecimals", Felder::Masse, 3, "3.00", "12.5", true, "12.50", 12.5, 0},
+                    Pruefall{"RealUpperBound", Felder::Masse, 3, "3.00", "5000", true, "5000.00", 5000.0, 0},
+                    Pruefall{"RealPastTheTop", Felder::Masse, 3, "3.00", "5000.01", false, "3.00", 3.0, 0},
+                    Pruefall{"RealEmptyBeeps", Felder::Masse, 3, "3.00", "", false, "3.00", 3.0, 1},
+                    Pruefall{"RealFractionRoundedIntoRange", Felder::Reibungsfaktor, 0.5, "0.5", ".06", true, "0.1",
+                             0.1, 0},
+                    Pruefall{"IntKeepsTypedText", Felder::Temperatur, 20, "20", "020", true, "020", 20, 0},
+                    Pruefall{"IntPlusSign", Felder::Temperatur, 20, "20", "+05", true, "+05", 5, 0},
+                    Pruefall{"IntLoneMinusBeeps", Felder::Temperatur, 20, "20", "-", false, "20", 20, 1},
+                    Pruefall{"IntBelowTheBottom", Felder::Temperatur, 20, "20", "-31", false, "20", 20, 0},
+                    Pruefall{"LongIntUpperBound", Felder::Leitungslaenge, 0, "0", "10000", true, "10000", 10000, 0},
+                    Pruefall{"LongIntPastTheTop", Felder::Leitungslaenge, 0, "0", "10001", false, "0", 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

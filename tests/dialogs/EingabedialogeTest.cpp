@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the four input dialogs share: the sequence flags of OK, Quit and the
 // window frame, no reaction to Escape, focus and Tab order, Enter for OK, the
 // help keyword, and a layout that grows with the font instead of clipping.
@@ -28,7 +29,7 @@ constexpr Flags Einzeln{true, false};
 struct DialogFall {
     const char* name;
     std::function<std::unique_ptr<QDialog>(Sitzung&)> erzeugen;
-    test::Texte gueltig;  // makes OK pass
+    test::Texte gueltig;   // makes OK pass
     QStringList tabfolge;  // from the field focused at opening, once round
     QString stichwort;
     QSize client;
@@ -102,12 +103,10 @@ TEST_P(Eingabedialoge, OkAndQuitSetTheSequenceFlagsAndTheFrameLeavesThem) {
         const char* name;
         Ende ende;
         ::grepton::Flags vorher, nachher;
-    } faelle[] = {{"OK in the chain", Ok, ImKomplettlauf, f.okImKomplettlauf},
-                  {"OK alone", Ok, Einzeln, f.okEinzeln},
-                  {"Quit in the chain", Quit, ImKomplettlauf, f.quitImKomplettlauf},
-                  {"Quit alone", Quit, Einzeln, f.quitEinzeln},
-                  {"frame in the chain", Rahmen, ImKomplettlauf, ImKomplettlauf},
-                  {"frame alone", Rahmen, Einzeln, Einzeln}};
+    } faelle[] = {
+        {"OK in the chain", Ok, ImKomplettlauf, f.okImKomplettlauf},       {"OK alone", Ok, Einzeln, f.okEinzeln},
+        {"Quit in the chain", Quit, ImKomplettlauf, f.quitImKomplettlauf}, {"Quit alone", Quit, Einzeln, f.quitEinzeln},
+        {"frame in the chain", Rahmen, ImKomplettlauf, ImKomplettlauf},    {"frame alone", Rahmen, Einzeln, Einzeln}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         Setzen(fall.vorher);

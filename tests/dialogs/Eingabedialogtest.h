@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the tests of the four input dialogs share: finding a control by its
 // name, and a fixture that starts every test from program start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a dialog modally, as the main window does, and acts on it from inside
 // its event loop once it is the active modal window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What both option dialogs share: focus and Tab order, the help keyword, and a
 // layout that grows with the desktop font instead of clipping.
 #include <gtest/gtest.h>
@@ -37,13 +38,19 @@ void BalgVorgegeben(Sitzung& s) {
 }
 
 const DialogFall Faelle[] = {
-    {"options", [](Sitzung& s) { return std::make_unique<TDlgBerechnung>(s, nullptr); }, [](Sitzung&) {},
+    {"options",
+     [](Sitzung& s) { return std::make_unique<TDlgBerechnung>(s, nullptr); },
+     [](Sitzung&) {},
      {"cbVakuumpumpe", "cbWerkstueckabmessung", "cbFlachsaugnapf", "cbBalgsaugnapf", "ButtonOK", "ButtonAbbrechen",
       "ButtonHilfe"},
-     "Options", {322, 201}},
-    {"preset", [](Sitzung& s) { return std::make_unique<TDlgVorgabeSaugnapf>(s, nullptr); }, BalgVorgegeben,
+     "Options",
+     {322, 201}},
+    {"preset",
+     [](Sitzung& s) { return std::make_unique<TDlgVorgabeSaugnapf>(s, nullptr); },
+     BalgVorgegeben,
      {"rbBenutzerdefiniert", "rbBalg", "ComboBoxDurchmesser", "ButtonOK", "ButtonAbbrechen", "ButtonHilfe"},
-     "Choose suction cup", {333, 316}},
+     "Choose suction cup",
+     {333, 316}},
 };
 
 TEST(Optionsdialoge, FocusStartsOnTheFirstControlAndTabRunsTopToBottom) {
@@ -92,8 +99,8 @@ TEST(Optionsdialoge, GrowsWithTheFontRatherThanClipping) {
             EXPECT_GE(d->width(), f.client.width());
             EXPECT_GE(d->height(), f.client.height());
             for (QWidget* w : d->findChildren<QWidget*>()) {
-                if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLabel*>(w) &&
-                    !qobject_cast<QGroupBox*>(w) && !qobject_cast<QComboBox*>(w))
+                if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLabel*>(w) && !qobject_cast<QGroupBox*>(w) &&
+                    !qobject_cast<QComboBox*>(w))
                     continue;
                 SCOPED_TRACE(w->objectName().toStdString());
                 EXPECT_GE(w->width(), w->minimumSizeHint().width());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test double of the drawing surface: a device of given resolution and
 // printable size that records every call, so tests can read every coordinate.
@@ -14,15 +15,16 @@ namespace grepton::test {
 struct Aufruf {
     enum Art { Beginnen, Beenden, SchriftGesetzt, Text, Kasten, Rechteck, Bewegen, Linie, Bild };
     Art art;
-    int x = 0, y = 0;  // point, or top-left corner
-    int x2 = 0, y2 = 0;  // bottom-right corner of a box or rectangle; width and height of a bitmap
+    int x = 0, y = 0;       // point, or top-left corner
+    int x2 = 0, y2 = 0;     // bottom-right corner of a box or rectangle; width and height of a bitmap
     std::string text = {};  // text, title or bitmap name
-    Schrift schrift = {};  // the font in effect
+    Schrift schrift = {};   // the font in effect
 };
 
 class Aufnahmeflaeche final : public Zeichenflaeche {
 public:
-    Aufnahmeflaeche(int dpiX, int dpiY, int breite, int hoehe) : dpiX_(dpiX), dpiY_(dpiY), breite_(breite), hoehe_(hoehe) {}
+    Aufnahmeflaeche(int dpiX, int dpiY, int breite, int hoehe)
+        : dpiX_(dpiX), dpiY_(dpiY), breite_(breite), hoehe_(hoehe) {}
 
     int LogPixelsX() const override { return dpiX_; }
     int LogPixelsY() const override { return dpiY_; }

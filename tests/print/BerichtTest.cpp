@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composed page, read from the recording surface.
 #include "Bericht.h"
 
@@ -109,12 +110,12 @@ protected:
 };
 
 TEST_F(Seite300, TitelNotizenUeberschriftenUndHinweis) {
-    for (const Punkt& p : {Punkt{"Calculation with Grepton", L, 590}, Punkt{"Notes", L, 767}, Punkt{"Notiz1", L, 838},
-                           Punkt{"Notiz2", L, 885}, Punkt{"Notiz3", L, 932}, Punkt{"Input", L, 1109},
-                           Punkt{"Output", L, 2077}, Punkt{"All results without guarantee !", L, 2714},
-                           Punkt{"Handling Object", L, 1204}, Punkt{"Technical Data", L, 1605},
-                           Punkt{"Vacuum Line", R, 1605}, Punkt{"Vacuum Pump", R, 2171},
-                           Punkt{"Evacuation time to", R, 2336}, Punkt{"reach a vacuum of", R, 2383}}) {
+    for (const Punkt& p :
+         {Punkt{"Calculation with Grepton", L, 590}, Punkt{"Notes", L, 767}, Punkt{"Notiz1", L, 838},
+          Punkt{"Notiz2", L, 885}, Punkt{"Notiz3", L, 932}, Punkt{"Input", L, 1109}, Punkt{"Output", L, 2077},
+          Punkt{"All results without guarantee !", L, 2714}, Punkt{"Handling Object", L, 1204},
+          Punkt{"Technical Data", L, 1605}, Punkt{"Vacuum Line", R, 1605}, Punkt{"Vacuum Pump", R, 2171},
+          Punkt{"Evacuation time to", R, 2336}, Punkt{"reach a vacuum of", R, 2383}}) {
         const Aufruf t = f.Text(p.text);
         EXPECT_EQ(t.x, p.x) << p.text;
         EXPECT_EQ(t.y, p.y) << p.text;
@@ -145,14 +146,13 @@ TEST_F(Seite300, RahmenMitTrennstrichUndRegel) {
         const Aufruf& r = rechtecke[i];
         EXPECT_EQ((std::array{r.x, r.y, r.x2, r.y2}), (std::array{153, erwartet[i].oben, 2041, erwartet[i].unten}));
         // The two lines follow their rectangle: divider, then the rule.
-        const auto it = std::find_if(f.aufrufe.begin(), f.aufrufe.end(), [&](const Aufruf& a) {
-            return a.art == Aufruf::Rechteck && a.y == r.y;
-        });
+        const auto it = std::find_if(f.aufrufe.begin(), f.aufrufe.end(),
+                                     [&](const Aufruf& a) { return a.art == Aufruf::Rechteck && a.y == r.y; });
         ASSERT_GE(f.aufrufe.end() - it, 5);
         const std::array<std::array<int, 3>, 4> linien{{{Aufruf::Bewegen, 1097, r.y},
-                                                         {Aufruf::Linie, 1097, r.y2},
-                                                         {Aufruf::Bewegen, 153, erwartet[i].regel},
-                                                         {Aufruf::Linie, 2041, erwartet[i].regel}}};
+                                                        {Aufruf::Linie, 1097, r.y2},
+                                                        {Aufruf::Bewegen, 153, erwartet[i].regel},
+                                                        {Aufruf::Linie, 2041, erwartet[i].regel}}};
         for (std::size_t k = 0; k < 4; ++k) {
             const Aufruf& a = *(it + 1 + static_cast<std::ptrdiff_t>(k));
             EXPECT_EQ((std::array{static_cast<int>(a.art), a.x, a.y}), linien[k]) << k;
@@ -193,12 +193,12 @@ TEST(Bericht, SchriftenNachDerSenkrechtenAufloesung) {
         int punkte, hoehe;
         bool fett, unterstrichen;
     };
-    for (const auto& e : {Erwartet{"Calculation with Grepton", 14, 117, true, false},
-                          Erwartet{"Notes", 12, 100, true, false}, Erwartet{"Output", 12, 100, true, false},
-                          Erwartet{"Notiz1", 10, 83, false, false}, Erwartet{"Handling Object", 10, 83, true, false},
-                          Erwartet{"Mass", 10, 83, false, false}, Erwartet{"kg", 10, 83, false, false},
-                          Erwartet{"Vacuum Pump", 10, 83, true, false}, Erwartet{"sec.", 10, 83, false, false},
-                          Erwartet{"All results without guarantee !", 10, 83, false, true}}) {
+    for (const auto& e :
+         {Erwartet{"Calculation with Grepton", 14, 117, true, false}, Erwartet{"Notes", 12, 100, true, false},
+          Erwartet{"Output", 12, 100, true, false}, Erwartet{"Notiz1", 10, 83, false, false},
+          Erwartet{"Handling Object", 10, 83, true, false}, Erwartet{"Mass", 10, 83, false, false},
+          Erwartet{"kg", 10, 83, false, false}, Erwartet{"Vacuum Pump", 10, 83, true, false},
+          Erwartet{"sec.", 10, 83, false, false}, Erwartet{"All results without guarantee !", 10, 83, false, true}}) {
         const Schrift s = f.Text(e.text).schrift;
         EXPECT_EQ(s, (Schrift{"Arial", e.punkte, e.hoehe, e.fett, e.unterstrichen})) << e.text;
     }
@@ -225,16 +225,14 @@ TEST_P(Aufloesungen, RandUndLogosGerundetUndUnverzerrt) {
     EXPECT_EQ((std::array{fuss.x, fuss.y, fuss.x2, fuss.y2}), a.fuss);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bericht, Aufloesungen,
-                         testing::Values(Aufloesung{300, 300, 2400, 3300, 177, {1184, 118, 1027, 186},
-                                                    {1208, 3125, 1015, 81}},
-                                         // R(70.5) = 70 for the margin and the footer's offset.
-                                         Aufloesung{120, 120, 960, 1320, 70, {476, 47, 409, 74}, {486, 1250, 404, 32}},
-                                         // Unequal resolutions keep the logos' proportions on paper.
-                                         Aufloesung{120, 72, 960, 792, 70, {476, 28, 409, 44}, {486, 751, 404, 19}}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.dpiX) + "x" + std::to_string(info.param.dpiY);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Bericht, Aufloesungen,
+    testing::Values(Aufloesung{300, 300, 2400, 3300, 177, {1184, 118, 1027, 186}, {1208, 3125, 1015, 81}},
+                    // R(70.5) = 70 for the margin and the footer's offset.
+                    Aufloesung{120, 120, 960, 1320, 70, {476, 47, 409, 74}, {486, 1250, 404, 32}},
+                    // Unequal resolutions keep the logos' proportions on paper.
+                    Aufloesung{120, 72, 960, 792, 70, {476, 28, 409, 44}, {486, 751, 404, 19}}),
+    [](const auto& info) { return std::to_string(info.param.dpiX) + "x" + std::to_string(info.param.dpiY); });
 
 TEST(Bericht, ZeitzeileMitEigenemSchrittBei600Dpi) {
     const Aufnahmeflaeche f = Seite(Beschriftet(), 600, 600, 4960, 7016);

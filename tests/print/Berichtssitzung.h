@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sessions for the report tests.
 #include "Aufzeichner.h"
@@ -12,9 +13,25 @@ namespace grepton::test {
 inline Sitzung Beschriftet() {
     Sitzung s;
     Eingabepanels& e = s.anzeige.eingabe;
-    e = {"kfMasse", "kfTemperatur", "kfOberflaeche", "kfRadius", "kfAbmessung", "kfMinAnzahlSauger", "kfWerkstoff",
-         "kfLastangriff", "kfReibungsfaktor", "kfMinHub", "kfVakuum", "kfBetriebsdruck", "kfLuftdruck", "kfSFaktor",
-         "kfAx", "kfAy", "kfLeitungsdurchmesser", "kfLeitungslaenge", "kfBehaeltervolumen"};
+    e = {"kfMasse",
+         "kfTemperatur",
+         "kfOberflaeche",
+         "kfRadius",
+         "kfAbmessung",
+         "kfMinAnzahlSauger",
+         "kfWerkstoff",
+         "kfLastangriff",
+         "kfReibungsfaktor",
+         "kfMinHub",
+         "kfVakuum",
+         "kfBetriebsdruck",
+         "kfLuftdruck",
+         "kfSFaktor",
+         "kfAx",
+         "kfAy",
+         "kfLeitungsdurchmesser",
+         "kfLeitungslaenge",
+         "kfBehaeltervolumen"};
     Ausgabepanels& a = s.anzeige.ausgabe;
     a.afArt = "afArt";
     a.afDurchmesser = "afDurchmesser";
@@ -34,8 +51,7 @@ inline Sitzung Beschriftet() {
 // 10 kg, dimension 200, a 6 mm tube of 1000 mm, notes; recalculated.
 inline Sitzung Gerechnet() {
     Sitzung s;
-    WerkstueckUebernehmen(s.calc, s.anzeige.eingabe,
-                          {10, "10.00", 20, "20", true, 380, ">=380", 200, "200.0"});
+    WerkstueckUebernehmen(s.calc, s.anzeige.eingabe, {10, "10.00", 20, "20", true, 380, ">=380", 200, "200.0"});
     LeitungenUebernehmen(s.calc, s.anzeige.eingabe, {6, "6.0", 1000, "1000", 0, "0.0"});
     s.calc.Notiz1 = "Order 4711: sheet metal, 400 x 200 mm";
     s.calc.Notiz2 = "Gripper for press line 3";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer and PDF entry points, checked on real PDF files with poppler.
 #include "Drucken.h"
 

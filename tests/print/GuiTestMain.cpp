@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test main for the report: a QGuiApplication on the offscreen platform, for
 // fonts, images and PDF output.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The painter surface, rendered into images at 300 dpi.
 #include "QtZeichenflaeche.h"
 
@@ -63,9 +64,8 @@ TEST(QtZeichenflaeche, WertRechtsbuendigImKastenUndAbgeschnitten) {
     };
     for (const Fall fall : {Fall{"1.75", false}, Fall{"12345678901234567890", true}}) {
         SCOPED_TRACE(fall.text);
-        const QImage bild = Gemalt(Leinwand(500, 150), [&](Zeichenflaeche& f) {
-            f.TextRechtsbuendig(100, 50, 348, 97, fall.text);
-        });
+        const QImage bild =
+            Gemalt(Leinwand(500, 150), [&](Zeichenflaeche& f) { f.TextRechtsbuendig(100, 50, 348, 97, fall.text); });
         const QRect t = Tinte(bild);
         ASSERT_FALSE(t.isNull());
         EXPECT_TRUE(kasten.contains(t)) << "ink outside the box";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test double for the feedback hook and the help system: records every
 // message, question, error and beep, answers questions as programmed, and
@@ -50,7 +51,7 @@ public:
 
     std::vector<Meldung> meldungen;
     int pieps = 0;
-    std::deque<bool> antworten;  // answers to Frage, in order; No when empty
+    std::deque<bool> antworten;        // answers to Frage, in order; No when empty
     std::function<void()> beiHinweis;  // runs inside each information box
 };
 
