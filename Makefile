@@ -29,6 +29,7 @@ bench: build
 	build/bin/grepton-bench
 	build/bin/grepton-fensterbench
 	bench/batch-throughput.sh build/bin/grepton-calc
+	bench/start-up.sh build/bin
 
 clean:
 	rm -rf build build-sanitize
