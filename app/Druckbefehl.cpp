@@ -11,17 +11,22 @@
 
 namespace grepton {
 
+QPrinter& Druckbefehl::Drucker() {
+    if (!drucker_) drucker_.emplace(QPrinter::HighResolution);
+    return *drucker_;
+}
+
 void Druckbefehl::Drucken(QWidget* owner, const Sitzung& sitzung, bool druckdialog) {
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         ZeigeHinweis(owner, QString::fromUtf8(MeldungKeinDrucker));
         return;
     }
     if (druckdialog) {
-        QPrintDialog dialog(&drucker_, owner);
+        QPrintDialog dialog(&Drucker(), owner);
         dialog.setOptions({});
         if (dialog.exec() != QDialog::Accepted) return;
     }
-    BerichtDrucken(drucker_, sitzung);
+    BerichtDrucken(Drucker(), sitzung);
 }
 
 void Druckbefehl::PdfExportieren(QWidget* owner, const Sitzung& sitzung) {

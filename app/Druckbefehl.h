@@ -3,6 +3,7 @@
 // The print commands of the main window: the report on the current printer,
 // with or without the print dialog, and the same page as a PDF file.
 #include <QPrinter>
+#include <optional>
 
 #include "Sitzung.h"
 
@@ -24,7 +25,10 @@ public:
     void PdfExportieren(QWidget* owner, const Sitzung& sitzung);
 
 private:
-    QPrinter drucker_{QPrinter::HighResolution};
+    // Made on first use: a printer loads the print service's plugin and asks the print server.
+    QPrinter& Drucker();
+
+    std::optional<QPrinter> drucker_;
 };
 
 }  // namespace grepton

@@ -9,11 +9,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
 #include <QStatusTipEvent>
-#include <QSvgRenderer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
@@ -23,6 +21,7 @@
 #include "Berechnung.h"
 #include "Hilfe.h"
 #include "Rueckmeldung.h"
+#include "Svgbild.h"
 #include "Texte.h"
 
 // The resources live in a static library; they must be registered by name.
@@ -45,14 +44,7 @@ struct Befehlseintrag {
 
 // A picture drawn from one of the window's SVG sources, at a size in pixels.
 QPixmap SvgBild(const QString& datei, QSize groesse, qreal pixelverhaeltnis = 1) {
-    QPixmap bild(groesse * pixelverhaeltnis);
-    bild.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/hauptfenster/") + datei);
-    QPainter painter(&bild);
-    renderer.render(&painter);
-    painter.end();
-    bild.setDevicePixelRatio(pixelverhaeltnis);
-    return bild;
+    return grepton::SvgBild(QStringLiteral(":/hauptfenster/") + datei, groesse, pixelverhaeltnis);
 }
 
 void Schriftfarbe(QLabel* label, const QColor& farbe) {
@@ -301,7 +293,7 @@ QLabel* THauptfenster::Panel(const char* name, const std::string& text, int brei
 
 QWidget* THauptfenster::EingabeAnlegen() {
     struct Zeile {
-        const char* label;  // rich text, for the subscripts
+        const char* label;  // rich text where it has a subscript
         const char* panel;
         const std::string& text;
         const char* einheit;
@@ -349,7 +341,10 @@ QWidget* THauptfenster::EingabeAnlegen() {
         QGridLayout* raster = Raster(gruppe);
         int reihe = 0;
         for (const Zeile& z : s.zeilen) {
-            raster->addWidget(Text(QString::fromUtf8(z.label), Qt::RichText), reihe, 0);
+            // Rich text costs a text document per label: only where a subscript needs it.
+            const QString label = QString::fromUtf8(z.label);
+            raster->addWidget(Text(label, label.contains(QLatin1String("<sub>")) ? Qt::RichText : Qt::PlainText), reihe,
+                              0);
             raster->addWidget(Text(QStringLiteral("=")), reihe, 1);
             QLabel* panel = Panel(z.panel, z.text, 40, z.muster);
             Schriftfarbe(panel, Navy);

@@ -3,10 +3,10 @@
 
 #include <QFont>
 #include <QLabel>
-#include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QWidget>
+
+#include "Svgbild.h"
 
 // The pictures live in a static library: their registration must be pulled in by hand.
 static void BilderEinbinden() { Q_INIT_RESOURCE(hilfsfenster); }
@@ -18,12 +18,7 @@ QPixmap HilfsBild(const QString& name, QSize groesse) {
         BilderEinbinden();
         return true;
     }();
-    QPixmap bild(groesse);
-    bild.fill(Qt::white);
-    QSvgRenderer quelle(QStringLiteral(":/hilfsfenster/%1.svg").arg(name));
-    QPainter maler(&bild);
-    quelle.render(&maler);
-    return bild;
+    return SvgBild(QStringLiteral(":/hilfsfenster/%1.svg").arg(name), groesse, 1, Qt::white);
 }
 
 QLabel* LogoBild(QWidget* parent) {

@@ -7,7 +7,7 @@
 #include "Anwendung.h"
 #include "Dlganf.h"
 #include "Hfenster.h"
-#include "Hilfefenster.h"
+#include "HilfeBeiBedarf.h"
 #include "Sitzung.h"
 #include "Version.h"
 
@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
     grepton::Sitzung sitzung;
     app.setApplicationName(grepton::Anwendungstitel);
     QGuiApplication::setDesktopFileName(QStringLiteral("grepton"));
-    // Declared before the main window, so it outlives every window that asks for help.
-    grepton::Hilfefenster hilfe(grepton::HilfeDatei);
+    // Declared before the main window, so it outlives every window that asks for help;
+    // its viewer window is built on the first request.
+    grepton::HilfeBeiBedarf hilfe(grepton::HilfeDatei);
     grepton::Hilfe::setzen(&hilfe);
 
     grepton::Druckbefehl druckbefehl;

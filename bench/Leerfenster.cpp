@@ -10,8 +10,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QMainWindow fenster;
     fenster.setWindowTitle(QStringLiteral("Vacuum Calculation Program"));
-    fenster.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(648, 460),
-                                            fenster.screen()->availableGeometry()));
+    fenster.setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(648, 460), fenster.screen()->availableGeometry()));
     fenster.show();
     return app.exec();
 }

@@ -58,9 +58,7 @@ pid_t Starten(Befehl& befehl) {
     return pid;
 }
 
-double Seit(Uhr::time_point start) {
-    return std::chrono::duration<double, std::milli>(Uhr::now() - start).count();
-}
+double Seit(Uhr::time_point start) { return std::chrono::duration<double, std::milli>(Uhr::now() - start).count(); }
 
 Messung BisZumEnde(Befehl& befehl) {
     const auto start = Uhr::now();

@@ -6,15 +6,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <vector>
 
 #include "Intedit1.h"
 #include "Realed1.h"
 #include "Spinbutton.h"
+#include "Svgbild.h"
 
 // The resources of a static library are registered by hand.
 static void DialogbilderLaden() { Q_INIT_RESOURCE(dialoge); }
@@ -124,14 +123,7 @@ QLabel* Bild(QWidget* eltern, const char* name, const QString& datei, QSize groe
     DialogbilderLaden();
     auto* label = new QLabel(eltern);
     label->setObjectName(QLatin1String(name));
-    const qreal dichte = qApp->devicePixelRatio();
-    QPixmap bild(groesse * dichte);
-    bild.setDevicePixelRatio(dichte);
-    bild.fill(Qt::transparent);
-    QPainter maler(&bild);
-    QSvgRenderer(datei).render(&maler, QRectF(QPointF(0, 0), QSizeF(groesse)));
-    maler.end();
-    label->setPixmap(bild);
+    label->setPixmap(grepton::SvgBild(datei, groesse, qApp->devicePixelRatio()));
     label->setFixedSize(groesse);
     return label;
 }

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The program's pictures from their SVG sources, each drawn once per size,
+// device pixel ratio and background and then taken from the pixmap cache.
+#include <QColor>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace grepton {
+
+// `groesse` in device-independent pixels; the pixmap has groesse ×
+// `pixelverhaeltnis` pixels and that device pixel ratio.
+QPixmap SvgBild(const QString& datei, QSize groesse, qreal pixelverhaeltnis = 1, const QColor& grund = Qt::transparent);
+
+}  // namespace grepton
