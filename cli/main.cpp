@@ -5,15 +5,15 @@
 
 #include "Kommandozeile.h"
 #ifdef GREPTON_BERICHT
-#include "Berichtsdatei.h"
+#include "Berichtsmodul.h"
 #endif
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string_view> argumente(argv + 1, argv + argc);
 #ifdef GREPTON_BERICHT
-    grepton::cli::Berichtsdatei berichtsdatei;
-    grepton::cli::Berichtschreiber* bericht = &berichtsdatei;
+    grepton::cli::Berichtsmodul berichtsmodul(GREPTON_BERICHT_MODUL);
+    grepton::cli::Berichtschreiber* bericht = &berichtsmodul;
 #else
     grepton::cli::Berichtschreiber* bericht = nullptr;  // built without Qt
 #endif

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks that the desktop program
 # is complete there. Run as: cmake -DBUILD=... -DPREFIX=... -DPROGRAMME=...
-# -DBINDIR=... -DDATADIR=... -DMANDIR=... -DHILFE_RELATIV=... -DQUELLEN=... -P Installation.cmake
+# -DBINDIR=... -DDATADIR=... -DMANDIR=... -DHILFE_RELATIV=... -DBERICHT_RELATIV=... -DQUELLEN=...
+# -P Installation.cmake
 foreach(programm IN LISTS PROGRAMME)
   if(NOT EXISTS "${programm}")
     message("${programm} is not built yet: nothing to install")
@@ -59,4 +60,17 @@ endforeach()
 # The installed program looks for its help file relative to its own folder.
 if(PROGRAMME MATCHES "/grepton(;|$)" AND NOT EXISTS "${PREFIX}/${BINDIR}/${HILFE_RELATIV}/GREPTNGB.HLP")
   message(SEND_ERROR "the help file is not where the program looks: ${BINDIR}/${HILFE_RELATIV}")
+endif()
+
+# The installed grepton-calc finds its report module relative to its own folder.
+if(PROGRAMME MATCHES "/grepton-calc(;|$)" AND BERICHT_RELATIV)
+  if(NOT EXISTS "${PREFIX}/${BINDIR}/${BERICHT_RELATIV}/grepton-bericht.so")
+    message(SEND_ERROR "the report module is not where grepton-calc looks: ${BINDIR}/${BERICHT_RELATIV}")
+  endif()
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen
+    "${PREFIX}/${BINDIR}/grepton-calc" --mass 10 --dimension 200 --report "${PREFIX}/bericht.pdf"
+    RESULT_VARIABLE ergebnis OUTPUT_QUIET ERROR_VARIABLE ausgabe)
+  if(NOT ergebnis EQUAL 0 OR NOT EXISTS "${PREFIX}/bericht.pdf")
+    message(SEND_ERROR "the installed grepton-calc wrote no report (${ergebnis}):\n${ausgabe}")
+  endif()
 endif()

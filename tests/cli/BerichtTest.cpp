@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "Aufruf.h"
+#ifdef GREPTON_BERICHT
+#include "Berichtsmodul.h"
+#endif
 
 namespace grepton::cli {
 namespace {
@@ -84,6 +87,19 @@ INSTANTIATE_TEST_SUITE_P(
                      1,
                      true,
                      "grepton-calc: --report: no room\n"}));
+
+#ifdef GREPTON_BERICHT
+// A package without its report module fails the report, not the program.
+TEST(Berichtsmodul, AMissingModuleIsAFailedReportNamingIt) {
+    Berichtsmodul modul("no-such-dir/grepton-bericht.so");
+    const Sitzung sitzung;
+    const auto fehler = modul.Schreiben("r.pdf", sitzung);
+    ASSERT_TRUE(fehler.has_value());
+    EXPECT_EQ(fehler->rfind("the report module cannot be loaded: ", 0), 0u) << *fehler;
+    EXPECT_NE(fehler->find("no-such-dir/grepton-bericht.so"), std::string::npos) << *fehler;
+    EXPECT_EQ(modul.Schreiben("r.pdf", sitzung), fehler) << "a second report tries again and fails alike";
+}
+#endif
 
 }  // namespace
 }  // namespace grepton::cli

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The report writer of grepton-calc, loaded from its module with the first
+// report: the module brings Qt, which a plain calculation does not load.
+#include <memory>
+#include <string>
+
+#include "Berichtschreiber.h"
+
+// The module's one exported function; it returns a new writer.
+#define GREPTON_BERICHT_EINSTIEG grepton_berichtschreiber_erzeugen
+
+namespace grepton::cli {
+
+class Berichtsmodul final : public Berichtschreiber {
+public:
+    // `datei`: the module, relative to the folder of the running program.
+    explicit Berichtsmodul(std::string datei);
+    ~Berichtsmodul() override;
+
+    std::optional<std::string> Schreiben(std::string_view pfad, const Sitzung& sitzung) override;
+
+private:
+    // The text of the failure, none when the writer is there.
+    std::optional<std::string> Laden();
+
+    std::string datei_;
+    std::unique_ptr<Berichtschreiber> schreiber_;
+};
+
+}  // namespace grepton::cli
