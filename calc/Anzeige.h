@@ -5,7 +5,10 @@
 // it, so they show the same texts. Member names are the controls' names.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "SaugerAuslegen.h"
 
 namespace grepton {
 
@@ -44,6 +47,9 @@ struct Ausgabepanels {
     bool ZeitenTheoretisch = false;  // the nine time panels in the button-shadow colour
     std::int16_t bmpArt = BildLeer;
     int GaugeAuslastung = 0;
+    // The sizing result shown in the "Suction Cup" group, none in the reset
+    // state: the evacuation curve and the pump comparison start from it.
+    std::optional<SaugerErgebnis> Sauger;
 };
 
 struct Anzeige {

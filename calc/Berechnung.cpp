@@ -40,6 +40,7 @@ void ErgebnisAnzeigen(Sitzung& sitzung, const SaugerErgebnis& ergebnis) {
     aus.afAnzahl = GanzzahlText(ergebnis.Anzahl);
     zeile.Modell.back() = nitril ? '1' : '2';
     aus.afType = zeile.Modell;
+    aus.Sauger = ergebnis;
 }
 
 std::optional<SaugerErgebnis> BerechnungAusfuehren(Sitzung& sitzung, Benutzer& benutzer) {

@@ -9,11 +9,14 @@
 
 namespace grepton {
 
-Evakuierungszeiten ZeitenBerechnen(double v, double betriebsdruck, int vakuum, int maxVakuum) {
+std::array<double, 10> WirksameKennlinie(double betriebsdruck, int maxVakuum) {
     auto q = Saugkennlinie(betriebsdruck);
     for (std::size_t i = 0; i < q.size(); ++i)
         if (static_cast<double>(i) >= maxVakuum / 10.0) q[i] = 0;
+    return q;
+}
 
+Evakuierungszeiten ZeitenIntegrieren(const std::array<double, 10>& q, double v, double vakuum) {
     Evakuierungszeiten zeiten;
     double t = 0;
     for (int i = 0;; ++i) {
@@ -40,6 +43,10 @@ Evakuierungszeiten ZeitenBerechnen(double v, double betriebsdruck, int vakuum, i
     return zeiten;
 }
 
+Evakuierungszeiten ZeitenBerechnen(double v, double betriebsdruck, int vakuum, int maxVakuum) {
+    return ZeitenIntegrieren(WirksameKennlinie(betriebsdruck, maxVakuum), v, vakuum);
+}
+
 std::string StufenzeitText(double sekunden) { return sekunden < 0.05 ? "<0.05" : FestkommaText(sekunden, 2, 8); }
 
 std::string VakuumzeitText(double sekunden) { return sekunden < 0.05 ? "<0.05" : FestkommaText(sekunden, 2); }
@@ -50,28 +57,38 @@ double Querschnitt(double d) { return std::numbers::pi / 4 * d * d; }
 
 }  // namespace
 
+Leitungsbefund LeitungFuerPumpe(const CalcState& s, const SaugerErgebnis& ergebnis, const PumpenDaten& pumpe) {
+    const bool leitungNoetig = ergebnis.Anzahl > 1 || pumpe.Leistungsfaktor > 3;
+    if (s.Leitungsdurchmesser == 0 && leitungNoetig) return {.Fehlt = true};
+    return {.ZuEng = Querschnitt(s.Leitungsdurchmesser) < Querschnitt(pumpe.MinLeitungsdurchmesser) &&
+                     (leitungNoetig || s.Leitungsdurchmesser > 0)};
+}
+
+double EffektivesVolumen(const CalcState& s, const SaugerKatalog& katalog, const SaugerErgebnis& ergebnis,
+                         const PumpenDaten& pumpe) {
+    const double saugerVolumen = katalog.Zeile(ergebnis.Art, ergebnis.Zeile).Volumen;
+    return (saugerVolumen * ergebnis.Anzahl / 1000 + s.Gesamtvolumen + pumpe.Pumpenvolumen) * 1.5 /
+           pumpe.Leistungsfaktor;
+}
+
 void EvakuierungszeitenBerechnen(Sitzung& sitzung, const SaugerErgebnis& ergebnis, Benutzer& benutzer) {
     CalcState& s = sitzung.calc;
     Ausgabepanels& aus = sitzung.anzeige.ausgabe;
     const PumpenDaten* pumpe = PumpeAnPosition(sitzung.anzeige.CBoxPumpe);
     if (!pumpe || !s.PumpeBerechnen) return;
 
-    const bool leitungNoetig = ergebnis.Anzahl > 1 || pumpe->Leistungsfaktor > 3;
-    if (s.Leitungsdurchmesser == 0 && leitungNoetig) {
+    const Leitungsbefund leitung = LeitungFuerPumpe(s, ergebnis, *pumpe);
+    if (leitung.Fehlt) {
         benutzer.ZeigeHinweis(MeldungLeitungFehlt);
         // The command may recalculate; this run must not write after it.
         benutzer.Leitungen1Click();
         return;
     }
-    if (Querschnitt(s.Leitungsdurchmesser) < Querschnitt(pumpe->MinLeitungsdurchmesser) &&
-        (leitungNoetig || s.Leitungsdurchmesser > 0)) {
+    if (leitung.ZuEng) {
         benutzer.ZeigeHinweis(MeldungLeitungZuEng);
         aus.ZeitenTheoretisch = true;
     }
-
-    const double saugerVolumen = sitzung.katalog.Zeile(ergebnis.Art, ergebnis.Zeile).Volumen;
-    s.SaugerVolumen = (saugerVolumen * ergebnis.Anzahl / 1000 + s.Gesamtvolumen + pumpe->Pumpenvolumen) * 1.5 /
-                      pumpe->Leistungsfaktor;
+    s.SaugerVolumen = EffektivesVolumen(s, sitzung.katalog, ergebnis, *pumpe);
 
     const auto zeiten = ZeitenBerechnen(s.SaugerVolumen, s.Betriebsdruck, s.Vakuum, s.MaxVakuum);
     for (int i = 0; i < zeiten.stufen; ++i)

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "Benutzer.h"
+#include "PumpenDaten.h"
 #include "SaugerAuslegen.h"
 #include "Sitzung.h"
 
@@ -20,9 +21,28 @@ struct Evakuierungszeiten {
     double bisVakuum = 0;           // seconds to the chosen level
 };
 
-// Integrates the suction curve from atmospheric pressure up to `vakuum` % for
-// the effective volume v (litres).
+// Suction flow (l/min, k = 1) at 0 % ... 90 % for the operating pressure,
+// zero from the highest level on that the pump reaches.
+std::array<double, 10> WirksameKennlinie(double betriebsdruck, int maxVakuum);
+
+// Integrates the suction curve q from atmospheric pressure up to `vakuum` %
+// for the effective volume v (litres); any level, not only whole percents.
+Evakuierungszeiten ZeitenIntegrieren(const std::array<double, 10>& q, double v, double vakuum);
+
+// The same for the curve at the operating pressure.
 Evakuierungszeiten ZeitenBerechnen(double v, double betriebsdruck, int vakuum, int maxVakuum);
+
+// What the tube means for one pump: missing (no times, the vacuum-line dialog
+// is due) or too narrow (the times are only theoretical).
+struct Leitungsbefund {
+    bool Fehlt = false;
+    bool ZuEng = false;
+};
+Leitungsbefund LeitungFuerPumpe(const CalcState& s, const SaugerErgebnis& ergebnis, const PumpenDaten& pumpe);
+
+// The effective volume V (litres) that the pump evacuates, its flow factor included.
+double EffektivesVolumen(const CalcState& s, const SaugerKatalog& katalog, const SaugerErgebnis& ergebnis,
+                         const PumpenDaten& pumpe);
 
 // Time texts: "    1.75" in a level panel, "1.75" for the chosen level,
 // "<0.05" below 0.05 s in both.

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The six pumps side by side on the circuit on display: what the
+// recalculation would show with each of them selected, without its messages.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "Evakuierung.h"
+#include "PumpenDaten.h"
+#include "Sitzung.h"
+
+namespace grepton {
+
+struct Pumpenzeiten {
+    int Position = 0;  // in the pump list
+    std::string Bestellnummer;
+    double MinLeitungsdurchmesser = 0;  // mm
+    bool LeitungFehlt = false;          // the recalculation would ask for the tube; no times
+    bool Theoretisch = false;           // tube narrower than the pump needs
+    Evakuierungszeiten Zeiten;          // empty when LeitungFehlt
+};
+
+using Pumpentabelle = std::array<Pumpenzeiten, PumpenAnzahl>;
+
+// None when no cup is shown or the pump is not considered.
+std::optional<Pumpentabelle> Pumpenvergleich(const Sitzung& sitzung);
+
+}  // namespace grepton
