@@ -3,6 +3,10 @@
 
 namespace grepton {
 
+std::string VergleichszeitText(const Pumpenzeiten& zeile) {
+    return zeile.LeitungFehlt ? std::string(KeineLeitung) : VakuumzeitText(zeile.Zeiten.bisVakuum);
+}
+
 std::optional<Pumpentabelle> Pumpenvergleich(const Sitzung& sitzung) {
     const CalcState& s = sitzung.calc;
     const auto& sauger = sitzung.anzeige.ausgabe.Sauger;

@@ -23,6 +23,11 @@ struct Pumpenzeiten {
 
 using Pumpentabelle = std::array<Pumpenzeiten, PumpenAnzahl>;
 
+// The time to the chosen level as the comparison shows it: like afZeitVx,
+// "no tube" where the tube is missing for the pump.
+std::string VergleichszeitText(const Pumpenzeiten& zeile);
+inline constexpr std::string_view KeineLeitung = "no tube";
+
 // None when no cup is shown or the pump is not considered.
 std::optional<Pumpentabelle> Pumpenvergleich(const Sitzung& sitzung);
 

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Kurvendiagramm.h"
+
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+
+#include "Evakuierung.h"
+#include "Evakuierungskurve.h"
+#include "Pumpenvergleich.h"
+
+namespace grepton {
+
+namespace {
+
+// Six colours told apart also by colour-blind eyes, on light and dark grounds.
+const QColor Linienfarben[PumpenAnzahl] = {QColor(0x00, 0x72, 0xB2), QColor(0xE6, 0x9F, 0x00),
+                                           QColor(0x00, 0x9E, 0x73), QColor(0xCC, 0x79, 0xA7),
+                                           QColor(0x56, 0xB4, 0xE9), QColor(0xD5, 0x5E, 0x00)};
+
+QString AlsQ(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+void Einfaerben(QChart& chart, const QPalette& farben) {
+    chart.setBackgroundBrush(farben.color(QPalette::Base));
+    chart.setBackgroundPen(Qt::NoPen);
+    chart.setPlotAreaBackgroundVisible(false);
+    chart.setTitleBrush(farben.color(QPalette::Text));
+    chart.legend()->setLabelColor(farben.color(QPalette::Text));
+}
+
+QValueAxis* Achse(const QString& titel, const QPalette& farben) {
+    auto* achse = new QValueAxis;
+    achse->setTitleText(titel);
+    achse->setTitleBrush(farben.color(QPalette::Text));
+    achse->setLabelsColor(farben.color(QPalette::Text));
+    achse->setLinePenColor(farben.color(QPalette::Text));
+    QColor raster = farben.color(QPalette::Text);
+    raster.setAlphaF(0.2);
+    achse->setGridLineColor(raster);
+    achse->setLabelFormat(QStringLiteral("%g"));
+    return achse;
+}
+
+// A single point with a text beside it; not listed in the legend.
+void Markierung(QChart& chart, QPointF punkt, const QString& text, const QColor& farbe, double groesse) {
+    auto* marke = new QScatterSeries;
+    marke->append(punkt);
+    marke->setColor(farbe);
+    marke->setBorderColor(farbe);
+    marke->setMarkerSize(groesse);
+    marke->setPointLabelsFormat(text);
+    marke->setPointLabelsColor(farbe);
+    marke->setPointLabelsVisible(true);
+    marke->setPointLabelsClipping(false);
+    chart.addSeries(marke);
+    for (QAbstractAxis* achse : chart.axes()) marke->attachAxis(achse);
+    for (QLegendMarker* m : chart.legend()->markers(marke)) m->setVisible(false);
+}
+
+}  // namespace
+
+QString KeineKurveGrund(const Sitzung& sitzung) {
+    if (!sitzung.anzeige.ausgabe.Sauger) return QStringLiteral("No result: the curve follows the next calculation.");
+    if (!sitzung.calc.PumpeBerechnen)
+        return QStringLiteral("The vacuum pump is not considered (Options > Calculation).");
+    if (Evakuierungskurve(sitzung, sitzung.anzeige.CBoxPumpe).empty())
+        return QStringLiteral("No evacuation times: please first define the tube dimensions.");
+    return {};
+}
+
+std::unique_ptr<QChart> KurvendiagrammErstellen(const Sitzung& sitzung, bool allePumpen, const QPalette& farben) {
+    auto chart = std::make_unique<QChart>();
+    Einfaerben(*chart, farben);
+    chart->legend()->setVisible(allePumpen);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    auto* zeit = Achse(QStringLiteral("Time (s)"), farben);
+    auto* vakuum = Achse(QStringLiteral("Vacuum (%)"), farben);
+    chart->addAxis(zeit, Qt::AlignBottom);
+    chart->addAxis(vakuum, Qt::AlignLeft);
+    const int gewaehlt = sitzung.anzeige.CBoxPumpe;
+    if (!KeineKurveGrund(sitzung).isEmpty() && !allePumpen) return chart;
+    const auto vergleich = Pumpenvergleich(sitzung);
+    if (!vergleich) return chart;
+
+    double laengste = 0;
+    for (const Pumpenzeiten& pumpe : *vergleich) {
+        if (!allePumpen && pumpe.Position != gewaehlt) continue;
+        const auto kurve = Evakuierungskurve(sitzung, pumpe.Position);
+        if (kurve.empty()) continue;
+        auto* linie = new QLineSeries;
+        linie->setName(AlsQ(pumpe.Bestellnummer));
+        for (const Kurvenpunkt& p : kurve) linie->append(p.Sekunden, p.Vakuum);
+        const QColor farbe =
+            pumpe.Theoretisch ? farben.color(QPalette::Disabled, QPalette::WindowText) : Linienfarben[pumpe.Position];
+        QPen stift(farbe, pumpe.Position == gewaehlt ? 3 : 2);
+        stift.setStyle(pumpe.Theoretisch ? Qt::DashLine : Qt::SolidLine);
+        stift.setCosmetic(true);
+        linie->setPen(stift);
+        chart->addSeries(linie);
+        linie->attachAxis(zeit);
+        linie->attachAxis(vakuum);
+        const Kurvenpunkt& ende = kurve.back();
+        laengste = std::max(laengste, ende.Sekunden);
+        if (allePumpen) Markierung(*chart, {ende.Sekunden, ende.Vakuum}, linie->name(), farbe, 4);
+        if (pumpe.Position == gewaehlt) {
+            const double t = pumpe.Zeiten.bisVakuum;
+            const QString text = QStringLiteral("%1 %: %2 s").arg(sitzung.calc.Vakuum).arg(AlsQ(VakuumzeitText(t)));
+            Markierung(*chart, {t, static_cast<double>(sitzung.calc.Vakuum)}, text, farbe, 9);
+        }
+    }
+    zeit->setRange(0, laengste > 0 ? laengste * 1.05 : 1);
+    zeit->applyNiceNumbers();
+    vakuum->setRange(0, 100);
+    vakuum->setTickCount(11);
+    return chart;
+}
+
+}  // namespace grepton

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Kurvenseite.h"
+
+#include <QPainter>
+
+#include "Kurvenbild.h"
+#include "Kurvendiagramm.h"
+#include "Pumpenvergleich.h"
+#include "Zahltext.h"
+
+namespace grepton {
+
+namespace {
+
+QString AlsQ(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QFont Seitenschrift(double hoehe, bool fett = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(1, static_cast<int>(hoehe)));
+    font.setBold(fett);
+    return font;
+}
+
+}  // namespace
+
+QStringList VergleichsKopf(int vakuum) {
+    return {QStringLiteral("Pump"), QStringLiteral("Time to %1 %").arg(vakuum), QStringLiteral("Theoretical"),
+            QStringLiteral("Min. tube ID")};
+}
+
+std::vector<QStringList> VergleichsZeilen(const Sitzung& sitzung) {
+    std::vector<QStringList> zeilen;
+    const auto vergleich = Pumpenvergleich(sitzung);
+    if (!vergleich) return zeilen;
+    for (const Pumpenzeiten& p : *vergleich) {
+        const QString zeit = AlsQ(VergleichszeitText(p)) + (p.LeitungFehlt ? QString() : QStringLiteral(" s"));
+        zeilen.push_back({AlsQ(p.Bestellnummer), zeit, p.Theoretisch ? QStringLiteral("yes") : QStringLiteral("no"),
+                          AlsQ(GanzzahlText(static_cast<int>(p.MinLeitungsdurchmesser))) + QStringLiteral(" mm")});
+    }
+    return zeilen;
+}
+
+void KurvenseiteZeichnen(QPainter& painter, const QRectF& seite, const Sitzung& sitzung) {
+    const double rand = seite.width() * 0.08;
+    const QRectF innen = seite.adjusted(rand, rand, -rand, -rand);
+    const double zeile = innen.width() / 40;
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.setFont(Seitenschrift(zeile * 1.2, true));
+    painter.drawText(QRectF(innen.left(), innen.top(), innen.width(), zeile * 2), Qt::AlignLeft | Qt::AlignTop,
+                     QStringLiteral("Evacuation Curve"));
+    const QRectF bild(innen.left(), innen.top() + zeile * 2, innen.width(), innen.width() * 0.625);
+    KurveZeichnen(painter, bild, sitzung, true, Papierfarben());
+
+    const QString grund = KeineKurveGrund(sitzung);
+    double y = bild.bottom() + zeile;
+    painter.setFont(Seitenschrift(zeile * 0.8));
+    if (!grund.isEmpty()) {
+        painter.drawText(QPointF(innen.left(), y), grund);
+        y += zeile * 1.5;
+    }
+    const double spalte = innen.width() / 4;
+    const auto reihe = [&](const QStringList& texte) {
+        for (int i = 0; i < texte.size(); ++i)
+            painter.drawText(QRectF(innen.left() + i * spalte, y, spalte, zeile * 1.3),
+                             Qt::AlignLeft | Qt::AlignVCenter, texte[i]);
+        y += zeile * 1.3;
+    };
+    const auto zeilen = VergleichsZeilen(sitzung);
+    if (zeilen.empty()) {
+        painter.restore();
+        return;
+    }
+    painter.setFont(Seitenschrift(zeile * 0.8, true));
+    reihe(VergleichsKopf(sitzung.calc.Vakuum));
+    painter.drawLine(QPointF(innen.left(), y), QPointF(innen.right(), y));
+    painter.setFont(Seitenschrift(zeile * 0.8));
+    for (const QStringList& z : zeilen) reihe(z);
+    painter.restore();
+}
+
+}  // namespace grepton

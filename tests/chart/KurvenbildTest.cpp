@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include "Aufzeichner.h"
+#include "Berechnung.h"
+#include "Eingaberegeln.h"
+#include "Evakuierungskurve.h"
+#include "Kurvenbild.h"
+#include "Kurvendiagramm.h"
+#include "PumpenDaten.h"
+
+namespace grepton {
+namespace {
+
+// 10 kg on one 80 mm cup, a 6 mm tube: pumps 3 to 5 find it too narrow.
+Sitzung Gerechnet() {
+    Sitzung s;
+    s.calc.Masse = 10;
+    s.calc.Abmessung = 200;
+    s.calc.Leitungsdurchmesser = 6;
+    s.calc.Leitungslaenge = 2000;
+    s.calc.Behaeltervolumen = 1;
+    s.calc.Gesamtvolumen = Gesamtvolumen(6, 2000, 1);
+    test::Aufzeichner benutzer;
+    BerechnungAusfuehren(s, benutzer);
+    return s;
+}
+
+QPalette Dunkel() {
+    QPalette p(QColor(0x35, 0x35, 0x35), QColor(0x20, 0x20, 0x20));
+    p.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x90, 0x90, 0x90));
+    return p;
+}
+
+std::vector<QLineSeries*> Linien(QChart& chart) {
+    std::vector<QLineSeries*> linien;
+    for (QAbstractSeries* s : chart.series())
+        if (s->type() == QAbstractSeries::SeriesTypeLine) linien.push_back(static_cast<QLineSeries*>(s));
+    return linien;
+}
+
+TEST(Kurvendiagramm, OneOrSixLinesNamedByOrderNumberTheoreticalDashed) {
+    const Sitzung s = Gerechnet();
+    const auto eine = KurvendiagrammErstellen(s, false, Dunkel());
+    ASSERT_EQ(Linien(*eine).size(), 1u);
+    const QLineSeries* gewaehlt = Linien(*eine)[0];
+    EXPECT_EQ(gewaehlt->name(), QStringLiteral("R/94102/10"));
+    const auto kurve = Evakuierungskurve(s, 0);
+    ASSERT_EQ(gewaehlt->count(), static_cast<int>(kurve.size()));
+    EXPECT_EQ(gewaehlt->at(gewaehlt->count() - 1), QPointF(kurve.back().Sekunden, kurve.back().Vakuum));
+
+    const auto alle = KurvendiagrammErstellen(s, true, Dunkel());
+    const auto linien = Linien(*alle);
+    ASSERT_EQ(linien.size(), 6u);
+    for (std::size_t i = 0; i < linien.size(); ++i) {
+        EXPECT_EQ(linien[i]->name().toStdString(), s.katalog.PumpenNamen[i]);
+        const bool theoretisch = PumpeAnPosition(static_cast<int>(i))->MinLeitungsdurchmesser > 6;
+        EXPECT_EQ(linien[i]->pen().style(), theoretisch ? Qt::DashLine : Qt::SolidLine) << i;
+        if (theoretisch) {
+            EXPECT_EQ(linien[i]->pen().color(), Dunkel().color(QPalette::Disabled, QPalette::WindowText));
+        }
+    }
+}
+
+TEST(Kurvendiagramm, TextsTakeThePaletteColours) {
+    const auto chart = KurvendiagrammErstellen(Gerechnet(), true, Dunkel());
+    EXPECT_EQ(chart->backgroundBrush().color(), Dunkel().color(QPalette::Base));
+    EXPECT_EQ(chart->legend()->labelColor(), Dunkel().color(QPalette::Text));
+    for (QAbstractAxis* achse : chart->axes()) {
+        EXPECT_EQ(achse->labelsColor(), Dunkel().color(QPalette::Text));
+        EXPECT_EQ(achse->titleBrush().color(), Dunkel().color(QPalette::Text));
+    }
+}
+
+TEST(Kurvendiagramm, EmptyWithAReasonWhenThereIsNothingToPlot) {
+    Sitzung s;
+    EXPECT_FALSE(KeineKurveGrund(s).isEmpty());
+    EXPECT_TRUE(Linien(*KurvendiagrammErstellen(s, true, Papierfarben())).empty());
+    s = Gerechnet();
+    EXPECT_TRUE(KeineKurveGrund(s).isEmpty());
+    s.calc.PumpeBerechnen = false;
+    test::Aufzeichner benutzer;
+    BerechnungAusfuehren(s, benutzer);
+    EXPECT_TRUE(KeineKurveGrund(s).contains(QStringLiteral("not considered")));
+    EXPECT_TRUE(Linien(*KurvendiagrammErstellen(s, false, Papierfarben())).empty());
+}
+
+TEST(Kurvenbild, WritesPngSvgAndPdf) {
+    QTemporaryDir ordner;
+    const Sitzung s = Gerechnet();
+    ASSERT_EQ(KurveSpeichern(ordner.filePath("k.png"), s, true, Papierfarben()), std::nullopt);
+    const QImage bild(ordner.filePath("k.png"));
+    EXPECT_EQ(bild.size(), (BildGroesse * PngSkalierung).toSize());
+    // Not a blank picture: the lines leave coloured pixels.
+    int farbig = 0;
+    for (int y = 0; y < bild.height(); y += 4)
+        for (int x = 0; x < bild.width(); x += 4) farbig += QColor(bild.pixel(x, y)).saturation() > 100;
+    EXPECT_GT(farbig, 100);
+
+    ASSERT_EQ(KurveSpeichern(ordner.filePath("k.svg"), s, true, Papierfarben()), std::nullopt);
+    QFile svg(ordner.filePath("k.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray text = svg.readAll();
+    EXPECT_TRUE(text.contains("<svg"));
+    EXPECT_GE(text.count("<path"), 6);
+    EXPECT_TRUE(text.contains("R/94102/120"));
+
+    ASSERT_EQ(KurveSpeichern(ordner.filePath("k.pdf"), s, false, Papierfarben()), std::nullopt);
+    QFile pdf(ordner.filePath("k.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+}
+
+TEST(Kurvenbild, RefusesOtherEndingsAndUnwritablePlaces) {
+    const Sitzung s = Gerechnet();
+    QTemporaryDir ordner;
+    EXPECT_NE(KurveSpeichern(ordner.filePath("k.jpg"), s, false, Papierfarben()), std::nullopt);
+    EXPECT_FALSE(QFile::exists(ordner.filePath("k.jpg")));
+    EXPECT_NE(KurveSpeichern(ordner.filePath("fehlt/k.svg"), s, false, Papierfarben()), std::nullopt);
+}
+
+}  // namespace
+}  // namespace grepton
