@@ -20,6 +20,7 @@
 #include "Anwendung.h"
 #include "Berechnung.h"
 #include "Hilfe.h"
+#include "Kurvenfenster.h"
 #include "Rueckmeldung.h"
 #include "Svgbild.h"
 #include "Texte.h"
@@ -200,7 +201,10 @@ void THauptfenster::MenueAnlegen() {
          {{"Berechnung1", "&Calculation ...", "Options for the calculation", [this] { Berechnung1Click(); }},
           {"N4", "-", "", {}},
           {"VorgabeSaugnapf1", "Choose Suction Cup ...", "Choose a suction cup for the calculation",
-           [this] { VorgabeSaugnapf1Click(); }}}},
+           [this] { VorgabeSaugnapf1Click(); }},
+          {"N7", "-", "", {}},
+          {"Evakuierungskurve1", "&Evacuation Curve...", "Evacuation curve and comparison of the vacuum pumps",
+           [this] { Evakuierungskurve1Click(); }}}},
         {"Hilfe1",
          "&Help",
          "Used to call help on Grepton",
@@ -551,6 +555,7 @@ bool THauptfenster::DialogZeigen(const std::function<void()>& dialog) {
 void THauptfenster::Neuberechnung() {
     grepton::BerechnungAusfuehren(sitzung_, *this);
     AnzeigeAktualisieren();
+    emit Neuberechnet();
 }
 
 void THauptfenster::NeuberechnenWennFaellig() {
@@ -628,6 +633,20 @@ void THauptfenster::CBoxPumpeChange(int position) {
     sitzung_.anzeige.CBoxPumpe = position;
     Neuberechnung();
 }
+
+void THauptfenster::Evakuierungskurve1Click() {
+    if (!kurvenfenster_) {
+        kurvenfenster_ = new TKurvenfenster(sitzung_, this);
+        connect(this, &THauptfenster::Neuberechnet, kurvenfenster_, &TKurvenfenster::Aktualisieren);
+        connect(kurvenfenster_, &TKurvenfenster::PumpeGewaehlt, this, &THauptfenster::PumpeWaehlen);
+    }
+    kurvenfenster_->Aktualisieren();
+    kurvenfenster_->show();
+    kurvenfenster_->raise();
+    kurvenfenster_->activateWindow();
+}
+
+void THauptfenster::PumpeWaehlen(int position) { cboxPumpe_->setCurrentIndex(position); }
 
 void THauptfenster::ButtonStarthilfeClick() {
     if (anschluss.Starthilfe) anschluss.Starthilfe();

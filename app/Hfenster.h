@@ -17,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QProgressBar;
 class TAnimated;
+class TKurvenfenster;
 
 namespace grepton {
 
@@ -88,6 +89,15 @@ public:
     void Suche1Click();
     void Beenden1Click();
     void CBoxPumpeChange(int position);
+    void Evakuierungskurve1Click();
+    // Selects the pump in CBoxPumpe, which recalculates when it changes.
+    void PumpeWaehlen(int position);
+
+signals:
+    // After every recalculation, once the window shows its result.
+    void Neuberechnet();
+
+public:
     void ButtonStarthilfeClick();
 
 protected:
@@ -121,4 +131,5 @@ private:
     TAnimated* bmpArt_ = nullptr;
     QProgressBar* gauge_ = nullptr;
     QComboBox* cboxPumpe_ = nullptr;
+    TKurvenfenster* kurvenfenster_ = nullptr;
 };

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Kurvenfenster.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QtCharts/QChartView>
+
+#include "Kurvenbild.h"
+#include "Kurvendiagramm.h"
+#include "Kurvenseite.h"
+#include "Rueckmeldung.h"
+
+TKurvenfenster::TKurvenfenster(const grepton::Sitzung& sitzung, QWidget* parent)
+    : QWidget(parent, Qt::Window), sitzung_(sitzung) {
+    setObjectName(QStringLiteral("Kurvenfenster"));
+    setWindowTitle(QStringLiteral("Evacuation Curve"));
+    resize(760, 620);
+
+    diagramm_ = new QChartView;
+    diagramm_->setObjectName(QStringLiteral("Kurvendiagramm"));
+    diagramm_->setRenderHint(QPainter::Antialiasing);
+    diagramm_->setMinimumSize(400, 260);
+    hinweis_ = new QLabel;
+    hinweis_->setObjectName(QStringLiteral("KurveHinweis"));
+    hinweis_->setWordWrap(true);
+    cbAllePumpen_ = new QCheckBox(QStringLiteral("&All pumps"));
+    cbAllePumpen_->setObjectName(QStringLiteral("cbAllePumpen"));
+    cbAllePumpen_->setStatusTip(QStringLiteral("Shows the curves of all six vacuum pumps"));
+    connect(cbAllePumpen_, &QCheckBox::toggled, this, &TKurvenfenster::Aktualisieren);
+
+    tabelle_ = new QTableWidget(0, 4);
+    tabelle_->setObjectName(QStringLiteral("Pumpenvergleich"));
+    tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabelle_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabelle_->verticalHeader()->hide();
+    tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tabelle_->setMinimumHeight(tabelle_->horizontalHeader()->sizeHint().height() + 6 * 24);
+    connect(tabelle_, &QTableWidget::currentCellChanged, this, [this](int zeile) {
+        if (zeile >= 0) emit PumpeGewaehlt(zeile);
+    });
+
+    auto* drucken = new QPushButton(QStringLiteral("&Print..."));
+    drucken->setObjectName(QStringLiteral("ButtonDrucken"));
+    connect(drucken, &QPushButton::clicked, this, &TKurvenfenster::DruckenClick);
+    auto* exportieren = new QPushButton(QStringLiteral("&Export..."));
+    exportieren->setObjectName(QStringLiteral("ButtonExport"));
+    connect(exportieren, &QPushButton::clicked, this, &TKurvenfenster::ExportierenClick);
+    auto* schliessen = new QPushButton(QStringLiteral("&Close"));
+    schliessen->setObjectName(QStringLiteral("ButtonSchliessen"));
+    connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(cbAllePumpen_);
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(drucken);
+    knoepfe->addWidget(exportieren);
+    knoepfe->addWidget(schliessen);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(diagramm_, 1);
+    spalte->addWidget(hinweis_);
+    spalte->addLayout(knoepfe);
+    spalte->addWidget(tabelle_);
+    Aktualisieren();
+}
+
+void TKurvenfenster::Aktualisieren() {
+    const bool alle = cbAllePumpen_->isChecked();
+    // The view does not delete the chart it gives up.
+    QChart* alt = diagramm_->chart();
+    diagramm_->setChart(grepton::KurvendiagrammErstellen(sitzung_, alle, palette()).release());
+    delete alt;
+    const QString grund = grepton::KeineKurveGrund(sitzung_);
+    hinweis_->setText(grund);
+    hinweis_->setVisible(!grund.isEmpty());
+
+    const QSignalBlocker still(tabelle_);
+    const auto zeilen = grepton::VergleichsZeilen(sitzung_);
+    tabelle_->setHorizontalHeaderLabels(grepton::VergleichsKopf(sitzung_.calc.Vakuum));
+    tabelle_->setRowCount(static_cast<int>(zeilen.size()));
+    for (int z = 0; z < tabelle_->rowCount(); ++z) {
+        const QStringList& texte = zeilen[static_cast<std::size_t>(z)];
+        for (int s = 0; s < texte.size(); ++s) {
+            auto* zelle = new QTableWidgetItem(texte[s]);
+            zelle->setTextAlignment(s == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+            tabelle_->setItem(z, s, zelle);
+        }
+    }
+    const int gewaehlt = sitzung_.anzeige.CBoxPumpe;
+    if (gewaehlt >= 0 && gewaehlt < tabelle_->rowCount())
+        tabelle_->setCurrentCell(gewaehlt, 0);
+    else
+        tabelle_->clearSelection();
+}
+
+void TKurvenfenster::DruckenClick() {
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setDocName(QStringLiteral("Grepton"));
+    QPrintDialog dialog(&drucker, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    QPainter painter;
+    if (!painter.begin(&drucker)) {
+        grepton::ZeigeHinweis(this, QStringLiteral("The print job \"Grepton\" could not be started."));
+        return;
+    }
+    grepton::KurvenseiteZeichnen(painter, QRectF(QPointF(0, 0), QSizeF(drucker.width(), drucker.height())), sitzung_);
+}
+
+void TKurvenfenster::ExportierenClick() {
+    const QString png = QStringLiteral("PNG picture (*.png)");
+    const QString svg = QStringLiteral("SVG drawing (*.svg)");
+    const QString pdf = QStringLiteral("PDF file (*.pdf)");
+    QString art;
+    QString pfad = QFileDialog::getSaveFileName(this, QStringLiteral("Export"),
+                                                QDir::home().filePath(QStringLiteral("Evacuation.png")),
+                                                png + QStringLiteral(";;") + svg + QStringLiteral(";;") + pdf, &art);
+    if (pfad.isEmpty()) return;
+    if (QFileInfo(pfad).suffix().isEmpty())
+        pfad += art == svg ? QStringLiteral(".svg") : art == pdf ? QStringLiteral(".pdf") : QStringLiteral(".png");
+    if (const auto fehler =
+            grepton::KurveSpeichern(pfad, sitzung_, cbAllePumpen_->isChecked(), grepton::Papierfarben()))
+        grepton::ZeigeHinweis(this, *fehler);
+}
+
+void TKurvenfenster::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) Aktualisieren();
+    QWidget::changeEvent(event);
+}

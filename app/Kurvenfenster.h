@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The non-modal evacuation-curve window: the plot of the selected pump or of
+// all six, and the comparison table. It shows what the session holds; the
+// main window asks it to follow every recalculation.
+#include <QWidget>
+
+#include "Sitzung.h"
+
+class QCheckBox;
+class QLabel;
+class QTableWidget;
+class QChartView;
+
+class TKurvenfenster : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TKurvenfenster(const grepton::Sitzung& sitzung, QWidget* parent = nullptr);
+
+    // Rebuilds plot and table from the session.
+    void Aktualisieren();
+
+    void DruckenClick();
+    void ExportierenClick();
+
+signals:
+    // A pump was chosen in the table (its position in the pump list).
+    void PumpeGewaehlt(int position);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    const grepton::Sitzung& sitzung_;
+    QChartView* diagramm_ = nullptr;
+    QCheckBox* cbAllePumpen_ = nullptr;
+    QLabel* hinweis_ = nullptr;
+    QTableWidget* tabelle_ = nullptr;
+};

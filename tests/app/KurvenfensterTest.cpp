@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+
+#include "Aufzeichnung.h"
+#include "Eingaberegeln.h"
+#include "Hfenster.h"
+#include "Kurvenfenster.h"
+#include "Uebernahme.h"
+
+namespace {
+
+class KurvenfensterTest : public ::testing::Test {
+protected:
+    KurvenfensterTest() {
+        fenster.anschluss.DlgWerkstueck = [this] {
+            grepton::WerkstueckUebernehmen(sitzung.calc, sitzung.anzeige.eingabe,
+                                           {10.0, "10.00", 20, "20", true, 380.0, "", 200.0, "200.0"});
+        };
+        fenster.anschluss.DlgLeitungen = [this] {
+            grepton::LeitungenUebernehmen(sitzung.calc, sitzung.anzeige.eingabe, {6, "6.0", 2000, "2000", 1, "1.0"});
+        };
+    }
+
+    TKurvenfenster* Oeffnen() {
+        fenster.findChild<QAction*>(QStringLiteral("Evakuierungskurve1"))->trigger();
+        return fenster.findChild<TKurvenfenster*>(QStringLiteral("Kurvenfenster"));
+    }
+    QTableWidget* Tabelle(TKurvenfenster* k) { return k->findChild<QTableWidget*>(QStringLiteral("Pumpenvergleich")); }
+    int Linien(TKurvenfenster* k) {
+        int n = 0;
+        for (QAbstractSeries* s : k->findChild<QChartView*>()->chart()->series())
+            n += s->type() == QAbstractSeries::SeriesTypeLine;
+        return n;
+    }
+    QString Hinweis(TKurvenfenster* k) { return k->findChild<QLabel*>(QStringLiteral("KurveHinweis"))->text(); }
+    QComboBox* Pumpe() { return fenster.findChild<QComboBox*>(QStringLiteral("CBoxPumpe")); }
+
+    grepton::test::Aufzeichnung rueckmeldung;
+    grepton::Sitzung sitzung;
+    THauptfenster fenster{sitzung};
+};
+
+TEST_F(KurvenfensterTest, OpensNonModalFromTheOptionsMenuEmptyWithANote) {
+    auto* aktion = fenster.findChild<QAction*>(QStringLiteral("Evakuierungskurve1"));
+    ASSERT_NE(aktion, nullptr);
+    EXPECT_EQ(aktion->text(), QStringLiteral("&Evacuation Curve..."));
+    EXPECT_FALSE(aktion->statusTip().isEmpty());
+    TKurvenfenster* kurve = Oeffnen();
+    ASSERT_NE(kurve, nullptr);
+    EXPECT_TRUE(kurve->isVisible());
+    EXPECT_FALSE(kurve->isModal());
+    EXPECT_EQ(Linien(kurve), 0);
+    EXPECT_FALSE(Hinweis(kurve).isEmpty());
+    EXPECT_EQ(Tabelle(kurve)->rowCount(), 0);
+    EXPECT_EQ(Oeffnen(), kurve) << "a second command shows the same window";
+}
+
+TEST_F(KurvenfensterTest, FollowsEveryRecalculation) {
+    TKurvenfenster* kurve = Oeffnen();
+    fenster.Leitungen1Click();
+    fenster.Werkstck1Click();
+    EXPECT_EQ(Linien(kurve), 1);
+    EXPECT_TRUE(Hinweis(kurve).isEmpty());
+    ASSERT_EQ(Tabelle(kurve)->rowCount(), 6);
+    EXPECT_EQ(Tabelle(kurve)->item(0, 1)->text(), QStringLiteral("2.58 s"));
+    EXPECT_EQ(Tabelle(kurve)->item(3, 2)->text(), QStringLiteral("yes"));
+    EXPECT_EQ(Tabelle(kurve)->item(3, 3)->text(), QStringLiteral("14 mm"));
+    EXPECT_EQ(Tabelle(kurve)->currentRow(), 0);
+
+    kurve->findChild<QCheckBox*>(QStringLiteral("cbAllePumpen"))->setChecked(true);
+    EXPECT_EQ(Linien(kurve), 6);
+
+    // Without the pump the window empties and says why.
+    sitzung.calc.PumpeBerechnen = false;
+    fenster.anschluss.DlgBerechnung = [this] { sitzung.calc.Neuberechnen = true; };
+    fenster.Berechnung1Click();
+    EXPECT_EQ(Linien(kurve), 0);
+    EXPECT_TRUE(Hinweis(kurve).contains(QStringLiteral("not considered")));
+    EXPECT_EQ(Tabelle(kurve)->rowCount(), 0);
+}
+
+TEST_F(KurvenfensterTest, ChoosingAPumpInTheTableSelectsItInTheMainWindow) {
+    TKurvenfenster* kurve = Oeffnen();
+    fenster.Leitungen1Click();
+    fenster.Werkstck1Click();
+    Tabelle(kurve)->setCurrentCell(5, 0);
+    EXPECT_EQ(Pumpe()->currentIndex(), 5);
+    EXPECT_EQ(sitzung.anzeige.CBoxPumpe, 5);
+    // The main window recalculated for that pump, and the window followed.
+    EXPECT_EQ(QString::fromStdString(sitzung.anzeige.ausgabe.afZeitVx), Tabelle(kurve)->item(5, 1)->text().chopped(2));
+    EXPECT_EQ(Tabelle(kurve)->currentRow(), 5);
+    // Selecting in the main window moves the table's row.
+    Pumpe()->setCurrentIndex(2);
+    EXPECT_EQ(Tabelle(kurve)->currentRow(), 2);
+}
+
+}  // namespace
