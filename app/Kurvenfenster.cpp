@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <QtCharts/QChartView>
 
+#include "Drucken.h"
 #include "Kurvenbild.h"
 #include "Kurvendiagramm.h"
 #include "Kurvenseite.h"
@@ -137,3 +138,21 @@ void TKurvenfenster::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) Aktualisieren();
     QWidget::changeEvent(event);
 }
+
+namespace grepton {
+
+void BerichtMitKurveAlsPdf(const QString& pfad, const Sitzung& sitzung) {
+    BerichtAlsPdf(pfad, sitzung,
+                  [&sitzung](QPainter& painter, const QRect& seite) { KurvenseiteZeichnen(painter, seite, sitzung); });
+}
+
+void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung) {
+    QString pfad = QFileDialog::getSaveFileName(owner, QStringLiteral("Export PDF with Curve"),
+                                                QDir::home().filePath(QStringLiteral("Grepton.pdf")),
+                                                QStringLiteral("PDF files (*.pdf)"));
+    if (pfad.isEmpty()) return;
+    if (!pfad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) pfad += QStringLiteral(".pdf");
+    BerichtMitKurveAlsPdf(pfad, sitzung);
+}
+
+}  // namespace grepton

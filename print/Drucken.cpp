@@ -16,7 +16,7 @@ void BerichtDrucken(QPrinter& drucker, const Sitzung& sitzung) {
     BerechnungDrucken(sitzung, flaeche);
 }
 
-void BerichtAlsPdf(const QString& pfad, const Sitzung& sitzung) {
+void BerichtAlsPdf(const QString& pfad, const Sitzung& sitzung, const Folgeseite& folgeseite) {
     QSaveFile datei(pfad);
     const auto fehler = [&] {
         return Druckfehler(("The file \"" + pfad + "\" could not be written: " + datei.errorString()).toStdString());
@@ -28,6 +28,7 @@ void BerichtAlsPdf(const QString& pfad, const Sitzung& sitzung) {
         pdf.setResolution(PdfAufloesung);
         pdf.setCreator(QString::fromUtf8(Dokumenttitel));
         QtZeichenflaeche flaeche(pdf);
+        flaeche.FolgeseiteSetzen(folgeseite);
         BerechnungDrucken(sitzung, flaeche);
     }
     if (!datei.commit()) throw fehler();

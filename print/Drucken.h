@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "Druckfehler.h"
+#include "QtZeichenflaeche.h"
 #include "Sitzung.h"
 
 class QPrinter;
@@ -17,9 +18,10 @@ namespace grepton {
 // QPrinter::HighResolution prints at its full resolution.
 void BerichtDrucken(QPrinter& drucker, const Sitzung& sitzung);
 
-// The same page as a PDF file of one A4 page. An existing file is replaced
-// only when the new one is complete.
-void BerichtAlsPdf(const QString& pfad, const Sitzung& sitzung);
+// The same page as a PDF file of one A4 page, and a second page when
+// `folgeseite` draws one. An existing file is replaced only when the new one
+// is complete.
+void BerichtAlsPdf(const QString& pfad, const Sitzung& sitzung, const Folgeseite& folgeseite = {});
 
 inline constexpr int PdfAufloesung = 600;  // dpi
 

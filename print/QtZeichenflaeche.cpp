@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtZeichenflaeche.h"
 
+#include <QPagedPaintDevice>
+
 #include <QFont>
 #include <QImage>
 #include <QPdfWriter>
@@ -46,6 +48,12 @@ void QtZeichenflaeche::DokumentBeginnen(const std::string& titel) {
 }
 
 void QtZeichenflaeche::DokumentBeenden() {
+    if (auto* seiten = dynamic_cast<QPagedPaintDevice*>(&geraet_); folgeseite_ && seiten) {
+        if (!seiten->newPage()) throw Druckfehler("The print job could not be completed.");
+        painter_.save();
+        folgeseite_(painter_, QRect(0, 0, geraet_.width(), geraet_.height()));
+        painter_.restore();
+    }
     if (!painter_.end()) throw Druckfehler("The print job could not be completed.");
 }
 

@@ -4,12 +4,18 @@
 // image. Device units are the device's own pixels at its resolution.
 #include <QPainter>
 #include <QPoint>
+#include <QRect>
+#include <functional>
 
 #include "Zeichenflaeche.h"
 
 class QPaintDevice;
 
 namespace grepton {
+
+// Draws a page after the report's own on a device with pages, into the
+// given rectangle (device units).
+using Folgeseite = std::function<void(QPainter& painter, const QRect& seite)>;
 
 class QtZeichenflaeche final : public Zeichenflaeche {
 public:
@@ -37,7 +43,11 @@ public:
     // Throws Druckfehler when the bitmap is not among the resources.
     void BildGestreckt(int x, int y, int breite, int hoehe, const std::string& name) override;
 
+    // Ending the document first adds this page; the report's page is not touched.
+    void FolgeseiteSetzen(Folgeseite folgeseite) { folgeseite_ = std::move(folgeseite); }
+
 private:
+    Folgeseite folgeseite_;
     QPaintDevice& geraet_;
     QPainter painter_;
     QPoint position_;

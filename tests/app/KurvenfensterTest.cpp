@@ -5,11 +5,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QProcess>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 
 #include "Aufzeichnung.h"
+#include "Drucken.h"
 #include "Eingaberegeln.h"
 #include "Hfenster.h"
 #include "Kurvenfenster.h"
@@ -100,6 +103,37 @@ TEST_F(KurvenfensterTest, ChoosingAPumpInTheTableSelectsItInTheMainWindow) {
     // Selecting in the main window moves the table's row.
     Pumpe()->setCurrentIndex(2);
     EXPECT_EQ(Tabelle(kurve)->currentRow(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Page `seite` of a PDF as a picture, through poppler's pdftoppm; empty when
+// the file has no such page.
+QByteArray Seitenbild(const QString& pdf, int seite) {
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"),
+                                         QString::number(seite), QStringLiteral("-l"), QString::number(seite), pdf});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return p.exitCode() == 0 ? p.readAllStandardOutput() : QByteArray();
+}
+
+TEST_F(KurvenfensterTest, PdfWithCurveKeepsTheReportAsItsFirstPage) {
+    fenster.Leitungen1Click();
+    fenster.Werkstck1Click();
+    QTemporaryDir ordner;
+    const QString bericht = ordner.filePath(QStringLiteral("bericht.pdf"));
+    const QString mitKurve = ordner.filePath(QStringLiteral("kurve.pdf"));
+    grepton::BerichtAlsPdf(bericht, sitzung);
+    grepton::BerichtMitKurveAlsPdf(mitKurve, sitzung);
+    const QByteArray erste = Seitenbild(bericht, 1);
+    ASSERT_FALSE(erste.isEmpty());
+    EXPECT_EQ(Seitenbild(mitKurve, 1), erste);
+    const QByteArray zweite = Seitenbild(mitKurve, 2);
+    ASSERT_FALSE(zweite.isEmpty());
+    EXPECT_NE(zweite, erste);
+    EXPECT_TRUE(Seitenbild(bericht, 2).isEmpty()) << "the report alone stays one page";
 }
 
 }  // namespace
