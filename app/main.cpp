@@ -13,22 +13,42 @@
 
 namespace {
 
+void OptionenAnlegen(QCommandLineParser& kommandozeile) {
+    kommandozeile.setApplicationDescription(QStringLiteral(
+        "Sizes suction-cup grippers and vacuum pumps.\n"
+        "The options of every Qt program are accepted as well, such as -style, -platform, -reverse and -session."));
+    kommandozeile.addHelpOption();
+    kommandozeile.addVersionOption();
+}
+
 // --help and --version answer without a display, before any window exists.
-void KommandozeileAuswerten(int argc, char** argv) {
+// Qt's own options ("-style Fusion") are not known here; they are left to
+// QApplication, so this first look only acts on help and version.
+void HilfeOderVersion(int argc, char** argv) {
     QCoreApplication kern(argc, argv);
     kern.setApplicationVersion(QString::fromLatin1(grepton::Version));
     QCommandLineParser kommandozeile;
-    kommandozeile.setApplicationDescription(QStringLiteral("Sizes suction-cup grippers and vacuum pumps."));
-    kommandozeile.addHelpOption();
-    kommandozeile.addVersionOption();
-    kommandozeile.process(kern);
+    OptionenAnlegen(kommandozeile);
+    kommandozeile.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    kommandozeile.parse(kern.arguments());
+    if (kommandozeile.isSet(QStringLiteral("help"))) kommandozeile.showHelp();
+    if (kommandozeile.isSet(QStringLiteral("version"))) kommandozeile.showVersion();
+}
+
+// What QApplication has left of the arguments must all be ours.
+void KommandozeileAuswerten(const QApplication& app) {
+    QCommandLineParser kommandozeile;
+    OptionenAnlegen(kommandozeile);
+    kommandozeile.process(app);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    KommandozeileAuswerten(argc, argv);
+    HilfeOderVersion(argc, argv);
     QApplication app(argc, argv);
+    app.setApplicationVersion(QString::fromLatin1(grepton::Version));
+    KommandozeileAuswerten(app);
 
     // The catalogue is filled, then the calculation state receives its defaults.
     grepton::Sitzung sitzung;
