@@ -19,6 +19,7 @@
 #include "Animate1.h"
 #include "Anwendung.h"
 #include "Berechnung.h"
+#include "Farben.h"
 #include "Hilfe.h"
 #include "Kurvenfenster.h"
 #include "Rueckmeldung.h"
@@ -354,7 +355,7 @@ QWidget* THauptfenster::EingabeAnlegen() {
                               0);
             raster->addWidget(Text(QStringLiteral("=")), reihe, 1);
             QLabel* panel = Panel(z.panel, z.text, 40, z.muster);
-            Schriftfarbe(panel, Navy);
+            wertPanels_.push_back(panel);
             raster->addWidget(panel, reihe, 2);
             raster->addWidget(Text(QString::fromUtf8(z.einheit)), reihe, 3);
             ++reihe;
@@ -502,15 +503,27 @@ QWidget* THauptfenster::StatuszeileAnlegen() {
 
 void THauptfenster::AnzeigeAktualisieren() {
     for (auto& [label, text] : panels_) label->setText(QString::fromStdString(*text));
+    FarbenAktualisieren();
     const grepton::Ausgabepanels& a = sitzung_.anzeige.ausgabe;
-    const QColor zeitFarbe = palette().color(a.ZeitenTheoretisch ? QPalette::Dark : QPalette::WindowText);
-    for (QLabel* panel : zeitPanels_) Schriftfarbe(panel, zeitFarbe);
-    for (auto& [label, an] : statusPanels_)
-        Schriftfarbe(label, *an ? QColor(Qt::black) : palette().color(QPalette::Dark));
     bmpArt_->setFrame(a.bmpArt);
     gauge_->setValue(a.GaugeAuslastung);
     const QSignalBlocker still(cboxPumpe_);
     cboxPumpe_->setCurrentIndex(sitzung_.anzeige.CBoxPumpe);
+}
+
+void THauptfenster::FarbenAktualisieren() {
+    const QPalette& p = palette();
+    const QColor wert = grepton::Wertfarbe(p);
+    for (QLabel* panel : wertPanels_) Schriftfarbe(panel, wert);
+    const QColor zeit = grepton::Zeitfarbe(p, sitzung_.anzeige.ausgabe.ZeitenTheoretisch);
+    for (QLabel* panel : zeitPanels_) Schriftfarbe(panel, zeit);
+    for (auto& [label, an] : statusPanels_) Schriftfarbe(label, grepton::Anzeigefarbe(p, *an));
+}
+
+void THauptfenster::changeEvent(QEvent* event) {
+    // A new colour scheme of the desktop.
+    if (event->type() == QEvent::PaletteChange) FarbenAktualisieren();
+    QMainWindow::changeEvent(event);
 }
 
 bool THauptfenster::event(QEvent* event) {

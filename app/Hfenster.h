@@ -102,6 +102,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
     // The close query: the quit question, then the hand-over.
     void closeEvent(QCloseEvent* event) override;
@@ -120,10 +121,13 @@ private:
     // Runs a dialog; false when it raised an error (reported, nothing follows).
     bool DialogZeigen(const std::function<void()>& dialog);
     void NeuberechnenWennFaellig();
+    // Text colours of values, times and indicators for the current palette.
+    void FarbenAktualisieren();
     void Neuberechnung();
 
     grepton::Sitzung& sitzung_;
     std::vector<std::pair<QLabel*, const std::string*>> panels_;  // every panel and its caption
+    std::vector<QLabel*> wertPanels_;  // the input summary
     std::vector<QLabel*> zeitPanels_;
     std::vector<std::pair<QLabel*, const bool*>> statusPanels_;
     QLabel* statuszeile_ = nullptr;

@@ -5,7 +5,7 @@
 #include <array>
 #include <charconv>
 
-#include "Zahltext.h"
+#include "Ergebnistext.h"
 
 namespace grepton::cli {
 
@@ -84,35 +84,6 @@ void JsonPumpe(std::string& aus, const Fall& fall) {
     Schluessel(aus, "theoretical");
     aus += a.ZeitenTheoretisch ? "true" : "false";
     aus += "},";
-}
-
-void Zeilenumbrueche(std::string& aus, std::string_view text) {
-    for (char c : text) aus += c == '\r' ? '\n' : c;
-}
-
-// "label : value unit"; an empty panel shows neither value nor unit.
-void TextZeile(std::string& aus, std::string_view label, std::string_view wert, std::string_view einheit = "") {
-    aus += "  ";
-    aus += label;
-    aus.append(label.size() < 21 ? 21 - label.size() : 0, ' ');
-    aus += ':';
-    if (!wert.empty()) {
-        aus += ' ';
-        aus += wert;
-        if (!einheit.empty()) {
-            aus += ' ';
-            aus += einheit;
-        }
-    }
-    aus += '\n';
-}
-
-void Stufe(std::string& aus, std::size_t i, const std::string& zeit) {
-    Ganzzahl(aus, 10 * (i + 1));
-    aus += "% ";
-    aus.append(zeit.size() < 8 ? 8 - zeit.size() : 0, ' ');
-    aus += zeit;
-    aus += zeit.empty() ? "     " : " sec.";
 }
 
 }  // namespace
@@ -237,48 +208,8 @@ void TextSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile) {
         aus += '\n';
         return;
     }
-    const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
-    aus += "Suction Cup\n";
-    TextZeile(aus, "Type", a.afArt);
-    TextZeile(aus, "Diameter", a.afDurchmesser, "mm");
-    TextZeile(aus, "Stroke of cup", a.afHub, "mm");
-    TextZeile(aus, "Volume of cup", a.afVolumen, "cm ³");
-    TextZeile(aus, "Material", a.afWerkstoff);
-    TextZeile(aus, "Model", a.afType);
-    TextZeile(aus, "Quantity", a.afAnzahl);
-    if (fall.sauger) {
-        TextZeile(aus, "Rate of load for cup", GanzzahlText(a.GaugeAuslastung), "%");
-        TextZeile(aus, "Required force", FestkommaText(fall.sauger->Kraft, 2), "N");
-        TextZeile(aus, "Permissible force", FestkommaText(fall.sauger->ZulaessigeKraft, 2), "N");
-    }
-
-    aus += "\nVacuum Pump ";
-    aus += fall.sitzung.PumpenText();
-    aus += a.ZeitenTheoretisch ? " (times only theoretical)\n" : "\n";
-    aus += "  Evacuation time to reach a vacuum of : ";
-    aus += a.afVakuum;
-    aus += " %";
-    if (!a.afZeitVx.empty()) {
-        aus += ' ';
-        aus += a.afZeitVx;
-        aus += " sec.";
-    }
-    aus += "\n  Values between\n";
-    constexpr std::size_t Zeilen = ZeitStufen / 2;
-    for (std::size_t i = 0; i < Zeilen; ++i) {
-        aus += "    ";
-        Stufe(aus, i, a.afZeitV[i]);
-        aus += "    ";
-        Stufe(aus, i + Zeilen, a.afZeitV[i + Zeilen]);
-        while (aus.back() == ' ') aus.pop_back();
-        aus += '\n';
-    }
-
-    if (fall.meldungen.Anzahl() > 0) aus += "\nMessages\n";
-    for (std::size_t i = 0; i < fall.meldungen.Anzahl(); ++i) {
-        Zeilenumbrueche(aus, fall.meldungen[i]);
-        aus += '\n';
-    }
+    ErgebnisText(aus, fall.sitzung, fall.sauger);
+    for (std::size_t i = 0; i < fall.meldungen.Anzahl(); ++i) MeldungText(aus, fall.meldungen[i], i == 0);
 }
 
 void CsvKopfSchreiben(std::string& aus) {

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The main window's text colours. On a light palette they are the classic
+// navy and black; on a dark one they come from the palette, so that values
+// and indicators stay readable.
+#include <QColor>
+#include <QPalette>
+
+namespace grepton {
+
+// WCAG contrast ratio of two colours, 1 to 21.
+double Kontrast(const QColor& a, const QColor& b);
+
+// Dark text on a light window background.
+bool HellePalette(const QPalette& palette);
+
+// The input-summary values: navy, or a blue with at least 4.5:1 against the background.
+QColor Wertfarbe(const QPalette& palette);
+
+// A status indicator that is on or off.
+QColor Anzeigefarbe(const QPalette& palette, bool an);
+
+// The evacuation times, greyed while they are only theoretical.
+QColor Zeitfarbe(const QPalette& palette, bool theoretisch);
+
+}  // namespace grepton
