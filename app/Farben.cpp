@@ -26,8 +26,9 @@ QColor Grau(const QPalette& palette) {
 }  // namespace
 
 double Kontrast(const QColor& a, const QColor& b) {
-    const auto [dunkel, hell] = std::minmax(Leuchtdichte(a), Leuchtdichte(b));
-    return (hell + 0.05) / (dunkel + 0.05);
+    const double la = Leuchtdichte(a);
+    const double lb = Leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 bool HellePalette(const QPalette& palette) {

@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hfenster.h"
 
+#include <QAbstractButton>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusTipEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -19,6 +24,7 @@
 #include "Animate1.h"
 #include "Anwendung.h"
 #include "Berechnung.h"
+#include "Ergebnistext.h"
 #include "Farben.h"
 #include "Hilfe.h"
 #include "Kurvenfenster.h"
@@ -34,6 +40,7 @@ namespace {
 using grepton::Sitzung;
 
 const QColor Navy(0x00, 0x00, 0x80);
+const QKeySequence HilfeTaste(Qt::Key_F1);
 // A long evacuation time, for the width of the time panels.
 constexpr const char* ZeitMuster = "  999.99";
 
@@ -113,6 +120,13 @@ QFrame* Untergrund(const char* name, const QString& kopf, QLayout* inhalt) {
 
 }  // namespace
 
+void grepton::HilfetasteVerbinden(QWidget& dialog) {
+    auto* hilfe = dialog.findChild<QAbstractButton*>(QStringLiteral("ButtonHilfe"));
+    if (!hilfe) return;
+    auto* taste = new QShortcut(HilfeTaste, &dialog);
+    QObject::connect(taste, &QShortcut::activated, hilfe, &QAbstractButton::click);
+}
+
 THauptfenster::THauptfenster(Sitzung& sitzung, QWidget* parent) : QMainWindow(parent), sitzung_(sitzung) {
     HauptfensterRessourcen();
     setObjectName(QStringLiteral("Hauptfenster"));
@@ -133,6 +147,12 @@ THauptfenster::THauptfenster(Sitzung& sitzung, QWidget* parent) : QMainWindow(pa
     baender->addWidget(StatuszeileAnlegen());
     setCentralWidget(mitte);
     MenueAnlegen();
+    // The output panels' texts can be selected and copied.
+    for (auto& [panel, text] : panels_) {
+        if (!panel->objectName().startsWith(QLatin1String("af"))) continue;
+        panel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        panel->installEventFilter(this);
+    }
 
     FormCreate();
     AnzeigeAktualisieren();
@@ -198,7 +218,10 @@ void THauptfenster::MenueAnlegen() {
           {"ExportPdf1", "&Export PDF ...", "Saves the calculation as a PDF file", [this] { ExportPdf1Click(); }},
           {"ExportPdfKurve1", "Export PDF with &Curve...",
            "Saves the calculation with the evacuation curve as a PDF file",
-           [this] { DialogZeigen([this] { grepton::PdfMitKurveExportieren(this, sitzung_); }); }}}},
+           [this] { DialogZeigen([this] { grepton::PdfMitKurveExportieren(this, sitzung_); }); }},
+
+          {"Kopieren1", "&Copy Results", "Copies the inputs and results to the clipboard as text",
+           [this] { Kopieren1Click(); }}}},
         {"Optionen1",
          "&Options",
          "Used for options regarding the calculation and choice of a suction cup",
@@ -231,6 +254,15 @@ void THauptfenster::MenueAnlegen() {
             if (p.aktion) connect(aktion, &QAction::triggered, this, p.aktion);
         }
     }
+    // The desktop's usual keys, shown beside the items; fixed, as some
+    // platforms define no standard key for quitting or help.
+    const std::vector<std::pair<const char*, QKeySequence>> tasten = {
+        {"Beenden1", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"Drucken2", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"Index1", HilfeTaste},
+    };
+    for (const auto& [name, taste] : tasten) findChild<QAction*>(QLatin1String(name))->setShortcut(taste);
+    findChild<QAction*>(QStringLiteral("Kopieren1"))->setShortcuts(QKeySequence::Copy);
 }
 
 QWidget* THauptfenster::WerkzeugleisteAnlegen() {
@@ -522,7 +554,7 @@ void THauptfenster::FarbenAktualisieren() {
 
 void THauptfenster::changeEvent(QEvent* event) {
     // A new colour scheme of the desktop.
-    if (event->type() == QEvent::PaletteChange) FarbenAktualisieren();
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) FarbenAktualisieren();
     QMainWindow::changeEvent(event);
 }
 
@@ -538,6 +570,13 @@ bool THauptfenster::eventFilter(QObject* objekt, QEvent* event) {
     if (objekt == kfMasse_ && event->type() == QEvent::MouseButtonDblClick) {
         Werkstck1Click();
         return true;
+    }
+    // Ctrl+C in a panel with a selection copies the selection, not the results.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        if (auto* panel = qobject_cast<QLabel*>(objekt); panel && panel->hasSelectedText()) {
+            event->accept();
+            return true;
+        }
     }
     return QMainWindow::eventFilter(objekt, event);
 }
@@ -569,7 +608,8 @@ bool THauptfenster::DialogZeigen(const std::function<void()>& dialog) {
 }
 
 void THauptfenster::Neuberechnung() {
-    grepton::BerechnungAusfuehren(sitzung_, *this);
+    meldungen_.clear();
+    sauger_ = grepton::BerechnungAusfuehren(sitzung_, *this);
     AnzeigeAktualisieren();
     emit Neuberechnet();
 }
@@ -579,6 +619,7 @@ void THauptfenster::NeuberechnenWennFaellig() {
 }
 
 void THauptfenster::ZeigeHinweis(std::string_view text) {
+    meldungen_.emplace_back(text);
     // The box shows over the output as the recalculation has left it so far.
     AnzeigeAktualisieren();
     grepton::ZeigeHinweis(this, grepton::QText(text));
@@ -636,6 +677,12 @@ void THauptfenster::Drucken2Click(bool ausMenue) {
 }
 
 void THauptfenster::ExportPdf1Click() { DialogZeigen(anschluss.PdfExport); }
+
+void THauptfenster::Kopieren1Click() {
+    std::string text;
+    grepton::BerechnungText(text, sitzung_, sauger_, meldungen_);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
 
 void THauptfenster::Index1Click() { grepton::Hilfe::aktuell().Inhalt(); }
 

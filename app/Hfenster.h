@@ -5,12 +5,14 @@
 // runs a step, and after an input dialog it decides whether to recalculate.
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "Benutzer.h"
+#include "SaugerAuslegen.h"
 #include "Sitzung.h"
 
 class QComboBox;
@@ -24,14 +26,19 @@ namespace grepton {
 // The runner of a command's dialog: creates it with `owner` as owner, shows it
 // modally and releases it when it closes. Dialogs of the input and option
 // commands take the session; the others may take the owner alone.
+// F1 in a dialog with a Help button does what that button does.
+void HilfetasteVerbinden(QWidget& dialog);
+
 template <class Dialog>
 std::function<void()> ModalerDialog(Sitzung& sitzung, QWidget* owner) {
     return [&sitzung, owner] {
         if constexpr (std::is_constructible_v<Dialog, Sitzung&, QWidget*>) {
             Dialog dialog(sitzung, owner);
+            HilfetasteVerbinden(dialog);
             dialog.exec();
         } else {
             Dialog dialog(owner);
+            HilfetasteVerbinden(dialog);
             dialog.exec();
         }
     };
@@ -84,6 +91,8 @@ public:
     void Animation1Click();
     void Drucken2Click(bool ausMenue);
     void ExportPdf1Click();
+    // The inputs and results as plain text on the clipboard.
+    void Kopieren1Click();
     void Index1Click();
     void Hilfeverwenden1Click();
     void Suche1Click();
@@ -127,7 +136,7 @@ private:
 
     grepton::Sitzung& sitzung_;
     std::vector<std::pair<QLabel*, const std::string*>> panels_;  // every panel and its caption
-    std::vector<QLabel*> wertPanels_;  // the input summary
+    std::vector<QLabel*> wertPanels_;                             // the input summary
     std::vector<QLabel*> zeitPanels_;
     std::vector<std::pair<QLabel*, const bool*>> statusPanels_;
     QLabel* statuszeile_ = nullptr;
@@ -136,4 +145,7 @@ private:
     QProgressBar* gauge_ = nullptr;
     QComboBox* cboxPumpe_ = nullptr;
     TKurvenfenster* kurvenfenster_ = nullptr;
+    // What the last recalculation found and said, for Copy Results.
+    std::optional<grepton::SaugerErgebnis> sauger_;
+    std::vector<std::string> meldungen_;
 };

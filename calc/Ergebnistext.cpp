@@ -9,11 +9,19 @@ namespace grepton {
 
 namespace {
 
+// Characters of a UTF-8 text, for the padding.
+std::size_t Zeichen(std::string_view text) {
+    std::size_t n = 0;
+    for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
 // "label : value unit"; an empty panel shows neither value nor unit.
 void TextZeile(std::string& aus, std::string_view label, std::string_view wert, std::string_view einheit = "") {
     aus += "  ";
     aus += label;
-    aus.append(label.size() < 21 ? 21 - label.size() : 0, ' ');
+    const std::size_t breite = Zeichen(label);
+    aus.append(breite < 21 ? 21 - breite : 0, ' ');
     aus += ':';
     if (!wert.empty()) {
         aus += ' ';
@@ -106,6 +114,15 @@ void MeldungText(std::string& aus, std::string_view meldung, bool erste) {
     if (erste) aus += "\nMessages\n";
     for (char c : meldung) aus += c == '\r' ? '\n' : c;
     aus += '\n';
+}
+
+void BerechnungText(std::string& aus, const Sitzung& sitzung, const std::optional<SaugerErgebnis>& sauger,
+                    const std::vector<std::string>& meldungen) {
+    aus += "INPUT CONTROL\n";
+    EingabenText(aus, sitzung.anzeige.eingabe);
+    aus += "\nOUTPUT\n";
+    ErgebnisText(aus, sitzung, sauger);
+    for (std::size_t i = 0; i < meldungen.size(); ++i) MeldungText(aus, meldungen[i], i == 0);
 }
 
 }  // namespace grepton

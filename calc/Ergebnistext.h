@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "SaugerAuslegen.h"
 #include "Sitzung.h"
@@ -19,5 +20,10 @@ void ErgebnisText(std::string& aus, const Sitzung& sitzung, const std::optional<
 
 // One message of the recalculation, the heading before the first; "\r" becomes a line break.
 void MeldungText(std::string& aus, std::string_view meldung, bool erste);
+
+// The whole calculation as the window shows it: "INPUT CONTROL" with the
+// inputs, then "OUTPUT" with the results and the recalculation's messages.
+void BerechnungText(std::string& aus, const Sitzung& sitzung, const std::optional<SaugerErgebnis>& sauger,
+                    const std::vector<std::string>& meldungen);
 
 }  // namespace grepton

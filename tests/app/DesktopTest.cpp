@@ -1,0 +1,292 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window among other desktop programs: standard keys, dark colour
+// schemes and copying the results.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "Aufzeichnung.h"
+#include "Evakuierung.h"
+#include "Farben.h"
+#include "Hfenster.h"
+#include "Uebernahme.h"
+
+namespace {
+
+using grepton::Kontrast;
+using grepton::test::Aufzeichnung;
+using grepton::test::HilfeAufzeichnung;
+
+class DesktopTest : public ::testing::Test {
+protected:
+    DesktopTest() {
+        auto& a = fenster.anschluss;
+        a.Drucken = [this](bool druckdialog) { aufrufe << (druckdialog ? "Drucken:Dialog" : "Drucken:sofort"); };
+        a.Uebergabe = [this] { aufrufe << QStringLiteral("Uebergabe"); };
+        a.DlgWerkstueck = [this] {
+            grepton::WerkstueckUebernehmen(sitzung.calc, sitzung.anzeige.eingabe,
+                                           {10.0, "10.00", 20, "20", true, 380.0, "", 200.0, "200.0"});
+        };
+        a.DlgLeitungen = [this] {
+            grepton::LeitungenUebernehmen(sitzung.calc, sitzung.anzeige.eingabe,
+                                          {6.0, "6.0", 2000, "2000", 1.0, "1.0"});
+        };
+        fenster.show();
+        QApplication::setActiveWindow(&fenster);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    }
+
+    QLabel* Label(const char* name) {
+        auto* label = fenster.findChild<QLabel*>(QLatin1String(name));
+        EXPECT_NE(label, nullptr) << name;
+        return label;
+    }
+    QColor Schrift(const char* name) { return Label(name)->palette().color(QPalette::WindowText); }
+    // The text against the background the label is drawn on.
+    double KontrastVon(const char* name) {
+        QLabel* label = Label(name);
+        return grepton::Kontrast(label->palette().color(label->foregroundRole()),
+                                 label->palette().color(label->backgroundRole()));
+    }
+    QString Zwischenablage() { return QApplication::clipboard()->text(); }
+
+    Aufzeichnung rueckmeldung;
+    HilfeAufzeichnung hilfe;
+    grepton::Sitzung sitzung;
+    THauptfenster fenster{sitzung};
+    QStringList aufrufe;
+};
+
+const std::vector<const char*> Werte = {"kfMasse",  "kfTemperatur",          "kfOberflaeche",
+                                        "kfRadius", "kfLeitungsdurchmesser", "kfBehaeltervolumen"};
+const std::vector<const char*> Zeiten = {"afZeitV10", "afZeitV80", "afZeitVx"};
+
+TEST(Kontrast, GivesTheRatiosOfKnownColourPairs) {
+    const struct {
+        QColor a, b;
+        double ratio;
+    } faelle[] = {
+        {Qt::black, Qt::white, 21.0},
+        {Qt::white, Qt::black, 21.0},
+        {QColor(0, 0, 128), Qt::white, 16.01},
+        {QColor(0x76, 0x76, 0x76), Qt::white, 4.54},
+        {QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35), 1.0},
+    };
+    for (const auto& f : faelle) EXPECT_NEAR(Kontrast(f.a, f.b), f.ratio, 0.01) << f.a.name().toStdString();
+}
+
+TEST_F(DesktopTest, MenuItemsShowAndAnswerTheDesktopsStandardKeys) {
+    struct Fall {
+        const char* aktion;
+        QKeySequence taste;
+        const char* caption;
+    };
+    const Fall faelle[] = {
+        {"Index1", QKeySequence(Qt::Key_F1), "&Contents"},
+        {"Drucken2", QKeySequence(Qt::CTRL | Qt::Key_P), "&Print..."},
+        {"Beenden1", QKeySequence(Qt::CTRL | Qt::Key_Q), "&Exit ..."},
+        {"Kopieren1", QKeySequence(Qt::CTRL | Qt::Key_C), "&Copy Results"},
+    };
+    for (const Fall& f : faelle) {
+        auto* aktion = fenster.findChild<QAction*>(QLatin1String(f.aktion));
+        ASSERT_NE(aktion, nullptr) << f.aktion;
+        EXPECT_EQ(aktion->shortcut(), f.taste) << f.aktion;
+        EXPECT_EQ(aktion->text(), QLatin1String(f.caption)) << "the mnemonic stays";
+    }
+
+    QTest::keySequence(&fenster, QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(hilfe.aufrufe, QStringList{"Inhalt"});
+    QTest::keySequence(&fenster, QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_EQ(aufrufe, QStringList{"Drucken:Dialog"}) << "as the menu item: the print dialog first";
+
+    // Ctrl+Q is Exit: the question, the hand-over, and only Yes closes.
+    aufrufe.clear();
+    rueckmeldung.antworten = {false, true};
+    QTest::keySequence(&fenster, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_TRUE(fenster.isVisible());
+    QTest::keySequence(&fenster, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_FALSE(fenster.isVisible());
+    ASSERT_EQ(rueckmeldung.meldungen.size(), 2u);
+    EXPECT_EQ(rueckmeldung.meldungen[1].text, QStringLiteral("Do you really want to quit ?"));
+    EXPECT_EQ(aufrufe, (QStringList{"Uebergabe", "Uebergabe"}));
+}
+
+TEST_F(DesktopTest, F1InADialogPressesItsHelpButton) {
+    QDialog mitHilfe(&fenster);
+    auto* knopf = new QPushButton(QStringLiteral("Help"), &mitHilfe);
+    knopf->setObjectName(QStringLiteral("ButtonHilfe"));
+    int gedrueckt = 0;
+    QObject::connect(knopf, &QPushButton::clicked, [&] { ++gedrueckt; });
+    grepton::HilfetasteVerbinden(mitHilfe);
+    mitHilfe.setModal(true);
+    mitHilfe.show();
+    QApplication::setActiveWindow(&mitHilfe);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mitHilfe));
+    QTest::keyClick(&mitHilfe, Qt::Key_F1);
+    EXPECT_EQ(gedrueckt, 1);
+    EXPECT_TRUE(hilfe.aufrufe.isEmpty()) << "not the contents behind the dialog";
+
+    QDialog ohneHilfe(&fenster);
+    grepton::HilfetasteVerbinden(ohneHilfe);
+    EXPECT_TRUE(ohneHilfe.findChildren<QObject*>().isEmpty());
+}
+
+// A dark colour scheme, as desktops set one for Fusion.
+class DunklesSchema {
+public:
+    DunklesSchema() : palette_(QApplication::palette()), stil_(QApplication::style()->name()) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QPalette dunkel;
+        const QColor grau(0x35, 0x35, 0x35);
+        const QColor grund(0x2a, 0x2a, 0x2a);
+        const QColor aus(0x7f, 0x7f, 0x7f);
+        for (auto [rolle, farbe] : {std::pair{QPalette::Window, grau},
+                                    {QPalette::WindowText, QColor(Qt::white)},
+                                    {QPalette::Base, grund},
+                                    {QPalette::AlternateBase, grau},
+                                    {QPalette::Text, QColor(Qt::white)},
+                                    {QPalette::Button, grau},
+                                    {QPalette::ButtonText, QColor(Qt::white)},
+                                    {QPalette::Dark, QColor(0x23, 0x23, 0x23)},
+                                    {QPalette::Shadow, QColor(0x14, 0x14, 0x14)},
+                                    {QPalette::Highlight, QColor(0x2a, 0x82, 0xda)}})
+            dunkel.setColor(rolle, farbe);
+        for (auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dunkel.setColor(QPalette::Disabled, rolle, aus);
+        QApplication::setPalette(dunkel);
+        Verteilen();
+    }
+    ~DunklesSchema() {
+        QApplication::setStyle(QStyleFactory::create(stil_));
+        QApplication::setPalette(palette_);
+        Verteilen();
+    }
+
+private:
+    // The widgets learn of a new application palette through posted events.
+    static void Verteilen() { QCoreApplication::processEvents(); }
+
+    QPalette palette_;
+    QString stil_;
+};
+
+TEST_F(DesktopTest, ValuesIndicatorsAndTimesStayReadableUnderADarkScheme) {
+    const QColor navy(0, 0, 128);
+    fenster.Werkstck1Click();
+    fenster.Leitungen1Click();
+    sitzung.anzeige.StatusVP = false;
+    fenster.AnzeigeAktualisieren();
+    {
+        const DunklesSchema dunkel;
+        for (const char* name : Werte) {
+            EXPECT_GE(KontrastVon(name), 4.5) << name;
+            const QColor farbe = Schrift(name);
+            EXPECT_GT(farbe.blue(), std::max(farbe.red(), farbe.green())) << name << " stays blue";
+        }
+        const QColor disabled = fenster.palette().color(QPalette::Disabled, QPalette::WindowText);
+        EXPECT_GE(KontrastVon("StatusDim"), 4.5);
+        EXPECT_EQ(Schrift("StatusDim"), fenster.palette().color(QPalette::WindowText));
+        EXPECT_EQ(Schrift("StatusVP"), disabled);
+        EXPECT_GE(grepton::Kontrast(Schrift("StatusDim"), Schrift("StatusVP")), 2.0) << "on and off look different";
+        for (const char* name : Zeiten) EXPECT_GE(KontrastVon(name), 4.5) << name;
+
+        fenster.findChild<QComboBox*>(QStringLiteral("CBoxPumpe"))->setCurrentIndex(3);
+        ASSERT_TRUE(sitzung.anzeige.ausgabe.ZeitenTheoretisch);
+        for (const char* name : Zeiten) EXPECT_EQ(Schrift(name), disabled) << name;
+    }
+    // Back on the light scheme: the classic colours.
+    for (const char* name : Werte) EXPECT_EQ(Schrift(name), navy) << name;
+    EXPECT_EQ(Schrift("StatusDim"), QColor(Qt::black));
+    EXPECT_EQ(Schrift("StatusVP"), fenster.palette().color(QPalette::Dark));
+    for (const char* name : Zeiten) EXPECT_EQ(Schrift(name), fenster.palette().color(QPalette::Dark)) << name;
+}
+
+TEST_F(DesktopTest, CopyResultsPutsInputsResultsAndMessagesOnTheClipboard) {
+    QApplication::clipboard()->clear();
+    fenster.findChild<QAction*>(QStringLiteral("Kopieren1"))->trigger();
+    EXPECT_TRUE(Zwischenablage().startsWith(
+        QStringLiteral("INPUT CONTROL\nHandling Object\n  m                    : 0.00 kg\n")))
+        << "before any recalculation: the inputs and an empty output";
+
+    fenster.Leitungen1Click();
+    fenster.Werkstck1Click();
+    fenster.findChild<QComboBox*>(QStringLiteral("CBoxPumpe"))->setCurrentIndex(3);
+    QTest::keySequence(&fenster, QKeySequence(Qt::CTRL | Qt::Key_C));
+    EXPECT_EQ(Zwischenablage().toStdString(), R"(INPUT CONTROL
+Handling Object
+  m                    : 10.00 kg
+  Temp.                : 20 °C
+  Surface              : even
+  R                    : >=380 mm
+  x min                : 200.0 mm
+Suction Cup
+  n min                : 1
+  Material             : Nitrile
+  Direction            : horizontal
+  µ                    :
+  s min                : 0.0 mm
+Technical Data
+  Vacuum               : 60 %
+  p B                  : 6.0 bar
+  p atm                : 1013 mbar
+  S-Factor             : 2.0
+  a x                  : 0.0 m/s²
+  a y                  : 0.0 m/s²
+Vacuum Line
+  ID (ø)               : 6.0 mm
+  Length               : 2000 mm
+  V Res.               : 1.0 Litre
+
+OUTPUT
+Suction Cup
+  Type                 : Flat
+  Diameter             : 80 mm
+  Stroke of cup        : 6.0 mm
+  Volume of cup        : 21.0 cm ³
+  Material             : Nitrile
+  Model                : R/94310/01
+  Quantity             : 1
+  Rate of load for cup : 74 %
+  Required force       : 98.10 N
+  Permissible force    : 131.69 N
+
+Vacuum Pump R/94102/60 (times only theoretical)
+  Evacuation time to reach a vacuum of : 60 % 0.46 sec.
+  Values between
+    10%    <0.05 sec.    50%     0.31 sec.
+    20%     0.07 sec.    60%     0.46 sec.
+    30%     0.14 sec.    70%
+    40%     0.21 sec.    80%
+
+Messages
+The calculated evacuation time is only theoretical as the internal diameter of the tube is too small for this vacuum pump.
+)");
+}
+
+TEST_F(DesktopTest, CtrlCInAnOutputPanelWithASelectionCopiesTheSelection) {
+    fenster.Werkstck1Click();
+    QLabel* modell = Label("afType");
+    EXPECT_TRUE(modell->textInteractionFlags() & Qt::TextSelectableByMouse);
+    modell->setFocus();
+    modell->setSelection(0, 7);
+    QTest::keyClick(modell, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Zwischenablage(), QStringLiteral("R/94310"));
+
+    modell->setSelection(0, 0);
+    QTest::keyClick(modell, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(Zwischenablage().startsWith(QStringLiteral("INPUT CONTROL\n"))) << "without a selection: the results";
+}
+
+}  // namespace
