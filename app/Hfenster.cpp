@@ -127,6 +127,11 @@ void grepton::HilfetasteVerbinden(QWidget& dialog) {
     QObject::connect(taste, &QShortcut::activated, hilfe, &QAbstractButton::click);
 }
 
+QIcon THauptfenster::Symbol() {
+    HauptfensterRessourcen();
+    return QIcon(QStringLiteral(":/hauptfenster/grepton.svg"));
+}
+
 THauptfenster::THauptfenster(Sitzung& sitzung, QWidget* parent) : QMainWindow(parent), sitzung_(sitzung) {
     HauptfensterRessourcen();
     setObjectName(QStringLiteral("Hauptfenster"));

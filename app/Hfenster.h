@@ -16,6 +16,7 @@
 #include "Sitzung.h"
 
 class QComboBox;
+class QIcon;
 class QLabel;
 class QProgressBar;
 class TAnimated;
@@ -67,6 +68,9 @@ public:
     };
 
     explicit THauptfenster(grepton::Sitzung& sitzung, QWidget* parent = nullptr);
+
+    // The application icon from the program's resources.
+    static QIcon Symbol();
 
     Anschluesse anschluss;
 

@@ -2,6 +2,7 @@
 // Grepton: start-up in its fixed order, then the message loop.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 
 #include "Anschluesse.h"
 #include "Anwendung.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
     grepton::Sitzung sitzung;
     app.setApplicationName(grepton::Anwendungstitel);
     QGuiApplication::setDesktopFileName(QStringLiteral("grepton"));
+    // Every window shows the application icon; the installed theme icon comes first.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("grepton"), THauptfenster::Symbol()));
     // Declared before the main window, so it outlives every window that asks for help;
     // its viewer window is built on the first request.
     grepton::HilfeBeiBedarf hilfe(grepton::HilfeDatei);

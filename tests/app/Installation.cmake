@@ -2,7 +2,7 @@
 # Installs the build into a fresh prefix and checks that the desktop program
 # is complete there. Run as: cmake -DBUILD=... -DPREFIX=... -DPROGRAMME=...
 # -DBINDIR=... -DDATADIR=... -DMANDIR=... -DHILFE_RELATIV=... -DBERICHT_RELATIV=... -DQUELLEN=...
-# -P Installation.cmake
+# -DSYMBOLGROESSEN=... -P Installation.cmake
 foreach(programm IN LISTS PROGRAMME)
   if(NOT EXISTS "${programm}")
     message("${programm} is not built yet: nothing to install")
@@ -37,7 +37,13 @@ if(PROGRAMME MATCHES "/grepton(;|$)")
     "${DATADIR}/grepton/GREPTNGB.HLP|resources/help/GREPTNGB.html"
     "${DATADIR}/applications/grepton.desktop|resources/grepton.desktop"
     "${DATADIR}/icons/hicolor/scalable/apps/grepton.svg|resources/grepton.svg"
-    "${DATADIR}/metainfo/org.grepton.Grepton.metainfo.xml|resources/org.grepton.Grepton.metainfo.xml")
+    "${DATADIR}/metainfo/org.grepton.Grepton.metainfo.xml|resources/org.grepton.Grepton.metainfo.xml"
+    "${MANDIR}/man1/grepton.1|resources/grepton.1")
+  foreach(groesse IN LISTS SYMBOLGROESSEN)
+    if(NOT EXISTS "${PREFIX}/${DATADIR}/icons/hicolor/${groesse}x${groesse}/apps/grepton.png")
+      message(SEND_ERROR "icon not installed in the size ${groesse}")
+    endif()
+  endforeach()
 endif()
 if(PROGRAMME MATCHES "/grepton-calc(;|$)")
   list(APPEND dateien "${MANDIR}/man1/grepton-calc.1|resources/grepton-calc.1")
