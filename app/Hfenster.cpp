@@ -224,8 +224,7 @@ void THauptfenster::MenueAnlegen() {
           {"ExportPdfKurve1", "Export PDF with &Curve...",
            "Saves the calculation with the evacuation curve as a PDF file",
            [this] { DialogZeigen([this] { grepton::PdfMitKurveExportieren(this, sitzung_); }); }},
-
-          {"Kopieren1", "&Copy Results", "Copies the inputs and results to the clipboard as text",
+          {"Kopieren1", "C&opy Results", "Copies the inputs and results to the clipboard as text",
            [this] { Kopieren1Click(); }}}},
         {"Optionen1",
          "&Options",

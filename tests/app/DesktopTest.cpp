@@ -97,7 +97,7 @@ TEST_F(DesktopTest, MenuItemsShowAndAnswerTheDesktopsStandardKeys) {
         {"Index1", QKeySequence(Qt::Key_F1), "&Contents"},
         {"Drucken2", QKeySequence(Qt::CTRL | Qt::Key_P), "&Print..."},
         {"Beenden1", QKeySequence(Qt::CTRL | Qt::Key_Q), "&Exit ..."},
-        {"Kopieren1", QKeySequence(Qt::CTRL | Qt::Key_C), "&Copy Results"},
+        {"Kopieren1", QKeySequence(Qt::CTRL | Qt::Key_C), "C&opy Results"},
     };
     for (const Fall& f : faelle) {
         auto* aktion = fenster.findChild<QAction*>(QLatin1String(f.aktion));
