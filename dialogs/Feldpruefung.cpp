@@ -50,6 +50,14 @@ bool SchrittRealEdit(TRealEdit& edit, std::string_view meldung, Feldpuffer<doubl
     return true;
 }
 
+bool ErgebnisZeigen(const Pruefergebnis& ergebnis, TZahlEdit* edit, std::string_view puffertext) {
+    for (int i = 0; i < ergebnis.piepe; ++i) Rueckmeldung::aktuell().Piep();
+    if (!ergebnis.ablehnung || !edit) return ergebnis.angenommen();
+    if (ergebnis.ablehnung->bereich) edit->setText(QText(puffertext));
+    edit->MessageWithHint(edit->window(), QText(ergebnis.ablehnung->meldung), QStringLiteral("Information"));
+    return false;
+}
+
 template bool PruefeIntEdit<std::int16_t>(TIntEdit&, std::string_view, Feldpuffer<std::int16_t>&, bool&);
 template bool PruefeIntEdit<std::int32_t>(TIntEdit&, std::string_view, Feldpuffer<std::int32_t>&, bool&);
 template bool SchrittIntEdit<std::int16_t>(TIntEdit&, std::string_view, Feldpuffer<std::int16_t>&, bool&, int);

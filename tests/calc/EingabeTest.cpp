@@ -217,12 +217,12 @@ TEST(OptionenUebernehmen, StatusIndicatorsFollowTheOptions) {
 
 TEST(VorgabeUebernehmen, AutomaticKeepsTheLastIndex) {
     Sitzung s;
-    VorgabeUebernehmen(s.calc, s.anzeige, s.katalog, SaugerArt::Balg, "20");
+    VorgabeUebernehmen(s.calc, s.anzeige, SaugerArt::Balg, 3);
     EXPECT_TRUE(s.calc.VorgabeBalg);
     EXPECT_FALSE(s.calc.VorgabeFlach);
     EXPECT_EQ(s.calc.VorgabeIndex, 3);
     EXPECT_FALSE(s.anzeige.StatusAutom);
-    VorgabeUebernehmen(s.calc, s.anzeige, s.katalog, std::nullopt, "");
+    VorgabeUebernehmen(s.calc, s.anzeige, std::nullopt, 0);
     EXPECT_TRUE(s.calc.AutomatischeAuswahl);
     EXPECT_FALSE(s.calc.VorgabeBalg);
     EXPECT_EQ(s.calc.VorgabeIndex, 3);
