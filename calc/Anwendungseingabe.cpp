@@ -21,7 +21,12 @@ struct Richtung {
 };
 constexpr Richtung Richtungen[] = {{"horizontal", true, false}, {"vertical", false, true}, {"both", true, true}};
 
-Pruefergebnis Abgelehnt(Feld feld, std::string meldung) { return {Feldablehnung{feld, std::move(meldung)}}; }
+Pruefergebnis Abgelehnt(Feld feld, std::string meldung) {
+    Pruefergebnis e;
+    e.ablehnung = Feldablehnung{feld, std::move(meldung)};
+    return e;
+}
+Pruefergebnis Abgelehnt(Feldablehnung ablehnung) { return Abgelehnt(ablehnung.feld, std::move(ablehnung.meldung)); }
 
 class Uebernahme {
 public:
@@ -55,7 +60,7 @@ private:
 Pruefergebnis Uebernahme::Werkstueck() {
     // The dimension option decides what the dialog offers, so it is read first.
     bool ohneAbmessung = false;
-    if (auto fehler = Schalter(Feld::OhneAbmessung, ohneAbmessung)) return {std::move(fehler)};
+    if (auto fehler = Schalter(Feld::OhneAbmessung, ohneAbmessung)) return Abgelehnt(std::move(*fehler));
     WerkstueckPuffer& v = s_.puffer.werkstueck = WerkstueckOeffnen(s_);
     const auto& radius = t_[Feld::Radius];
     const auto& abmessung = t_[Feld::Abmessung];
@@ -93,7 +98,7 @@ Pruefergebnis Uebernahme::Saugnapf() {
         if (!PruefeInt(Felder::MinAnzahlSauger, texte.MinAnzahlSauger, anzahl.Wert, anzahl.Text).angenommen ||
             Zeichenzahl(texte.MinAnzahlSauger) > static_cast<std::size_t>(Felder::MinAnzahlSauger.MaxLength))
             return Abgelehnt(Feld::MinAnzahlSauger, std::string(Felder::MinAnzahlSauger.Meldung));
-        return {std::move(auswahl)};
+        return Abgelehnt(std::move(*auswahl));
     }
     return SaugnapfBestaetigen(s_, v, texte, speicher_);
 }
@@ -126,7 +131,7 @@ Pruefergebnis Uebernahme::Optionen() {
     bool ohne[4] = {};
     const Feld felder[4] = {Feld::OhnePumpe, Feld::OhneAbmessung, Feld::OhneFlach, Feld::OhneBalg};
     for (int i = 0; i < 4; ++i)
-        if (auto fehler = Schalter(felder[i], ohne[i])) return {std::move(fehler)};
+        if (auto fehler = Schalter(felder[i], ohne[i])) return Abgelehnt(std::move(*fehler));
     return OptionenBestaetigen(s_, {!ohne[0], !ohne[1], !ohne[2], !ohne[3]});
 }
 
@@ -172,7 +177,8 @@ Pruefergebnis Uebernahme::Notizen() {
 }  // namespace
 
 Pruefergebnis AnwendungUebernehmen(Sitzung& sitzung, const Anwendungstexte& texte, Pruefspeicher* speicher) {
-    Uebernahme u(sitzung, texte, speicher);
+    Pruefspeicher eigener;
+    Uebernahme u(sitzung, texte, speicher ? speicher : &eigener);
     Pruefergebnis gesamt;
     for (auto schritt : {&Uebernahme::Werkstueck, &Uebernahme::Saugnapf, &Uebernahme::Technik, &Uebernahme::Leitung,
                          &Uebernahme::Optionen, &Uebernahme::Vorgabe, &Uebernahme::Pumpe, &Uebernahme::Notizen}) {

@@ -33,6 +33,7 @@ struct Anwendungstexte {
 // and a text longer than its field can hold is refused with the field's
 // message. Returns the first refusal; the steps before it stay written, as
 // in the window. Does not recalculate.
+// A caller that takes over many applications passes one speicher for all.
 Pruefergebnis AnwendungUebernehmen(Sitzung& sitzung, const Anwendungstexte& texte, Pruefspeicher* speicher = nullptr);
 
 }  // namespace grepton

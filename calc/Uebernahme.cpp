@@ -183,8 +183,8 @@ public:
     }
     // A text longer than the field can hold was never typed into it.
     bool Real(Feld f, const RealFeld& feld, std::string_view eingabe, Feldpuffer<double>& puffer) {
-        if (ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, feld.Meldung, true);
-        if (!speicher_) return Gezaehlt(PruefeReal(feld, eingabe, puffer.Wert, puffer.Text), f, feld.Meldung);
+        if (speicher_ && ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, feld.Meldung, true);
+        if (!speicher_) return Gezaehlt(PruefeReal(feld, eingabe, puffer.Wert, puffer.Text), f, feld.Meldung, puffer.Text);
         auto& e = (*speicher_)[f];
         if (!e.belegt || e.eingabe != eingabe) {
             e.belegt = true;
@@ -194,13 +194,13 @@ public:
             e.piep = p.piep;
         }
         if (e.angenommen) puffer = {e.wert, e.text};
-        return Gezaehlt({e.angenommen, e.piep}, f, feld.Meldung);
+        return Gezaehlt({e.angenommen, e.piep}, f, feld.Meldung, e.text);
     }
     template <typename Ganzzahl>
     bool Int(Feld f, const IntFeld& feld, std::string_view eingabe, Feldpuffer<Ganzzahl>& puffer,
              std::string_view meldung) {
-        if (ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, meldung, true);
-        return Gezaehlt(PruefeInt(feld, eingabe, puffer.Wert, puffer.Text), f, meldung);
+        if (speicher_ && ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, meldung, true);
+        return Gezaehlt(PruefeInt(feld, eingabe, puffer.Wert, puffer.Text), f, meldung, puffer.Text);
     }
     template <typename Ganzzahl>
     bool Int(Feld f, const IntFeld& feld, std::string_view eingabe, Feldpuffer<Ganzzahl>& puffer) {
@@ -214,8 +214,9 @@ private:
         return eingabe.size() > static_cast<std::size_t>(maxLength) &&
                Zeichenzahl(eingabe) > static_cast<std::size_t>(maxLength);
     }
-    bool Gezaehlt(Pruefung p, Feld f, std::string_view meldung) {
+    bool Gezaehlt(Pruefung p, Feld f, std::string_view meldung, const std::string& text) {
         if (p.piep) ++ergebnis.piepe;
+        if (p.angenommen && !speicher_) ergebnis.angezeigt.emplace_back(f, text);
         return p.angenommen || Ablehnen(f, meldung, true);
     }
     Pruefspeicher* speicher_;

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Anzeige.h"
 #include "CalcState.h"
@@ -109,13 +111,19 @@ struct Pruefergebnis {
     std::optional<Feldablehnung> ablehnung;
     int piepe = 0;                // texts that were no number; the window beeps once for each
     bool silikonHinweis = false;  // tell the user that the temperature now requires silicone
+    // Without a Pruefspeicher (the window): the fields accepted before a
+    // refusal with the texts they now show (canonical for real fields).
+    std::vector<std::pair<Feld, std::string>> angezeigt;
 
     bool angenommen() const { return !ablehnung; }
 };
 
-// Remembers the last check of each real field, for callers that check many
-// applications whose texts repeat (a batch): the conversion and the
-// canonical text are then made once per distinct text.
+// How texts from outside the window are checked: a text longer than its
+// field can hold (a window's field never takes one by typing) is refused
+// with the field's message; and the last check of each real field is
+// remembered, for callers that check many applications whose texts repeat
+// (a batch), so that the conversion and the canonical text are made once
+// per distinct text.
 class Pruefspeicher {
 public:
     struct Eintrag {

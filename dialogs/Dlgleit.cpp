@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dlgleit.h"
 
+#include <array>
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -118,6 +120,8 @@ void TDlgLeitungen::ButtonOKClick() {
         const auto& [edit, text] =
             felder[static_cast<int>(e.ablehnung->feld) - static_cast<int>(Feld::Leitungsdurchmesser)];
         fehler = e.ablehnung->bereich;
+        const std::array<TZahlEdit*, 3> edits{efLeitungsdurchmesser, efLeitungslaenge, efBehaeltervolumen};
+        AngezeigtSetzen(e, Feld::Leitungsdurchmesser, edits);
         ErgebnisZeigen(e, edit, *text);
         return;
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dlgsaug.h"
 
+#include <array>
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -198,6 +200,9 @@ void TDlgSaugnapf::ButtonOKClick() {
         accept();
         return;
     }
+    // Fields in Feld order from MinAnzahlSauger; the choices have no edit.
+    const std::array<TZahlEdit*, 5> edits{efMinAnzahlSauger, nullptr, nullptr, efReibungsfaktor, efMinHub};
+    AngezeigtSetzen(e, Feld::MinAnzahlSauger, edits);
     switch (e.ablehnung->feld) {
     case Feld::MinAnzahlSauger:
         fehler = true;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dlgtech.h"
 
+#include <array>
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -231,6 +233,8 @@ void TDlgTechnischeDaten::ButtonOKClick() {
             {efAx, &puffer.Ax.Text},         {efAy, &puffer.Ay.Text}};
         const auto& [edit, text] = felder[static_cast<int>(e.ablehnung->feld) - static_cast<int>(Feld::Vakuum)];
         fehler = true;
+        const std::array<TZahlEdit*, 6> edits{efVakuum, efBetriebsdruck, efLuftdruck, efSFaktor, efAx, efAy};
+        AngezeigtSetzen(e, Feld::Vakuum, edits);
         ErgebnisZeigen(e, edit, *text);
         return;
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dlgwerk.h"
 
+#include <array>
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -155,6 +157,8 @@ void TDlgWerkstueck::ButtonOKClick() {
                                                                    {efAbmessung, &puffer.Abmessung.Text}};
         const auto& [edit, text] = felder[static_cast<int>(e.ablehnung->feld) - static_cast<int>(Feld::Masse)];
         fehler = e.ablehnung->bereich;
+        const std::array<TZahlEdit*, 4> edits{efMasse, efTemperatur, efRadius, efAbmessung};
+        AngezeigtSetzen(e, Feld::Masse, edits);
         ErgebnisZeigen(e, edit, *text);
         return;
     }
