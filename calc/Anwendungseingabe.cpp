@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <tuple>
 #include <utility>
-#include <string>
 
 #include "Eingabefeld.h"
 #include "Zahltext.h"
@@ -75,8 +75,12 @@ Pruefergebnis Uebernahme::Werkstueck() {
 
 Pruefergebnis Uebernahme::Saugnapf() {
     SaugnapfPuffer& v = s_.puffer.saugnapf = SaugnapfOeffnen(s_);
-    SaugnapfTexte texte{Text(Feld::MinAnzahlSauger, v.MinAnzahlSauger.Text), v.Nitril,   v.Horizontal, v.Vertikal,
-                        t_[Feld::Reibungsfaktor], Text(Feld::MinHub, v.MinHub.Text)};
+    SaugnapfTexte texte{Text(Feld::MinAnzahlSauger, v.MinAnzahlSauger.Text),
+                        v.Nitril,
+                        v.Horizontal,
+                        v.Vertikal,
+                        t_[Feld::Reibungsfaktor],
+                        Text(Feld::MinHub, v.MinHub.Text)};
     std::optional<Feldablehnung> auswahl;
     if (const auto& werkstoff = t_[Feld::Werkstoff]) {
         if (*werkstoff == "nitrile" || *werkstoff == "silicone")
@@ -112,9 +116,12 @@ Pruefergebnis Uebernahme::Technik() {
     bool keinPiep = false;
     const Vakuumfeld feld = VakuumNachDruck(StrToReal(Felder::Betriebsdruck, druck, keinPiep), v.Vakuum.Wert, false);
     if (feld.zahl && *feld.zahl != v.Vakuum.Wert) vakuum = gekuerzt = GanzzahlText(*feld.zahl);
-    const TechnikTexte texte{Text(Feld::Vakuum, vakuum),     druck,
-                             Text(Feld::Luftdruck, v.Luftdruck.Text), Text(Feld::SFaktor, v.SFaktor.Text),
-                             Text(Feld::Ax, v.Ax.Text),       Text(Feld::Ay, v.Ay.Text)};
+    const TechnikTexte texte{Text(Feld::Vakuum, vakuum),
+                             druck,
+                             Text(Feld::Luftdruck, v.Luftdruck.Text),
+                             Text(Feld::SFaktor, v.SFaktor.Text),
+                             Text(Feld::Ax, v.Ax.Text),
+                             Text(Feld::Ay, v.Ay.Text)};
     return TechnikBestaetigen(s_, v, texte, speicher_);
 }
 

@@ -41,11 +41,31 @@ enum class Feld : std::uint8_t {
 inline constexpr std::size_t FeldAnzahl = static_cast<std::size_t>(Feld::Notiz) + 1;
 
 inline constexpr std::array<std::string_view, FeldAnzahl> FeldNamen{
-    "mass",          "temperature",   "curved-radius",        "dimension",     "ignore-dimension",
-    "min-cups",      "material",      "direction",            "friction",      "min-stroke",
-    "vacuum",        "operating-pressure", "atmospheric-pressure", "safety-factor", "ax",
-    "ay",            "tube-diameter", "tube-length",          "reservoir",     "pump",
-    "no-pump",       "no-flat",       "no-bellows",           "cup",           "note",
+    "mass",
+    "temperature",
+    "curved-radius",
+    "dimension",
+    "ignore-dimension",
+    "min-cups",
+    "material",
+    "direction",
+    "friction",
+    "min-stroke",
+    "vacuum",
+    "operating-pressure",
+    "atmospheric-pressure",
+    "safety-factor",
+    "ax",
+    "ay",
+    "tube-diameter",
+    "tube-length",
+    "reservoir",
+    "pump",
+    "no-pump",
+    "no-flat",
+    "no-bellows",
+    "cup",
+    "note",
 };
 
 constexpr std::string_view FeldName(Feld feld) { return FeldNamen[static_cast<std::size_t>(feld)]; }

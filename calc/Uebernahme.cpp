@@ -130,8 +130,11 @@ void VorgabeUebernehmen(CalcState& s, Anzeige& a, std::optional<SaugerArt> art, 
 WerkstueckPuffer WerkstueckOeffnen(const Sitzung& sitzung) {
     const CalcState& c = sitzung.calc;
     const Eingabepanels& p = sitzung.anzeige.eingabe;
-    WerkstueckPuffer v{{c.Masse, p.kfMasse}, {c.Temperatur, p.kfTemperatur}, {RadiusEben, {}},
-                       {c.Abmessung, p.kfAbmessung}, c.OberflaecheEben};
+    WerkstueckPuffer v{{c.Masse, p.kfMasse},
+                       {c.Temperatur, p.kfTemperatur},
+                       {RadiusEben, {}},
+                       {c.Abmessung, p.kfAbmessung},
+                       c.OberflaecheEben};
     if (!c.OberflaecheEben) v.Radius = {c.Radius, p.kfRadius};
     return v;
 }
@@ -140,7 +143,9 @@ SaugnapfPuffer SaugnapfOeffnen(const Sitzung& sitzung) {
     const CalcState& c = sitzung.calc;
     const Eingabepanels& p = sitzung.anzeige.eingabe;
     return {{c.MinAnzahlSauger, p.kfMinAnzahlSauger},
-            {c.Reibungsfaktor, c.LastVertikal ? p.kfReibungsfaktor : std::string()},
+            // Without vertical lifting the field opens empty, its last accepted text kept.
+            c.LastVertikal ? Feldpuffer<double>{c.Reibungsfaktor, p.kfReibungsfaktor}
+                           : sitzung.puffer.saugnapf.Reibungsfaktor,
             {c.MinHub, p.kfMinHub},
             c.WerkstoffNBR,
             c.LastHorizontal,
@@ -150,8 +155,13 @@ SaugnapfPuffer SaugnapfOeffnen(const Sitzung& sitzung) {
 TechnikPuffer TechnikOeffnen(const Sitzung& sitzung) {
     const CalcState& c = sitzung.calc;
     const Eingabepanels& p = sitzung.anzeige.eingabe;
-    return {{c.Vakuum, p.kfVakuum}, {c.Betriebsdruck, p.kfBetriebsdruck}, {c.Luftdruck, p.kfLuftdruck},
-            {c.SFaktor, p.kfSFaktor}, {c.Ax, p.kfAx},  {c.Ay, p.kfAy}, false};
+    return {{c.Vakuum, p.kfVakuum},
+            {c.Betriebsdruck, p.kfBetriebsdruck},
+            {c.Luftdruck, p.kfLuftdruck},
+            {c.SFaktor, p.kfSFaktor},
+            {c.Ax, p.kfAx},
+            {c.Ay, p.kfAy},
+            false};
 }
 
 LeitungPuffer LeitungOeffnen(const Sitzung& sitzung) {
@@ -184,7 +194,8 @@ public:
     // A text longer than the field can hold was never typed into it.
     bool Real(Feld f, const RealFeld& feld, std::string_view eingabe, Feldpuffer<double>& puffer) {
         if (speicher_ && ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, feld.Meldung, true);
-        if (!speicher_) return Gezaehlt(PruefeReal(feld, eingabe, puffer.Wert, puffer.Text), f, feld.Meldung, puffer.Text);
+        if (!speicher_)
+            return Gezaehlt(PruefeReal(feld, eingabe, puffer.Wert, puffer.Text), f, feld.Meldung, puffer.Text);
         auto& e = (*speicher_)[f];
         if (!e.belegt || e.eingabe != eingabe) {
             e.belegt = true;

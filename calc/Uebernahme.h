@@ -111,8 +111,8 @@ struct Pruefergebnis {
     std::optional<Feldablehnung> ablehnung;
     int piepe = 0;                // texts that were no number; the window beeps once for each
     bool silikonHinweis = false;  // tell the user that the temperature now requires silicone
-    // Without a Pruefspeicher (the window): the fields accepted before a
-    // refusal with the texts they now show (canonical for real fields).
+    // Without a Pruefspeicher (the window): the fields accepted, up to a
+    // refusal, with the texts they now show (canonical for real fields).
     std::vector<std::pair<Feld, std::string>> angezeigt;
 
     bool angenommen() const { return !ablehnung; }
@@ -153,7 +153,7 @@ struct WerkstueckTexte {
     std::string_view Masse;
     std::string_view Temperatur;
     bool Eben;
-    std::optional<std::string_view> Radius;     // required when curved
+    std::optional<std::string_view> Radius;  // required when curved
     std::optional<std::string_view> Abmessung;
     bool AbmessungBeruecksichtigen;  // the dimension is taken over only then
 };

@@ -12,8 +12,8 @@
 
 #include "Optionen.h"
 #include "SaugerAuslegen.h"
-#include "Uebernahme.h"
 #include "Sitzung.h"
+#include "Uebernahme.h"
 
 namespace grepton::cli {
 

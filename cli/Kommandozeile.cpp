@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Kommandozeile.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <utility>
 
-#include "Eingaberegeln.h"
 #include "Eingabefeld.h"
+#include "Eingaberegeln.h"
 #include "Fallrechner.h"
 #include "SaugerKatalog.h"
 #include "Stapel.h"
@@ -294,7 +294,8 @@ std::string Hilfetext() {
             text += angabe.gruppe;
             text += ":\n";
         }
-        HilfeZeile(text, angabe.name, angabe.argument, angabe.hilfe.empty() ? Erzeugt(angabe.name, katalog) : std::string(angabe.hilfe));
+        HilfeZeile(text, angabe.name, angabe.argument,
+                   angabe.hilfe.empty() ? Erzeugt(angabe.name, katalog) : std::string(angabe.hilfe));
     }
     text += "\nProgram:\n";
     for (const auto& p : Programmoptionen)

@@ -112,6 +112,9 @@ void TDlgLeitungen::ButtonOKClick() {
     const std::string d = StdText(efLeitungsdurchmesser->text()), l = StdText(efLeitungslaenge->text()),
                       v = StdText(efBehaeltervolumen->text());
     const Pruefergebnis e = LeitungBestaetigen(sitzung, puffer, {d, l, v});
+    // The fields checked show their accepted texts, as each check leaves them.
+    const std::array<TZahlEdit*, 3> edits{efLeitungsdurchmesser, efLeitungslaenge, efBehaeltervolumen};
+    AngezeigtSetzen(e, Feld::Leitungsdurchmesser, edits);
     if (e.ablehnung) {
         const std::pair<TZahlEdit*, const std::string*> felder[] = {
             {efLeitungsdurchmesser, &puffer.Leitungsdurchmesser.Text},
@@ -120,8 +123,6 @@ void TDlgLeitungen::ButtonOKClick() {
         const auto& [edit, text] =
             felder[static_cast<int>(e.ablehnung->feld) - static_cast<int>(Feld::Leitungsdurchmesser)];
         fehler = e.ablehnung->bereich;
-        const std::array<TZahlEdit*, 3> edits{efLeitungsdurchmesser, efLeitungslaenge, efBehaeltervolumen};
-        AngezeigtSetzen(e, Feld::Leitungsdurchmesser, edits);
         ErgebnisZeigen(e, edit, *text);
         return;
     }

@@ -20,7 +20,6 @@ class TDlgLeitungen final : public QDialog {
 public:
     TDlgLeitungen(Sitzung& sitzung, QWidget* owner);
 
-
 private:
     void FormCreate();
     void ButtonOKClick();
@@ -29,7 +28,7 @@ private:
 
     Sitzung& sitzung;
     LeitungPuffer& puffer;  // kept with the session
-    bool fehler = false;  // the last field check failed
+    bool fehler = false;    // the last field check failed
     TRealEdit* efLeitungsdurchmesser;
     QLabel* lEmpfehlungId;
     TIntEdit* efLeitungslaenge;

@@ -191,18 +191,19 @@ void TDlgSaugnapf::sbMinAnzahlSaugerDownClick() {
 void TDlgSaugnapf::ButtonOKClick() {
     const std::string anzahl = StdText(efMinAnzahlSauger->text()), reibung = StdText(efReibungsfaktor->text()),
                       hub = StdText(efMinHub->text());
-    const Pruefergebnis e = SaugnapfBestaetigen(
-        sitzung, puffer,
-        {anzahl, puffer.Nitril, puffer.Horizontal, puffer.Vertikal,
-         puffer.Vertikal ? std::optional<std::string_view>(reibung) : std::nullopt, hub});
+    const Pruefergebnis e =
+        SaugnapfBestaetigen(sitzung, puffer,
+                            {anzahl, puffer.Nitril, puffer.Horizontal, puffer.Vertikal,
+                             puffer.Vertikal ? std::optional<std::string_view>(reibung) : std::nullopt, hub});
+    // Fields in Feld order from MinAnzahlSauger; the choices have no edit. The
+    // fields checked show their accepted texts.
+    const std::array<TZahlEdit*, 5> edits{efMinAnzahlSauger, nullptr, nullptr, efReibungsfaktor, efMinHub};
+    AngezeigtSetzen(e, Feld::MinAnzahlSauger, edits);
     if (!e.ablehnung) {
         ErgebnisZeigen(e, nullptr, {});
         accept();
         return;
     }
-    // Fields in Feld order from MinAnzahlSauger; the choices have no edit.
-    const std::array<TZahlEdit*, 5> edits{efMinAnzahlSauger, nullptr, nullptr, efReibungsfaktor, efMinHub};
-    AngezeigtSetzen(e, Feld::MinAnzahlSauger, edits);
     switch (e.ablehnung->feld) {
     case Feld::MinAnzahlSauger:
         fehler = true;

@@ -24,7 +24,6 @@ class TDlgSaugnapf final : public QDialog {
 public:
     TDlgSaugnapf(Sitzung& sitzung, QWidget* owner);
 
-
 private:
     void FormCreate();
     void rbNBRClick();
@@ -40,7 +39,7 @@ private:
 
     Sitzung& sitzung;
     SaugnapfPuffer& puffer;  // kept with the session
-    bool fehler = false;  // the last field check failed
+    bool fehler = false;     // the last field check failed
     TIntEdit* efMinAnzahlSauger;
     TSpinButton* sbMinAnzahlSauger;
     QRadioButton* rbNBR;

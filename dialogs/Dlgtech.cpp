@@ -22,7 +22,8 @@
 
 namespace grepton {
 
-TDlgTechnischeDaten::TDlgTechnischeDaten(Sitzung& s, QWidget* owner) : QDialog(owner), sitzung(s), puffer(s.puffer.technik) {
+TDlgTechnischeDaten::TDlgTechnischeDaten(Sitzung& s, QWidget* owner)
+    : QDialog(owner), sitzung(s), puffer(s.puffer.technik) {
     setObjectName(QStringLiteral("DlgTechnischeDaten"));
     setWindowTitle(QStringLiteral("Technical Data"));
 
@@ -226,15 +227,18 @@ void TDlgTechnischeDaten::ButtonOKClick() {
                                  StdText(efAx->text()),        StdText(efAy->text())};
     const Pruefergebnis e =
         TechnikBestaetigen(sitzung, puffer, {texte[0], texte[1], texte[2], texte[3], texte[4], texte[5]});
+    // The fields checked show their accepted texts, as each check leaves them.
+    const std::array<TZahlEdit*, 6> edits{efVakuum, efBetriebsdruck, efLuftdruck, efSFaktor, efAx, efAy};
+    AngezeigtSetzen(e, Feld::Vakuum, edits);
     if (e.ablehnung) {
-        const std::pair<TZahlEdit*, const std::string*> felder[] = {
-            {efVakuum, &puffer.Vakuum.Text}, {efBetriebsdruck, &puffer.Betriebsdruck.Text},
-            {efLuftdruck, &puffer.Luftdruck.Text}, {efSFaktor, &puffer.SFaktor.Text},
-            {efAx, &puffer.Ax.Text},         {efAy, &puffer.Ay.Text}};
+        const std::pair<TZahlEdit*, const std::string*> felder[] = {{efVakuum, &puffer.Vakuum.Text},
+                                                                    {efBetriebsdruck, &puffer.Betriebsdruck.Text},
+                                                                    {efLuftdruck, &puffer.Luftdruck.Text},
+                                                                    {efSFaktor, &puffer.SFaktor.Text},
+                                                                    {efAx, &puffer.Ax.Text},
+                                                                    {efAy, &puffer.Ay.Text}};
         const auto& [edit, text] = felder[static_cast<int>(e.ablehnung->feld) - static_cast<int>(Feld::Vakuum)];
         fehler = true;
-        const std::array<TZahlEdit*, 6> edits{efVakuum, efBetriebsdruck, efLuftdruck, efSFaktor, efAx, efAy};
-        AngezeigtSetzen(e, Feld::Vakuum, edits);
         ErgebnisZeigen(e, edit, *text);
         return;
     }

@@ -21,7 +21,6 @@ class TDlgTechnischeDaten final : public QDialog {
 public:
     TDlgTechnischeDaten(Sitzung& sitzung, QWidget* owner);
 
-
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 

@@ -150,15 +150,16 @@ void TDlgWerkstueck::ButtonOKClick() {
         sitzung, puffer,
         {masse, temperatur, puffer.Eben, puffer.Eben ? std::nullopt : std::optional<std::string_view>(radius),
          mitAbmessung ? std::optional<std::string_view>(abmessung) : std::nullopt, mitAbmessung});
+    // The fields checked show their accepted texts, as each check leaves them.
+    const std::array<TZahlEdit*, 4> edits{efMasse, efTemperatur, efRadius, efAbmessung};
+    AngezeigtSetzen(e, Feld::Masse, edits);
     if (e.ablehnung) {
         const std::pair<TZahlEdit*, const std::string*> felder[] = {{efMasse, &puffer.Masse.Text},
-                                                                   {efTemperatur, &puffer.Temperatur.Text},
-                                                                   {efRadius, &puffer.Radius.Text},
-                                                                   {efAbmessung, &puffer.Abmessung.Text}};
+                                                                    {efTemperatur, &puffer.Temperatur.Text},
+                                                                    {efRadius, &puffer.Radius.Text},
+                                                                    {efAbmessung, &puffer.Abmessung.Text}};
         const auto& [edit, text] = felder[static_cast<int>(e.ablehnung->feld) - static_cast<int>(Feld::Masse)];
         fehler = e.ablehnung->bereich;
-        const std::array<TZahlEdit*, 4> edits{efMasse, efTemperatur, efRadius, efAbmessung};
-        AngezeigtSetzen(e, Feld::Masse, edits);
         ErgebnisZeigen(e, edit, *text);
         return;
     }

@@ -20,7 +20,6 @@ class TDlgWerkstueck final : public QDialog {
 public:
     TDlgWerkstueck(Sitzung& sitzung, QWidget* owner);
 
-
 private:
     void FormCreate();
     void rbEbenClick();
@@ -32,7 +31,7 @@ private:
 
     Sitzung& sitzung;
     WerkstueckPuffer& puffer;  // kept with the session
-    bool fehler = false;  // the last field check failed
+    bool fehler = false;       // the last field check failed
     TRealEdit* efMasse;
     TIntEdit* efTemperatur;
     QRadioButton* rbEben;

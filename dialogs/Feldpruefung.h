@@ -13,7 +13,6 @@
 
 namespace grepton {
 
-
 // On success the accepted value and text replace the buffer's and the field
 // shows that text (canonical for reals, as typed for integers). On failure the
 // field gets the buffer's text back, a text that was no number beeps, and the

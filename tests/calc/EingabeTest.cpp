@@ -231,3 +231,18 @@ TEST(VorgabeUebernehmen, AutomaticKeepsTheLastIndex) {
 
 }  // namespace
 }  // namespace grepton
+
+namespace {
+
+using namespace grepton;
+
+TEST(Notizen, AtMost37CharactersAndNoControlCharacters) {
+    EXPECT_FALSE(NotizAblehnung(std::string(37, 'x')));
+    EXPECT_FALSE(NotizAblehnung("Größe 12 \u00e9"));
+    EXPECT_EQ(NotizAblehnung(std::string(38, 'x')), "a note has at most 37 characters; this one has 38.");
+    for (const char* steuer : {"a\nb", "a\tb", "a\x01", "a\x7f", "a\xc2\x85"})
+        EXPECT_EQ(NotizAblehnung(steuer), "a note cannot hold control characters.") << steuer;
+    EXPECT_EQ(OhneSteuerzeichen("a\nb\tc\x01\xc2\x85\xc3\xa9"), "abc\xc3\xa9");
+}
+
+}  // namespace
