@@ -7,18 +7,23 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Eingaberegeln.h"
 #include "Hilfsfenster.h"
 #include "Sitzung.h"
 
 namespace {
 
-constexpr int NotizLaenge = 37;  // the note lines hold 40, so nothing typed is cut
-
+// The report's note lines hold 40 characters, so nothing typed is cut.
 QLineEdit* Notizfeld(const char* name, const std::string& text, QWidget* parent) {
     auto* feld = new QLineEdit(parent);
     feld->setObjectName(QLatin1String(name));
-    feld->setMaxLength(NotizLaenge);
+    feld->setMaxLength(static_cast<int>(grepton::NotizLaenge));
     feld->setText(QString::fromStdString(text));
+    // Pasted text loses its control characters, which a note cannot hold.
+    QObject::connect(feld, &QLineEdit::textEdited, feld, [feld](const QString& neu) {
+        const std::string ohne = grepton::OhneSteuerzeichen(neu.toStdString());
+        if (ohne.size() != static_cast<std::size_t>(neu.toUtf8().size())) feld->setText(QString::fromStdString(ohne));
+    });
     return feld;
 }
 

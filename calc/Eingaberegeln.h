@@ -24,7 +24,8 @@ inline constexpr std::string_view RadiusEbenText = ">=380";
 double Reibung(bool vertikal, double eingegeben);
 
 // Highest vacuum level (%) that an operating pressure (bar) allows, and the
-// refusal message that names it.
+// refusal message that names it. From VollerDruck on, the field's maximum.
+inline constexpr double VollerDruck = 5.2;
 std::int16_t VakuumMaximum(double betriebsdruck);
 std::string VakuumMeldungFuer(std::int16_t maximum);
 
@@ -45,6 +46,29 @@ inline constexpr std::string_view MeldungTypFehlt = "Please first choose the typ
 // The row (from 1) of the first cup of that type whose diameter text is the
 // given one; 0 when there is none.
 std::int16_t VorgabeZeile(const SaugerKatalog& katalog, SaugerArt art, std::string_view durchmesser);
+
+// A choice given as text that is none of the allowed ones:
+// "\"gegeben\" is not one of <liste>.".
+std::string KeineAuswahl(std::string_view gegeben, std::string_view liste);
+// The presets as text: "flat:6, 8, ... or bellows:10, ...", and the same
+// refusal for a preset that is none of them.
+std::string VorgabeListe(const SaugerKatalog& katalog);
+std::string VorgabeAuswahlMeldung(const SaugerKatalog& katalog, std::string_view gegeben);
+// The diameters of one type, separated by `trenner`.
+std::string Durchmesserliste(const SaugerKatalog& katalog, SaugerArt art, std::string_view trenner);
+// The pumps' order numbers, separated by ", ".
+std::string Pumpenliste(const SaugerKatalog& katalog);
+
+// Notes for the report: three lines of at most 37 characters (counted as the
+// window's edits count them, in UTF-16 units), no control characters.
+inline constexpr std::size_t NotizZeilen = 3;
+inline constexpr std::size_t NotizLaenge = 37;
+std::size_t Zeichenzahl(std::string_view utf8);
+// The refusal of a note line, or none when it is fine.
+std::optional<std::string> NotizAblehnung(std::string_view notiz);
+// The text without its control characters (C0, DEL and C1), as the notes
+// dialog takes pasted text.
+std::string OhneSteuerzeichen(std::string_view utf8);
 
 // Missing entries.
 inline constexpr std::string_view MeldungMasseEingeben = "Please enter the mass !";

@@ -4,6 +4,7 @@
 // window shows. Constructing it is the start-up: catalogue, then defaults.
 #include "Anzeige.h"
 #include "CalcState.h"
+#include "Eingabepuffer.h"
 #include "SaugerKatalog.h"
 
 namespace grepton {
@@ -14,6 +15,8 @@ struct Sitzung {
     CalcState calc;
     SaugerKatalog katalog;
     Anzeige anzeige;
+    // The input dialogs' buffers; each dialog's opening fills its own.
+    Eingabepuffer puffer;
 
     // The order number of the selected pump, empty when none is selected.
     std::string PumpenText() const;
@@ -22,7 +25,8 @@ struct Sitzung {
 // Makes a session that started as a copy of `start` equal to it again after
 // recalculations. Of the catalogue only what a recalculation changes is
 // copied back, each row's suitability and material digit: the rest is
-// constant, and copying it whole costs more than a recalculation.
+// constant, and copying it whole costs more than a recalculation. The
+// dialogs' buffers are left: every opening fills them again.
 void Zuruecksetzen(Sitzung& sitzung, const Sitzung& start);
 
 }  // namespace grepton

@@ -3,14 +3,20 @@
 // What each input dialog writes when its OK has passed every check: the state
 // fields, the summary panels and the sequence flags, in the dialog's order.
 // The dialogs and the command line both end here.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Anzeige.h"
 #include "CalcState.h"
+#include "Eingabepuffer.h"
+#include "Feld.h"
 #include "SaugerKatalog.h"
+#include "Sitzung.h"
 
 namespace grepton {
 
@@ -82,9 +88,130 @@ struct Berechnungsoptionen {
 // The caller has refused both cup types being off (BeideTypenAusgeschlossen).
 void OptionenUebernehmen(CalcState& state, Anzeige& anzeige, const Berechnungsoptionen& o);
 
-// Automatic choice when art is empty; otherwise the row of that type whose
-// diameter text is durchmesser.
-void VorgabeUebernehmen(CalcState& state, Anzeige& anzeige, const SaugerKatalog& katalog, std::optional<SaugerArt> art,
-                        const std::string& durchmesser);
+// Automatic choice when art is empty; otherwise row `zeile` (from 1) of that
+// type, which the caller has found in the catalogue.
+void VorgabeUebernehmen(CalcState& state, Anzeige& anzeige, std::optional<SaugerArt> art, std::int16_t zeile);
+
+// ---------------------------------------------------------------------------
+// The checked entries: one per dialog's OK. Each runs every check of its
+// dialog in the dialog's order and stops at the first refusal, which names
+// the field and its message and writes nothing, not even the buffers. When
+// every check passes, the buffers take the accepted values and texts and the
+// state, the panels and the flags are written as above.
+
+// The first refusal: the field that the window focuses (the option that
+// grepton-calc blames) and its message, "\r" being its line break.
+struct Feldablehnung {
+    Feld feld;
+    std::string meldung;
+    bool bereich = false;  // a range refusal: the field gets its last accepted text back
+};
+
+struct Pruefergebnis {
+    std::optional<Feldablehnung> ablehnung;
+    int piepe = 0;                // texts that were no number; the window beeps once for each
+    bool silikonHinweis = false;  // tell the user that the temperature now requires silicone
+    // Without a Pruefspeicher (the window): the fields accepted, up to a
+    // refusal, with the texts they now show (canonical for real fields).
+    std::vector<std::pair<Feld, std::string>> angezeigt;
+
+    bool angenommen() const { return !ablehnung; }
+};
+
+// How texts from outside the window are checked: a text longer than its
+// field can hold (a window's field never takes one by typing) is refused
+// with the field's message; and the last check of each real field is
+// remembered, for callers that check many applications whose texts repeat
+// (a batch), so that the conversion and the canonical text are made once
+// per distinct text.
+class Pruefspeicher {
+public:
+    struct Eintrag {
+        bool belegt = false;
+        std::string eingabe;
+        bool angenommen = false;
+        bool piep = false;
+        double wert = 0;
+        std::string text;
+    };
+    Eintrag& operator[](Feld feld) { return eintraege_[static_cast<std::size_t>(feld)]; }
+
+private:
+    std::array<Eintrag, FeldAnzahl> eintraege_{};
+};
+
+// The buffers as each dialog's opening fills them from the state and panels.
+WerkstueckPuffer WerkstueckOeffnen(const Sitzung& sitzung);
+SaugnapfPuffer SaugnapfOeffnen(const Sitzung& sitzung);
+TechnikPuffer TechnikOeffnen(const Sitzung& sitzung);
+LeitungPuffer LeitungOeffnen(const Sitzung& sitzung);
+
+// The field texts at OK. A field given as none is not checked (the window's
+// disabled field); a text given for a field that does not apply is checked
+// all the same, and not used.
+struct WerkstueckTexte {
+    std::string_view Masse;
+    std::string_view Temperatur;
+    bool Eben;
+    std::optional<std::string_view> Radius;  // required when curved
+    std::optional<std::string_view> Abmessung;
+    bool AbmessungBeruecksichtigen;  // the dimension is taken over only then
+};
+Pruefergebnis WerkstueckBestaetigen(Sitzung& sitzung, WerkstueckPuffer& puffer, const WerkstueckTexte& texte,
+                                    Pruefspeicher* speicher = nullptr);
+
+struct SaugnapfTexte {
+    std::string_view MinAnzahlSauger;
+    bool Nitril;  // nitrile chosen; refused silently while the temperature requires silicone
+    bool Horizontal;
+    bool Vertikal;
+    std::optional<std::string_view> Reibungsfaktor;  // required when vertical
+    std::string_view MinHub;
+};
+Pruefergebnis SaugnapfBestaetigen(Sitzung& sitzung, SaugnapfPuffer& puffer, const SaugnapfTexte& texte,
+                                  Pruefspeicher* speicher = nullptr);
+
+// The vacuum is checked first, against the maximum of the typed pressure.
+struct TechnikTexte {
+    std::string_view Vakuum;
+    std::string_view Betriebsdruck;
+    std::string_view Luftdruck;
+    std::string_view SFaktor;
+    std::string_view Ax;
+    std::string_view Ay;
+};
+Pruefergebnis TechnikBestaetigen(Sitzung& sitzung, TechnikPuffer& puffer, const TechnikTexte& texte,
+                                 Pruefspeicher* speicher = nullptr);
+
+struct LeitungTexte {
+    std::string_view Leitungsdurchmesser;
+    std::string_view Leitungslaenge;
+    std::string_view Behaeltervolumen;
+};
+Pruefergebnis LeitungBestaetigen(Sitzung& sitzung, LeitungPuffer& puffer, const LeitungTexte& texte,
+                                 Pruefspeicher* speicher = nullptr);
+
+// Refuses both cup types being off (against Feld::OhneBalg).
+Pruefergebnis OptionenBestaetigen(Sitzung& sitzung, const Berechnungsoptionen& optionen);
+
+// The preset dialog's choice: automatic, or a type (none: not chosen yet)
+// and the row (from 1) of the selected diameter.
+struct Vorgabewahl {
+    bool automatisch;
+    std::optional<SaugerArt> art;
+    std::int16_t zeile;
+};
+Pruefergebnis VorgabeBestaetigen(Sitzung& sitzung, const Vorgabewahl& wahl);
+
+// What the vacuum field shows while the operating pressure is typed: the
+// pressure's maximum, the number to show (none: leave the typed text) and
+// whether that number is a cut-back maximum. The accepted vacuum comes back
+// whenever the pressure allows it.
+struct Vakuumfeld {
+    std::int16_t maximum;
+    std::optional<std::int16_t> zahl;
+    bool gekuerzt;
+};
+Vakuumfeld VakuumNachDruck(double betriebsdruck, std::int16_t angenommen, bool gekuerzt);
 
 }  // namespace grepton

@@ -6,6 +6,8 @@
 #include <charconv>
 
 #include "Ergebnistext.h"
+#include "Utf8.h"
+#include "Zahltext.h"
 
 namespace grepton::cli {
 
@@ -87,32 +89,6 @@ void JsonPumpe(std::string& aus, const Fall& fall) {
 }
 
 }  // namespace
-
-std::size_t Utf8Laenge(std::string_view text, std::size_t i) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    std::size_t n = 0;
-    unsigned char min = 0x80;  // smallest second byte, against overlong and surrogate forms
-    unsigned char max = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF)
-        n = 2;
-    else if (b >= 0xE0 && b <= 0xEF) {
-        n = 3;
-        if (b == 0xE0) min = 0xA0;
-        if (b == 0xED) max = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        n = 4;
-        if (b == 0xF0) min = 0x90;
-        if (b == 0xF4) max = 0x8F;
-    } else {
-        return 0;
-    }
-    if (i + n > text.size()) return 0;
-    for (std::size_t k = 1; k < n; ++k) {
-        const auto c = static_cast<unsigned char>(text[i + k]);
-        if (c < (k == 1 ? min : 0x80) || c > (k == 1 ? max : 0xBF)) return 0;
-    }
-    return n;
-}
 
 void JsonText(std::string& aus, std::string_view text) {
     static constexpr char Hex[] = "0123456789abcdef";

@@ -31,9 +31,6 @@ void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile);
 // UTF-8 become U+FFFD.
 void JsonText(std::string& aus, std::string_view text);
 
-// Length of the UTF-8 sequence starting at text[i], 0 when it is not one.
-std::size_t Utf8Laenge(std::string_view text, std::size_t i);
-
 // A CSV field, quoted when it holds a comma, a quote or a line break.
 void CsvFeld(std::string& aus, std::string_view text);
 

@@ -13,6 +13,7 @@
 #include "Optionen.h"
 #include "SaugerAuslegen.h"
 #include "Sitzung.h"
+#include "Uebernahme.h"
 
 namespace grepton::cli {
 
@@ -30,7 +31,7 @@ private:
     std::vector<std::size_t> enden_;
 };
 
-// Invalid input: the option that is blamed (none for a malformed batch row)
+// Invalid input: the field or option that is blamed (none for a malformed batch row)
 // and the message, with "\r" as line break like the dialogs' messages.
 struct Fehler {
     std::optional<Option> option;
@@ -51,23 +52,6 @@ struct Fall {
     Status Ergebnisstatus() const;
 };
 
-// What a case may take over from the ones before. A field check and the
-// vacuum message depend on their text or maximum alone, a field left out
-// opens with the same text in every case, and batches repeat values.
-struct Wiederverwendung {
-    struct Pruefung {
-        bool belegt = false;
-        std::string eingabe;
-        bool angenommen = false;
-        double wert = 0;
-        std::string text;
-    };
-    std::array<Pruefung, OptionAnzahl> realfelder;        // the last check of each real field
-    std::array<std::string, OptionAnzahl> ganzzahltexte;  // the last accepted text of each integer field
-    std::int16_t vakuumMaximum = -1;
-    std::string vakuumMeldung;  // the message for vakuumMaximum
-};
-
 class Fallrechner {
 public:
     // Each case starts from the state after start-up.
@@ -76,7 +60,9 @@ public:
 private:
     const Sitzung vorlage_;
     Fall fall_;  // its session starts as a copy of vorlage_
-    Wiederverwendung wiederverwendung_;
+    // Batches repeat values: each distinct text of a real field is converted
+    // and formatted once.
+    Pruefspeicher pruefspeicher_;
 };
 
 }  // namespace grepton::cli

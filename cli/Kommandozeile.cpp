@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Kommandozeile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <utility>
 
+#include "Eingabefeld.h"
+#include "Eingaberegeln.h"
 #include "Fallrechner.h"
+#include "SaugerKatalog.h"
 #include "Stapel.h"
 #include "Zahltext.h"
 
@@ -15,19 +19,19 @@ namespace grepton::cli {
 
 namespace {
 
-using Ablehnung = std::optional<std::string>;
+using Einwand = std::optional<std::string>;
 
 struct Programmoption {
     std::string_view name;
     std::string_view argument;  // empty for a flag
     std::string_view hilfe;
     // Takes the value (empty for a flag); returns the message of a refusal.
-    Ablehnung (*setzen)(Aufruf& aufruf, std::string_view wert);
+    Einwand (*setzen)(Aufruf& aufruf, std::string_view wert);
 };
 
 constexpr std::string_view Zweimal = "given more than once.";
 
-Ablehnung FormatSetzen(Aufruf& aufruf, std::string_view wert) {
+Einwand FormatSetzen(Aufruf& aufruf, std::string_view wert) {
     if (aufruf.format) return std::string(Zweimal);
     constexpr std::pair<std::string_view, Format> Formate[] = {
         {"text", Format::Text}, {"json", Format::Json}, {"csv", Format::Csv}};
@@ -40,26 +44,12 @@ Ablehnung FormatSetzen(Aufruf& aufruf, std::string_view wert) {
     return "\"" + std::string(wert) + "\" is not one of text, json, csv.";
 }
 
-constexpr std::size_t NotizAnzahl = 3;
-constexpr std::size_t NotizLaenge = 37;  // what the notes dialog's edits accept
-
-// The length as the notes dialog's edits count it: UTF-16 units, a byte that
-// is no UTF-8 counting as the one replacement character it becomes.
-std::size_t Zeichenzahl(std::string_view text) {
-    std::size_t zahl = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t n = static_cast<unsigned char>(text[i]) < 0x80 ? 1 : Utf8Laenge(text, i);
-        zahl += n == 4 ? 2 : 1;
-        i += n == 0 ? 1 : n;
-    }
-    return zahl;
-}
-
-Ablehnung NotizSetzen(Aufruf& aufruf, std::string_view wert) {
-    if (aufruf.notizen.size() == NotizAnzahl) return "given more than three times.";
-    if (const std::size_t zahl = Zeichenzahl(wert); zahl > NotizLaenge)
-        return "a note has at most 37 characters; this one has " + GanzzahlText(static_cast<std::int64_t>(zahl)) + ".";
-    aufruf.notizen.push_back(wert);
+Einwand NotizSetzen(Aufruf& aufruf, std::string_view wert) {
+    auto& notizen = aufruf.auftrag.notizen;
+    const auto frei = std::find(notizen.begin(), notizen.end(), std::nullopt);
+    if (frei == notizen.end()) return "given more than three times.";
+    if (auto einwand = NotizAblehnung(wert)) return einwand;
+    *frei = wert;
     return std::nullopt;
 }
 
@@ -74,7 +64,7 @@ constexpr Programmoption Programmoptionen[] = {
      "without dashes (mass, dimension, ...), an\n"
      "empty cell leaves the option out, a flag\n"
      "column holds 1 or 0",
-     [](Aufruf& a, std::string_view wert) -> Ablehnung {
+     [](Aufruf& a, std::string_view wert) -> Einwand {
          if (a.stapel) return std::string(Zweimal);
          a.stapel = wert;
          return std::nullopt;
@@ -84,22 +74,19 @@ constexpr Programmoption Programmoptionen[] = {
      "grepton prints it, to the PDF file FILE.pdf,\n"
      "even when the calculation refuses; not with\n"
      "--batch",
-     [](Aufruf& a, std::string_view wert) -> Ablehnung {
+     [](Aufruf& a, std::string_view wert) -> Einwand {
          if (a.bericht) return std::string(Zweimal);
          a.bericht = wert;
          return std::nullopt;
      }},
-    {"note", "TEXT",
-     "a note line for the report, at most 37\n"
-     "characters; up to three times, with --report",
-     NotizSetzen},
+    {"note", "TEXT", "", NotizSetzen},  // its help names the notes' length: NotizHilfe
     {"help", "", "show this help and exit",
-     [](Aufruf& a, std::string_view) -> Ablehnung {
+     [](Aufruf& a, std::string_view) -> Einwand {
          a.hilfe = true;
          return std::nullopt;
      }},
     {"version", "", "show the version and exit",
-     [](Aufruf& a, std::string_view) -> Ablehnung {
+     [](Aufruf& a, std::string_view) -> Einwand {
          a.version = true;
          return std::nullopt;
      }},
@@ -121,11 +108,56 @@ std::variant<Aufruf, Bedienfehler> Pruefen(Aufruf aufruf) {
                 return Bedienfehler{Strich(angabe.name) + ": not with --batch; give it as a column of the batch."};
         if (aufruf.bericht) return Bedienfehler{"--report: not with --batch."};
     }
-    if (!aufruf.notizen.empty() && !aufruf.bericht) return Bedienfehler{"--note: only with --report."};
+    if (aufruf.auftrag.notizen[0] && !aufruf.bericht) return Bedienfehler{"--note: only with --report."};
     return aufruf;
 }
 
 constexpr std::size_t Spalte = 32;
+constexpr std::size_t HilfeBreite = 45;
+
+// The words of `text` in lines of at most HilfeBreite characters.
+std::string Umbrochen(std::string_view text) {
+    std::string aus;
+    std::size_t zeile = 0;
+    while (!text.empty()) {
+        const std::size_t ende = std::min(text.find(' '), text.size());
+        const std::string_view wort = text.substr(0, ende);
+        if (zeile > 0 && zeile + 1 + wort.size() > HilfeBreite) {
+            aus += '\n';
+            zeile = 0;
+        } else if (zeile > 0) {
+            aus += ' ';
+            ++zeile;
+        }
+        aus += wort;
+        zeile += wort.size();
+        text.remove_prefix(std::min(ende + 1, text.size()));
+    }
+    return aus;
+}
+
+std::string Zahl(std::int64_t wert) { return GanzzahlText(wert); }
+
+// The help texts that name catalogue facts and rules, made from them.
+std::string Erzeugt(std::string_view name, const SaugerKatalog& katalog) {
+    if (name == FeldName(Feld::Vakuum))
+        return "vacuum level, " + Zahl(Felder::Vakuum.MinWert) + " to " + Zahl(Felder::Vakuum.MaxWert) +
+               " % (default 60); below\n" + FestkommaText(VollerDruck, 1) + " bar the maximum is lower (" +
+               Zahl(VakuumMaximum(3)) + " at 3 bar,\n" + Zahl(VakuumMaximum(4)) + " at 4, " + Zahl(VakuumMaximum(5)) +
+               " at 5) and the default is lowered\nto it";
+    if (name == FeldName(Feld::Pumpe)) {
+        const auto& namen = katalog.PumpenNamen;
+        std::string text = "vacuum pump " + namen[0] + " (default)";
+        for (std::size_t i = 1; i < namen.size(); ++i) text += ", " + namen[i];
+        return Umbrochen(text + ", or its position 1 to " + Zahl(static_cast<std::int64_t>(namen.size())));
+    }
+    if (name == FeldName(Feld::Vorgabe))
+        return "prescribe the cup of that type and diameter\n" +
+               Umbrochen("D mm: flat " + Durchmesserliste(katalog, SaugerArt::Flach, " ") + ", bellows " +
+                         Durchmesserliste(katalog, SaugerArt::Balg, " "));
+    return Umbrochen("a note line for the report, at most " + Zahl(static_cast<std::int64_t>(NotizLaenge)) +
+                     " characters; up to three times, with --report");
+}
 
 void HilfeZeile(std::string& text, std::string_view name, std::string_view argument, std::string_view hilfe) {
     std::string links = "  " + Strich(name);
@@ -145,13 +177,10 @@ void HilfeZeile(std::string& text, std::string_view name, std::string_view argum
 
 constexpr int EinAusgabefehler = 1;
 
-// The report of the case, with the notes; also of a refused calculation,
+// The report of the case, whose session holds the notes; also of a refused calculation,
 // whose output panels are empty.
 int BerichtSchreiben(const Aufruf& aufruf, const Fall& fall, Berichtschreiber& schreiber, std::ostream& fehler) {
-    Sitzung sitzung = fall.sitzung;
-    std::string* zeilen[NotizAnzahl] = {&sitzung.calc.Notiz1, &sitzung.calc.Notiz2, &sitzung.calc.Notiz3};
-    for (std::size_t i = 0; i < aufruf.notizen.size(); ++i) *zeilen[i] = aufruf.notizen[i];
-    if (const auto misslungen = schreiber.Schreiben(*aufruf.bericht, sitzung)) {
+    if (const auto misslungen = schreiber.Schreiben(*aufruf.bericht, fall.sitzung)) {
         fehler << "grepton-calc: --report: " << *misslungen << '\n';
         return EinAusgabefehler;
     }
@@ -241,14 +270,16 @@ std::variant<Aufruf, Bedienfehler> AufrufLesen(std::span<const std::string_view>
             auto& text = aufruf.auftrag[*option];
             if (text) return Bedienfehler{Strich(name) + ": " + std::string(Zweimal)};
             text = argument.empty() ? "1" : *wert;
-        } else if (auto ablehnung = programmoption->setzen(aufruf, wert.value_or(""))) {
-            return Bedienfehler{Strich(name) + ": " + *ablehnung};
+        } else if (auto einwand = programmoption->setzen(aufruf, wert.value_or(""))) {
+            return Bedienfehler{Strich(name) + ": " + *einwand};
         }
     }
     return Pruefen(std::move(aufruf));
 }
 
 std::string Hilfetext() {
+    SaugerKatalog katalog;
+    KatalogFuellen(katalog);
     std::string text = "Usage: grepton-calc --mass KG [OPTION]...\n"
                        "       grepton-calc --batch FILE [--format csv|json|text]\n"
                        "\n"
@@ -263,10 +294,12 @@ std::string Hilfetext() {
             text += angabe.gruppe;
             text += ":\n";
         }
-        HilfeZeile(text, angabe.name, angabe.argument, angabe.hilfe);
+        HilfeZeile(text, angabe.name, angabe.argument,
+                   angabe.hilfe.empty() ? Erzeugt(angabe.name, katalog) : std::string(angabe.hilfe));
     }
     text += "\nProgram:\n";
-    for (const auto& p : Programmoptionen) HilfeZeile(text, p.name, p.argument, p.hilfe);
+    for (const auto& p : Programmoptionen)
+        HilfeZeile(text, p.name, p.argument, p.hilfe.empty() ? Erzeugt(p.name, katalog) : std::string(p.hilfe));
     text += "\n"
             "Exit status: 0 a cup was found; 3 the calculation refused (its message\n"
             "is the last one shown); 2 invalid input or usage (the field's message on\n"

@@ -19,11 +19,10 @@ namespace grepton::cli {
 // What one call asks for. Options that are not part of an application are
 // members here, each with a row in the program-option table.
 struct Aufruf {
-    Auftrag auftrag;
+    Auftrag auftrag;  // with the report's note lines
     std::optional<Format> format;
     std::optional<std::string_view> stapel;   // "-" for standard input
     std::optional<std::string_view> bericht;  // the report's file
-    std::vector<std::string_view> notizen;    // its note lines, at most three
     bool hilfe = false;
     bool version = false;
 };

@@ -18,12 +18,7 @@ constexpr std::array<Optionsangabe, OptionAnzahl> Anwendungsoptionen{{
     {Option::Lastangriff, "direction", "horizontal|vertical|both", "lifting direction (default horizontal)", ""},
     {Option::Reibungsfaktor, "friction", "MU", "friction coefficient, 0.1 to 0.9; required\nwith vertical or both", ""},
     {Option::MinHub, "min-stroke", "MM", "minimum stroke of cup, 0 to 38 mm (default 0)", ""},
-    {Option::Vakuum, "vacuum", "PCT",
-     "vacuum level, 1 to 87 % (default 60); below\n"
-     "5.2 bar the maximum is lower (46 at 3 bar,\n"
-     "66 at 4, 84 at 5) and the default is lowered\n"
-     "to it",
-     "Technical data"},
+    {Option::Vakuum, "vacuum", "PCT", "", "Technical data"},
     {Option::Betriebsdruck, "operating-pressure", "BAR", "operating pressure, 3 to 6 bar (default 6)", ""},
     {Option::Luftdruck, "atmospheric-pressure", "MBAR", "atmospheric pressure, 1 to 1300 mbar\n(default 1013)", ""},
     {Option::SFaktor, "safety-factor", "S", "safety factor, 1.5 to 9.9 (default 2)", ""},
@@ -34,26 +29,20 @@ constexpr std::array<Optionsangabe, OptionAnzahl> Anwendungsoptionen{{
     {Option::Leitungslaenge, "tube-length", "MM",
      "total length of tubes, 0 to 10000 mm, whole\nmm (default 0); needs --tube-diameter", ""},
     {Option::Behaeltervolumen, "reservoir", "L", "reservoir volume, 0 to 30 litres (default 0)", ""},
-    {Option::Pumpe, "pump", "MODEL",
-     "vacuum pump R/94102/10 (default), R/94102/20,\n"
-     "R/94102/30, R/94102/60, R/94102/90,\n"
-     "R/94102/120, or its position 1 to 6",
-     "Calculation"},
+    {Option::Pumpe, "pump", "MODEL", "", "Calculation"},
     {Option::OhnePumpe, "no-pump", "", "do not calculate the vacuum pump", ""},
     {Option::OhneFlach, "no-flat", "", "do not determine flat cups (not together with\n--no-bellows)", ""},
     {Option::OhneBalg, "no-bellows", "", "do not determine bellows cups", ""},
-    {Option::Vorgabe, "cup", "flat:D|bellows:D",
-     "prescribe the cup of that type and diameter\n"
-     "D mm: flat 6 8 10 15 20 25 30 40 50 80 120\n"
-     "150, bellows 10 15 20 30 40 50 75 110 150",
-     ""},
+    {Option::Vorgabe, "cup", "flat:D|bellows:D", "", ""},
 }};
 
 namespace {
-// Angabe() indexes the table by the option.
+// Angabe() indexes the table by the option; the names are the fields' names.
 constexpr bool NachOptionGeordnet() {
     for (std::size_t i = 0; i < Anwendungsoptionen.size(); ++i)
-        if (static_cast<std::size_t>(Anwendungsoptionen[i].option) != i) return false;
+        if (static_cast<std::size_t>(Anwendungsoptionen[i].option) != i ||
+            Anwendungsoptionen[i].name != FeldName(Anwendungsoptionen[i].option))
+            return false;
     return true;
 }
 static_assert(NachOptionGeordnet());

@@ -8,41 +8,21 @@
 #include <optional>
 #include <string_view>
 
+#include "Anwendungseingabe.h"
+#include "Feld.h"
+
 namespace grepton::cli {
 
-enum class Option : std::uint8_t {
-    Masse,
-    Temperatur,
-    Radius,
-    Abmessung,
-    OhneAbmessung,
-    MinAnzahlSauger,
-    Werkstoff,
-    Lastangriff,
-    Reibungsfaktor,
-    MinHub,
-    Vakuum,
-    Betriebsdruck,
-    Luftdruck,
-    SFaktor,
-    Ax,
-    Ay,
-    Leitungsdurchmesser,
-    Leitungslaenge,
-    Behaeltervolumen,
-    Pumpe,
-    OhnePumpe,
-    OhneFlach,
-    OhneBalg,
-    Vorgabe,
-};
+// The options are the application's fields, named as in calc; a note is a
+// program option.
+using Option = Feld;
 inline constexpr std::size_t OptionAnzahl = static_cast<std::size_t>(Option::Vorgabe) + 1;
 
 struct Optionsangabe {
     Option option;
-    std::string_view name;      // without the leading dashes; also the batch column
+    std::string_view name;      // without the leading dashes; also the batch column (FeldName)
     std::string_view argument;  // empty for a flag
-    std::string_view hilfe;     // "\n" starts a continuation line
+    std::string_view hilfe;     // "\n" starts a continuation line; empty: made from the catalogue and rules
     std::string_view gruppe;    // heading of the help section this option opens
 };
 
@@ -53,11 +33,6 @@ std::optional<Option> OptionNamens(std::string_view name);
 
 // The texts given for one application, exactly as typed. A flag is given
 // with the text "1" (the batch also allows "0", meaning not given).
-struct Auftrag {
-    std::array<std::optional<std::string_view>, OptionAnzahl> texte{};
-
-    std::optional<std::string_view>& operator[](Option o) { return texte[static_cast<std::size_t>(o)]; }
-    const std::optional<std::string_view>& operator[](Option o) const { return texte[static_cast<std::size_t>(o)]; }
-};
+using Auftrag = Anwendungstexte;
 
 }  // namespace grepton::cli

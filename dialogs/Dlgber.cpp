@@ -61,13 +61,13 @@ void TDlgBerechnung::FormCreate() {
 }
 
 void TDlgBerechnung::ButtonOKClick() {
-    if (BeideTypenAusgeschlossen(cbFlachsaugnapf->isChecked(), cbBalgsaugnapf->isChecked())) {
-        ZeigeHinweis(this, QText(MeldungBeideTypen));
+    const Pruefergebnis e =
+        OptionenBestaetigen(sitzung, {cbVakuumpumpe->isChecked(), cbWerkstueckabmessung->isChecked(),
+                                      cbFlachsaugnapf->isChecked(), cbBalgsaugnapf->isChecked()});
+    if (e.ablehnung) {
+        ZeigeHinweis(this, QText(e.ablehnung->meldung));
         return;
     }
-    OptionenUebernehmen(sitzung.calc, sitzung.anzeige,
-                        {cbVakuumpumpe->isChecked(), cbWerkstueckabmessung->isChecked(), cbFlachsaugnapf->isChecked(),
-                         cbBalgsaugnapf->isChecked()});
     accept();
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dlgleit.h"
 
+#include <array>
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,14 +21,7 @@
 
 namespace grepton {
 
-TDlgLeitungen::Dialogvariablen& TDlgLeitungen::Variablen() {
-    static Dialogvariablen variablen;
-    return variablen;
-}
-
-void TDlgLeitungen::VariablenZuruecksetzen() { Variablen() = {}; }
-
-TDlgLeitungen::TDlgLeitungen(Sitzung& s, QWidget* owner) : QDialog(owner), sitzung(s) {
+TDlgLeitungen::TDlgLeitungen(Sitzung& s, QWidget* owner) : QDialog(owner), sitzung(s), puffer(s.puffer.leitung) {
     setObjectName(QStringLiteral("DlgLeitungen"));
     setWindowTitle(QStringLiteral("Vacuum Line"));
 
@@ -102,15 +97,11 @@ TDlgLeitungen::TDlgLeitungen(Sitzung& s, QWidget* owner) : QDialog(owner), sitzu
 }
 
 void TDlgLeitungen::FormCreate() {
-    const CalcState& c = sitzung.calc;
+    puffer = LeitungOeffnen(sitzung);
     const Eingabepanels& p = sitzung.anzeige.eingabe;
-    Dialogvariablen& v = Variablen();
     efLeitungsdurchmesser->setText(QText(p.kfLeitungsdurchmesser));
-    v.Leitungsdurchmesser = {c.Leitungsdurchmesser, p.kfLeitungsdurchmesser};
     efLeitungslaenge->setText(QText(p.kfLeitungslaenge));
-    v.Leitungslaenge = {c.Leitungslaenge, p.kfLeitungslaenge};
     efBehaeltervolumen->setText(QText(p.kfBehaeltervolumen));
-    v.Behaeltervolumen = {c.Behaeltervolumen, p.kfBehaeltervolumen};
     const PumpenDaten* pumpe = PumpeAnPosition(sitzung.anzeige.CBoxPumpe);
     lEmpfehlungId->setText(pumpe ? QText(GanzzahlText(GanzzahlGerundet(pumpe->MinLeitungsdurchmesser))) : QString());
     lEmpfehlungId->adjustSize();
@@ -118,20 +109,24 @@ void TDlgLeitungen::FormCreate() {
 }
 
 void TDlgLeitungen::ButtonOKClick() {
-    Dialogvariablen& v = Variablen();
-    if (!PruefeRealEdit(*efLeitungsdurchmesser, Felder::Leitungsdurchmesser.Meldung, v.Leitungsdurchmesser, v.Fehler))
-        return;
-    if (!PruefeIntEdit(*efLeitungslaenge, Felder::Leitungslaenge.Meldung, v.Leitungslaenge, v.Fehler)) return;
-    if (!PruefeRealEdit(*efBehaeltervolumen, Felder::Behaeltervolumen.Meldung, v.Behaeltervolumen, v.Fehler)) return;
-    if (const auto fehlt = LeitungPruefen(v.Leitungsdurchmesser.Wert, v.Leitungslaenge.Wert)) {
-        TZahlEdit* feld =
-            *fehlt == Leitungsfehler::LaengeFehlt ? static_cast<TZahlEdit*>(efLeitungslaenge) : efLeitungsdurchmesser;
-        feld->MessageWithHint(this, QText(Leitungsmeldung(*fehlt)), QStringLiteral("Information"));
+    const std::string d = StdText(efLeitungsdurchmesser->text()), l = StdText(efLeitungslaenge->text()),
+                      v = StdText(efBehaeltervolumen->text());
+    const Pruefergebnis e = LeitungBestaetigen(sitzung, puffer, {d, l, v});
+    // The fields checked show their accepted texts, as each check leaves them.
+    const std::array<TZahlEdit*, 3> edits{efLeitungsdurchmesser, efLeitungslaenge, efBehaeltervolumen};
+    AngezeigtSetzen(e, Feld::Leitungsdurchmesser, edits);
+    if (e.ablehnung) {
+        const std::pair<TZahlEdit*, const std::string*> felder[] = {
+            {efLeitungsdurchmesser, &puffer.Leitungsdurchmesser.Text},
+            {efLeitungslaenge, &puffer.Leitungslaenge.Text},
+            {efBehaeltervolumen, &puffer.Behaeltervolumen.Text}};
+        const auto& [edit, text] =
+            felder[static_cast<int>(e.ablehnung->feld) - static_cast<int>(Feld::Leitungsdurchmesser)];
+        fehler = e.ablehnung->bereich;
+        ErgebnisZeigen(e, edit, *text);
         return;
     }
-    LeitungenUebernehmen(sitzung.calc, sitzung.anzeige.eingabe,
-                         {v.Leitungsdurchmesser.Wert, v.Leitungsdurchmesser.Text, v.Leitungslaenge.Wert,
-                          v.Leitungslaenge.Text, v.Behaeltervolumen.Wert, v.Behaeltervolumen.Text});
+    ErgebnisZeigen(e, nullptr, {});
     accept();
 }
 

@@ -20,17 +20,6 @@ class TDlgLeitungen final : public QDialog {
 public:
     TDlgLeitungen(Sitzung& sitzung, QWidget* owner);
 
-    // What the dialog keeps for the whole run of the program.
-    struct Dialogvariablen {
-        Feldpuffer<double> Leitungsdurchmesser;
-        Feldpuffer<std::int32_t> Leitungslaenge;
-        Feldpuffer<double> Behaeltervolumen;
-        bool Fehler = false;
-    };
-    static Dialogvariablen& Variablen();
-    // Back to the state at program start (for tests).
-    static void VariablenZuruecksetzen();
-
 private:
     void FormCreate();
     void ButtonOKClick();
@@ -38,6 +27,8 @@ private:
     void ButtonHilfeClick();
 
     Sitzung& sitzung;
+    LeitungPuffer& puffer;  // kept with the session
+    bool fehler = false;    // the last field check failed
     TRealEdit* efLeitungsdurchmesser;
     QLabel* lEmpfehlungId;
     TIntEdit* efLeitungslaenge;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dlgsaug.h"
 
+#include <array>
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -22,14 +24,7 @@
 
 namespace grepton {
 
-TDlgSaugnapf::Dialogvariablen& TDlgSaugnapf::Variablen() {
-    static Dialogvariablen variablen;
-    return variablen;
-}
-
-void TDlgSaugnapf::VariablenZuruecksetzen() { Variablen() = {}; }
-
-TDlgSaugnapf::TDlgSaugnapf(Sitzung& s, QWidget* owner) : QDialog(owner), sitzung(s) {
+TDlgSaugnapf::TDlgSaugnapf(Sitzung& s, QWidget* owner) : QDialog(owner), sitzung(s), puffer(s.puffer.saugnapf) {
     setObjectName(QStringLiteral("DlgSaugnapf"));
     setWindowTitle(QStringLiteral("Suction cup"));
 
@@ -150,27 +145,21 @@ TDlgSaugnapf::TDlgSaugnapf(Sitzung& s, QWidget* owner) : QDialog(owner), sitzung
 }
 
 void TDlgSaugnapf::FormCreate() {
+    puffer = SaugnapfOeffnen(sitzung);
     const CalcState& c = sitzung.calc;
     const Eingabepanels& p = sitzung.anzeige.eingabe;
-    Dialogvariablen& v = Variablen();
     efMinAnzahlSauger->setText(QText(p.kfMinAnzahlSauger));
-    v.MinAnzahlSauger = {c.MinAnzahlSauger, p.kfMinAnzahlSauger};
     (c.WerkstoffNBR ? rbNBR : rbSilikon)->setChecked(true);
-    v.Nitril = c.WerkstoffNBR;
     rbNBR->setEnabled(!c.TemperaturSilikon);
     cbHorizontal->setChecked(c.LastHorizontal);
-    v.Horizontal = c.LastHorizontal;
     cbVertikal->setChecked(c.LastVertikal);
     ReibungSchalten(c.LastVertikal);
-    v.Vertikal = c.LastVertikal;
     if (c.LastVertikal) {
         efReibungsfaktor->setText(QText(p.kfReibungsfaktor));
-        v.Reibungsfaktor.Text = p.kfReibungsfaktor;
     } else {
         efReibungsfaktor->setText(QString());
     }
     efMinHub->setText(QText(p.kfMinHub));
-    v.MinHub = {c.MinHub, p.kfMinHub};
     efMinAnzahlSauger->setFocus();
 }
 
@@ -180,49 +169,62 @@ void TDlgSaugnapf::ReibungSchalten(bool ein) {
     efReibungsfaktor->setEnabled(ein);
 }
 
-void TDlgSaugnapf::rbNBRClick() { Variablen().Nitril = true; }
+void TDlgSaugnapf::rbNBRClick() { puffer.Nitril = true; }
 
-void TDlgSaugnapf::rbSilikonClick() { Variablen().Nitril = false; }
+void TDlgSaugnapf::rbSilikonClick() { puffer.Nitril = false; }
 
-void TDlgSaugnapf::cbHorizontalClick() { Variablen().Horizontal = cbHorizontal->isChecked(); }
+void TDlgSaugnapf::cbHorizontalClick() { puffer.Horizontal = cbHorizontal->isChecked(); }
 
 void TDlgSaugnapf::cbVertikalClick() {
     ReibungSchalten(cbVertikal->isChecked());
-    Variablen().Vertikal = cbVertikal->isChecked();
+    puffer.Vertikal = cbVertikal->isChecked();
 }
 
 void TDlgSaugnapf::sbMinAnzahlSaugerUpClick() {
-    Dialogvariablen& v = Variablen();
-    SchrittIntEdit(*efMinAnzahlSauger, Felder::MinAnzahlSauger.Meldung, v.MinAnzahlSauger, v.Fehler, +1);
+    SchrittIntEdit(*efMinAnzahlSauger, Felder::MinAnzahlSauger.Meldung, puffer.MinAnzahlSauger, fehler, +1);
 }
 
 void TDlgSaugnapf::sbMinAnzahlSaugerDownClick() {
-    Dialogvariablen& v = Variablen();
-    SchrittIntEdit(*efMinAnzahlSauger, Felder::MinAnzahlSauger.Meldung, v.MinAnzahlSauger, v.Fehler, -1);
+    SchrittIntEdit(*efMinAnzahlSauger, Felder::MinAnzahlSauger.Meldung, puffer.MinAnzahlSauger, fehler, -1);
 }
 
 void TDlgSaugnapf::ButtonOKClick() {
-    Dialogvariablen& v = Variablen();
-    if (!PruefeIntEdit(*efMinAnzahlSauger, Felder::MinAnzahlSauger.Meldung, v.MinAnzahlSauger, v.Fehler)) return;
-    if (!v.Horizontal && !v.Vertikal) {
-        ZeigeHinweis(this, QText(MeldungRichtungFehlt));
-        cbHorizontal->setFocus();
+    const std::string anzahl = StdText(efMinAnzahlSauger->text()), reibung = StdText(efReibungsfaktor->text()),
+                      hub = StdText(efMinHub->text());
+    const Pruefergebnis e =
+        SaugnapfBestaetigen(sitzung, puffer,
+                            {anzahl, puffer.Nitril, puffer.Horizontal, puffer.Vertikal,
+                             puffer.Vertikal ? std::optional<std::string_view>(reibung) : std::nullopt, hub});
+    // Fields in Feld order from MinAnzahlSauger; the choices have no edit. The
+    // fields checked show their accepted texts.
+    const std::array<TZahlEdit*, 5> edits{efMinAnzahlSauger, nullptr, nullptr, efReibungsfaktor, efMinHub};
+    AngezeigtSetzen(e, Feld::MinAnzahlSauger, edits);
+    if (!e.ablehnung) {
+        ErgebnisZeigen(e, nullptr, {});
+        accept();
         return;
     }
-    if (v.Vertikal) {
-        if (efReibungsfaktor->text().isEmpty()) {
-            ZeigeHinweis(this, QText(MeldungReibungFehlt));
-            efReibungsfaktor->setFocus();
-            return;
+    switch (e.ablehnung->feld) {
+    case Feld::MinAnzahlSauger:
+        fehler = true;
+        ErgebnisZeigen(e, efMinAnzahlSauger, puffer.MinAnzahlSauger.Text);
+        break;
+    case Feld::MinHub:
+        fehler = true;
+        ErgebnisZeigen(e, efMinHub, puffer.MinHub.Text);
+        break;
+    case Feld::Reibungsfaktor:
+        if (e.ablehnung->bereich) {
+            fehler = true;
+            ErgebnisZeigen(e, efReibungsfaktor, puffer.Reibungsfaktor.Text);
+            break;
         }
-        if (!PruefeRealEdit(*efReibungsfaktor, Felder::Reibungsfaktor.Meldung, v.Reibungsfaktor, v.Fehler)) return;
+        [[fallthrough]];
+    default:
+        // The missing direction or friction: a plain message, then the focus.
+        ZeigeHinweis(this, QText(e.ablehnung->meldung));
+        (e.ablehnung->feld == Feld::Lastangriff ? static_cast<QWidget*>(cbHorizontal) : efReibungsfaktor)->setFocus();
     }
-    if (!PruefeRealEdit(*efMinHub, Felder::MinHub.Meldung, v.MinHub, v.Fehler)) return;
-
-    SaugnapfUebernehmen(sitzung.calc, sitzung.anzeige.eingabe,
-                        {v.MinAnzahlSauger.Wert, v.MinAnzahlSauger.Text, v.Nitril, v.Horizontal, v.Vertikal,
-                         v.Reibungsfaktor.Wert, v.Reibungsfaktor.Text, v.MinHub.Wert, v.MinHub.Text});
-    accept();
 }
 
 void TDlgSaugnapf::ButtonAbbrechenClick() {

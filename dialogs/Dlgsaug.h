@@ -24,21 +24,6 @@ class TDlgSaugnapf final : public QDialog {
 public:
     TDlgSaugnapf(Sitzung& sitzung, QWidget* owner);
 
-    // What the dialog keeps for the whole run of the program. The friction
-    // pair is refilled on opening only while vertical lifting is chosen.
-    struct Dialogvariablen {
-        Feldpuffer<std::int16_t> MinAnzahlSauger;
-        bool Nitril = false;
-        bool Horizontal = false;
-        bool Vertikal = false;
-        Feldpuffer<double> Reibungsfaktor;
-        Feldpuffer<double> MinHub;
-        bool Fehler = false;
-    };
-    static Dialogvariablen& Variablen();
-    // Back to the state at program start (for tests).
-    static void VariablenZuruecksetzen();
-
 private:
     void FormCreate();
     void rbNBRClick();
@@ -53,6 +38,8 @@ private:
     void ReibungSchalten(bool ein);
 
     Sitzung& sitzung;
+    SaugnapfPuffer& puffer;  // kept with the session
+    bool fehler = false;     // the last field check failed
     TIntEdit* efMinAnzahlSauger;
     TSpinButton* sbMinAnzahlSauger;
     QRadioButton* rbNBR;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dlgtech.h"
 
+#include <array>
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -20,14 +22,8 @@
 
 namespace grepton {
 
-TDlgTechnischeDaten::Dialogvariablen& TDlgTechnischeDaten::Variablen() {
-    static Dialogvariablen variablen;
-    return variablen;
-}
-
-void TDlgTechnischeDaten::VariablenZuruecksetzen() { Variablen() = {}; }
-
-TDlgTechnischeDaten::TDlgTechnischeDaten(Sitzung& s, QWidget* owner) : QDialog(owner), sitzung(s) {
+TDlgTechnischeDaten::TDlgTechnischeDaten(Sitzung& s, QWidget* owner)
+    : QDialog(owner), sitzung(s), puffer(s.puffer.technik) {
     setObjectName(QStringLiteral("DlgTechnischeDaten"));
     setWindowTitle(QStringLiteral("Technical Data"));
 
@@ -132,7 +128,7 @@ TDlgTechnischeDaten::TDlgTechnischeDaten(Sitzung& s, QWidget* owner) : QDialog(o
     GruppenFett(*this);
 
     connect(efBetriebsdruck, &QLineEdit::textChanged, this, &TDlgTechnischeDaten::efBetriebsdruckChange);
-    connect(efVakuum, &QLineEdit::textEdited, this, [this] { vakuumGekuerzt = false; });
+    connect(efVakuum, &QLineEdit::textEdited, this, [this] { puffer.VakuumGekuerzt = false; });
     efVakuum->installEventFilter(this);
     connect(sbVakuum, &TSpinButton::UpClick, this, &TDlgTechnischeDaten::sbVakuumUpClick);
     connect(sbVakuum, &TSpinButton::DownClick, this, &TDlgTechnischeDaten::sbVakuumDownClick);
@@ -151,21 +147,13 @@ TDlgTechnischeDaten::TDlgTechnischeDaten(Sitzung& s, QWidget* owner) : QDialog(o
 }
 
 void TDlgTechnischeDaten::FormCreate() {
-    const CalcState& c = sitzung.calc;
-    const Eingabepanels& p = sitzung.anzeige.eingabe;
-    Dialogvariablen& v = Variablen();
-    efVakuum->setText(QText(p.kfVakuum));
-    v.Vakuum = {c.Vakuum, p.kfVakuum};
-    efBetriebsdruck->setText(QText(p.kfBetriebsdruck));  // a changed text runs the pressure rule
-    v.Betriebsdruck = {c.Betriebsdruck, p.kfBetriebsdruck};
-    efLuftdruck->setText(QText(p.kfLuftdruck));
-    v.Luftdruck = {c.Luftdruck, p.kfLuftdruck};
-    efSFaktor->setText(QText(p.kfSFaktor));
-    v.SFaktor = {c.SFaktor, p.kfSFaktor};
-    efAx->setText(QText(p.kfAx));
-    v.Ax = {c.Ax, p.kfAx};
-    efAy->setText(QText(p.kfAy));
-    v.Ay = {c.Ay, p.kfAy};
+    puffer = TechnikOeffnen(sitzung);
+    efVakuum->setText(QText(puffer.Vakuum.Text));
+    efBetriebsdruck->setText(QText(puffer.Betriebsdruck.Text));  // a changed text runs the pressure rule
+    efLuftdruck->setText(QText(puffer.Luftdruck.Text));
+    efSFaktor->setText(QText(puffer.SFaktor.Text));
+    efAx->setText(QText(puffer.Ax.Text));
+    efAy->setText(QText(puffer.Ay.Text));
     // The message names the maximum in force now, also when an earlier
     // opening ended with Quit after a change of the pressure.
     sitzung.calc.VakuumMeldung = VakuumMeldungFuer(static_cast<std::int16_t>(efVakuum->MaxWert()));
@@ -173,22 +161,13 @@ void TDlgTechnischeDaten::FormCreate() {
 }
 
 void TDlgTechnischeDaten::efBetriebsdruckChange() {
-    Dialogvariablen& v = Variablen();
     const double p = efBetriebsdruck->StrToReal(efBetriebsdruck->text());
-    v.Betriebsdruck.Wert = p;
-    const std::int16_t maximum = VakuumMaximum(p);
-    // A vacuum cut back by a lower pressure reappears once the pressure allows
-    // it again, also below full pressure: passing through an empty pressure
-    // text while retyping it must not leave the vacuum at the cut value.
-    if (maximum == Felder::Vakuum.MaxWert || (vakuumGekuerzt && maximum > v.Vakuum.Wert)) {
-        efVakuum->setNumber(v.Vakuum.Wert);
-        vakuumGekuerzt = false;
-    } else if (maximum <= v.Vakuum.Wert) {
-        efVakuum->setNumber(maximum);
-        vakuumGekuerzt = true;
-    }
-    efVakuum->setMaxWert(maximum);
-    sitzung.calc.VakuumMeldung = VakuumMeldungFuer(maximum);
+    puffer.Betriebsdruck.Wert = p;
+    const Vakuumfeld feld = VakuumNachDruck(p, puffer.Vakuum.Wert, puffer.VakuumGekuerzt);
+    if (feld.zahl) efVakuum->setNumber(*feld.zahl);
+    puffer.VakuumGekuerzt = feld.gekuerzt;
+    efVakuum->setMaxWert(feld.maximum);
+    sitzung.calc.VakuumMeldung = VakuumMeldungFuer(feld.maximum);
 }
 
 // Leaving the vacuum field for another control of the dialog checks it,
@@ -207,60 +186,63 @@ bool TDlgTechnischeDaten::eventFilter(QObject* ziel, QEvent* ereignis) {
 }
 
 void TDlgTechnischeDaten::efVakuumExit() {
-    Dialogvariablen& v = Variablen();
-    PruefeIntEdit(*efVakuum, sitzung.calc.VakuumMeldung, v.Vakuum, v.Fehler);
+    PruefeIntEdit(*efVakuum, sitzung.calc.VakuumMeldung, puffer.Vakuum, fehler);
 }
 
 void TDlgTechnischeDaten::VakuumSchritt(int richtung) {
-    Dialogvariablen& v = Variablen();
-    if (SchrittIntEdit(*efVakuum, sitzung.calc.VakuumMeldung, v.Vakuum, v.Fehler, richtung))
-        v.Vakuum.Wert = static_cast<std::int16_t>(efVakuum->Number());
+    if (SchrittIntEdit(*efVakuum, sitzung.calc.VakuumMeldung, puffer.Vakuum, fehler, richtung))
+        puffer.Vakuum.Wert = static_cast<std::int16_t>(efVakuum->Number());
 }
 
 void TDlgTechnischeDaten::sbVakuumUpClick() { VakuumSchritt(+1); }
 void TDlgTechnischeDaten::sbVakuumDownClick() { VakuumSchritt(-1); }
 
 void TDlgTechnischeDaten::BetriebsdruckSchritt(double schritt) {
-    Dialogvariablen& v = Variablen();
     efBetriebsdruck->setFocus();
-    SchrittRealEdit(*efBetriebsdruck, Felder::Betriebsdruck.Meldung, v.Betriebsdruck, v.Fehler, schritt);
+    SchrittRealEdit(*efBetriebsdruck, Felder::Betriebsdruck.Meldung, puffer.Betriebsdruck, fehler, schritt);
 }
 
 void TDlgTechnischeDaten::sbBetriebsdruckUpClick() { BetriebsdruckSchritt(+0.1); }
 void TDlgTechnischeDaten::sbBetriebsdruckDownClick() { BetriebsdruckSchritt(-0.1); }
 
 void TDlgTechnischeDaten::sbLuftdruckUpClick() {
-    Dialogvariablen& v = Variablen();
-    SchrittIntEdit(*efLuftdruck, Felder::Luftdruck.Meldung, v.Luftdruck, v.Fehler, +1);
+    SchrittIntEdit(*efLuftdruck, Felder::Luftdruck.Meldung, puffer.Luftdruck, fehler, +1);
 }
 
 void TDlgTechnischeDaten::sbLuftdruckDownClick() {
-    Dialogvariablen& v = Variablen();
-    SchrittIntEdit(*efLuftdruck, Felder::Luftdruck.Meldung, v.Luftdruck, v.Fehler, -1);
+    SchrittIntEdit(*efLuftdruck, Felder::Luftdruck.Meldung, puffer.Luftdruck, fehler, -1);
 }
 
 void TDlgTechnischeDaten::sbSFaktorUpClick() {
-    Dialogvariablen& v = Variablen();
-    SchrittRealEdit(*efSFaktor, Felder::SFaktor.Meldung, v.SFaktor, v.Fehler, +0.1);
+    SchrittRealEdit(*efSFaktor, Felder::SFaktor.Meldung, puffer.SFaktor, fehler, +0.1);
 }
 
 void TDlgTechnischeDaten::sbSFaktorDownClick() {
-    Dialogvariablen& v = Variablen();
-    SchrittRealEdit(*efSFaktor, Felder::SFaktor.Meldung, v.SFaktor, v.Fehler, -0.1);
+    SchrittRealEdit(*efSFaktor, Felder::SFaktor.Meldung, puffer.SFaktor, fehler, -0.1);
 }
 
 void TDlgTechnischeDaten::ButtonOKClick() {
-    Dialogvariablen& v = Variablen();
-    if (!PruefeIntEdit(*efVakuum, sitzung.calc.VakuumMeldung, v.Vakuum, v.Fehler)) return;
-    if (!PruefeRealEdit(*efBetriebsdruck, Felder::Betriebsdruck.Meldung, v.Betriebsdruck, v.Fehler)) return;
-    if (!PruefeIntEdit(*efLuftdruck, Felder::Luftdruck.Meldung, v.Luftdruck, v.Fehler)) return;
-    if (!PruefeRealEdit(*efSFaktor, Felder::SFaktor.Meldung, v.SFaktor, v.Fehler)) return;
-    if (!PruefeRealEdit(*efAx, Felder::Ax.Meldung, v.Ax, v.Fehler)) return;
-    if (!PruefeRealEdit(*efAy, Felder::Ay.Meldung, v.Ay, v.Fehler)) return;
-    TechnischeDatenUebernehmen(sitzung.calc, sitzung.anzeige.eingabe,
-                               {v.Vakuum.Wert, v.Vakuum.Text, v.Betriebsdruck.Wert, v.Betriebsdruck.Text,
-                                v.Luftdruck.Wert, v.Luftdruck.Text, v.SFaktor.Wert, v.SFaktor.Text, v.Ax.Wert,
-                                v.Ax.Text, v.Ay.Wert, v.Ay.Text});
+    const std::string texte[] = {StdText(efVakuum->text()),    StdText(efBetriebsdruck->text()),
+                                 StdText(efLuftdruck->text()), StdText(efSFaktor->text()),
+                                 StdText(efAx->text()),        StdText(efAy->text())};
+    const Pruefergebnis e =
+        TechnikBestaetigen(sitzung, puffer, {texte[0], texte[1], texte[2], texte[3], texte[4], texte[5]});
+    // The fields checked show their accepted texts, as each check leaves them.
+    const std::array<TZahlEdit*, 6> edits{efVakuum, efBetriebsdruck, efLuftdruck, efSFaktor, efAx, efAy};
+    AngezeigtSetzen(e, Feld::Vakuum, edits);
+    if (e.ablehnung) {
+        const std::pair<TZahlEdit*, const std::string*> felder[] = {{efVakuum, &puffer.Vakuum.Text},
+                                                                    {efBetriebsdruck, &puffer.Betriebsdruck.Text},
+                                                                    {efLuftdruck, &puffer.Luftdruck.Text},
+                                                                    {efSFaktor, &puffer.SFaktor.Text},
+                                                                    {efAx, &puffer.Ax.Text},
+                                                                    {efAy, &puffer.Ay.Text}};
+        const auto& [edit, text] = felder[static_cast<int>(e.ablehnung->feld) - static_cast<int>(Feld::Vakuum)];
+        fehler = true;
+        ErgebnisZeigen(e, edit, *text);
+        return;
+    }
+    ErgebnisZeigen(e, nullptr, {});
     accept();
 }
 

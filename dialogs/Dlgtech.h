@@ -21,20 +21,6 @@ class TDlgTechnischeDaten final : public QDialog {
 public:
     TDlgTechnischeDaten(Sitzung& sitzung, QWidget* owner);
 
-    // What the dialog keeps for the whole run of the program.
-    struct Dialogvariablen {
-        Feldpuffer<std::int16_t> Vakuum;
-        Feldpuffer<double> Betriebsdruck;
-        Feldpuffer<std::int16_t> Luftdruck;
-        Feldpuffer<double> SFaktor;
-        Feldpuffer<double> Ax;
-        Feldpuffer<double> Ay;
-        bool Fehler = false;
-    };
-    static Dialogvariablen& Variablen();
-    // Back to the state at program start (for tests).
-    static void VariablenZuruecksetzen();
-
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
@@ -57,9 +43,8 @@ private:
     void BetriebsdruckSchritt(double schritt);
 
     Sitzung& sitzung;
-    // The vacuum field shows a maximum that the pressure rule cut it to, not
-    // what the user entered.
-    bool vakuumGekuerzt = false;
+    TechnikPuffer& puffer;  // kept with the session
+    bool fehler = false;    // the last field check failed
     TIntEdit* efVakuum;
     TSpinButton* sbVakuum;
     TRealEdit* efBetriebsdruck;

@@ -158,13 +158,14 @@ void TDlgVorgabeSaugnapf::ComboBoxDurchmesserEnter() {
 }
 
 void TDlgVorgabeSaugnapf::ButtonOKClick() {
-    const std::optional<SaugerArt> art = GewaehlteArt();
-    if (rbBenutzerdefiniert->isChecked() && !art) {
-        ZeigeHinweis(this, QText(MeldungTypFehlt));
+    // The list holds the type's rows in order, so the selected position is the row.
+    const Pruefergebnis e =
+        VorgabeBestaetigen(sitzung, {!rbBenutzerdefiniert->isChecked(), GewaehlteArt(),
+                                     static_cast<std::int16_t>(ComboBoxDurchmesser->currentIndex() + 1)});
+    if (e.ablehnung) {
+        ZeigeHinweis(this, QText(e.ablehnung->meldung));
         return;
     }
-    VorgabeUebernehmen(sitzung.calc, sitzung.anzeige, sitzung.katalog, rbAutomatisch->isChecked() ? std::nullopt : art,
-                       StdText(ComboBoxDurchmesser->currentText()));
     accept();
 }
 

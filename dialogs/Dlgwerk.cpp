@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dlgwerk.h"
 
+#include <array>
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,14 +21,7 @@
 
 namespace grepton {
 
-TDlgWerkstueck::Dialogvariablen& TDlgWerkstueck::Variablen() {
-    static Dialogvariablen variablen;
-    return variablen;
-}
-
-void TDlgWerkstueck::VariablenZuruecksetzen() { Variablen() = {}; }
-
-TDlgWerkstueck::TDlgWerkstueck(Sitzung& s, QWidget* owner) : QDialog(owner), sitzung(s) {
+TDlgWerkstueck::TDlgWerkstueck(Sitzung& s, QWidget* owner) : QDialog(owner), sitzung(s), puffer(s.puffer.werkstueck) {
     setObjectName(QStringLiteral("DlgWerkstueck"));
     setWindowTitle(QStringLiteral("Handling object"));
 
@@ -108,30 +103,23 @@ TDlgWerkstueck::TDlgWerkstueck(Sitzung& s, QWidget* owner) : QDialog(owner), sit
 }
 
 void TDlgWerkstueck::FormCreate() {
+    puffer = WerkstueckOeffnen(sitzung);
     const CalcState& c = sitzung.calc;
     const Eingabepanels& p = sitzung.anzeige.eingabe;
-    Dialogvariablen& v = Variablen();
     efMasse->setText(QText(p.kfMasse));
-    v.Masse = {c.Masse, p.kfMasse};
     efTemperatur->setText(QText(p.kfTemperatur));
-    v.Temperatur = {c.Temperatur, p.kfTemperatur};
     if (c.OberflaecheEben) {
         RadiusSchalten(false);
-        v.Eben = true;
         rbEben->setChecked(true);
         efRadius->setText(QString());
-        v.Radius = {RadiusEben, {}};
     } else {
         RadiusSchalten(true);
-        v.Eben = false;
         rbGekruemmt->setChecked(true);
         efRadius->setText(QText(p.kfRadius));
-        v.Radius = {c.Radius, p.kfRadius};
     }
     efAbmessung->setEnabled(c.AbmessungBeruecksichtigen);
     if (c.AbmessungBeruecksichtigen) {
         efAbmessung->setText(QText(p.kfAbmessung));
-        v.Abmessung = {c.Abmessung, p.kfAbmessung};
     } else {
         efAbmessung->setText(QStringLiteral("0.0"));
     }
@@ -146,39 +134,37 @@ void TDlgWerkstueck::RadiusSchalten(bool ein) {
 
 void TDlgWerkstueck::rbEbenClick() {
     RadiusSchalten(false);
-    Variablen().Eben = true;
+    puffer.Eben = true;
 }
 
 void TDlgWerkstueck::rbGekruemmtClick() {
     RadiusSchalten(true);
-    Variablen().Eben = false;
+    puffer.Eben = false;
 }
 
 void TDlgWerkstueck::ButtonOKClick() {
-    Dialogvariablen& v = Variablen();
-    const QString information = QStringLiteral("Information");
-    if (!PruefeRealEdit(*efMasse, Felder::Masse.Meldung, v.Masse, v.Fehler)) return;
-    if (v.Masse.Wert == 0) {
-        efMasse->MessageWithHint(this, QText(MeldungMasseEingeben), information);
+    const std::string masse = StdText(efMasse->text()), temperatur = StdText(efTemperatur->text()),
+                      radius = StdText(efRadius->text()), abmessung = StdText(efAbmessung->text());
+    const bool mitAbmessung = sitzung.calc.AbmessungBeruecksichtigen;
+    const Pruefergebnis e = WerkstueckBestaetigen(
+        sitzung, puffer,
+        {masse, temperatur, puffer.Eben, puffer.Eben ? std::nullopt : std::optional<std::string_view>(radius),
+         mitAbmessung ? std::optional<std::string_view>(abmessung) : std::nullopt, mitAbmessung});
+    // The fields checked show their accepted texts, as each check leaves them.
+    const std::array<TZahlEdit*, 4> edits{efMasse, efTemperatur, efRadius, efAbmessung};
+    AngezeigtSetzen(e, Feld::Masse, edits);
+    if (e.ablehnung) {
+        const std::pair<TZahlEdit*, const std::string*> felder[] = {{efMasse, &puffer.Masse.Text},
+                                                                    {efTemperatur, &puffer.Temperatur.Text},
+                                                                    {efRadius, &puffer.Radius.Text},
+                                                                    {efAbmessung, &puffer.Abmessung.Text}};
+        const auto& [edit, text] = felder[static_cast<int>(e.ablehnung->feld) - static_cast<int>(Feld::Masse)];
+        fehler = e.ablehnung->bereich;
+        ErgebnisZeigen(e, edit, *text);
         return;
     }
-    if (!PruefeIntEdit(*efTemperatur, Felder::Temperatur.Meldung, v.Temperatur, v.Fehler)) return;
-    if (!v.Eben) {
-        if (efRadius->text().isEmpty()) {
-            efRadius->MessageWithHint(this, QText(MeldungRadiusEingeben), information);
-            return;
-        }
-        if (!PruefeRealEdit(*efRadius, Felder::Radius.Meldung, v.Radius, v.Fehler)) return;
-    }
-    if (sitzung.calc.AbmessungBeruecksichtigen &&
-        !PruefeRealEdit(*efAbmessung, Felder::Abmessung.Meldung, v.Abmessung, v.Fehler))
-        return;
-
-    const bool silikonHinweis =
-        WerkstueckUebernehmen(sitzung.calc, sitzung.anzeige.eingabe,
-                              {v.Masse.Wert, v.Masse.Text, v.Temperatur.Wert, v.Temperatur.Text, v.Eben, v.Radius.Wert,
-                               v.Radius.Text, v.Abmessung.Wert, v.Abmessung.Text});
-    if (silikonHinweis) ZeigeHinweis(this, QText(MeldungSilikon));
+    ErgebnisZeigen(e, nullptr, {});
+    if (e.silikonHinweis) ZeigeHinweis(this, QText(MeldungSilikon));
     accept();
 }
 

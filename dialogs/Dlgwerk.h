@@ -20,19 +20,6 @@ class TDlgWerkstueck final : public QDialog {
 public:
     TDlgWerkstueck(Sitzung& sitzung, QWidget* owner);
 
-    // What the dialog keeps for the whole run of the program.
-    struct Dialogvariablen {
-        Feldpuffer<double> Masse;
-        Feldpuffer<std::int16_t> Temperatur;
-        Feldpuffer<double> Radius;
-        Feldpuffer<double> Abmessung;
-        bool Eben = false;  // "even" is selected
-        bool Fehler = false;
-    };
-    static Dialogvariablen& Variablen();
-    // Back to the state at program start (for tests).
-    static void VariablenZuruecksetzen();
-
 private:
     void FormCreate();
     void rbEbenClick();
@@ -43,6 +30,8 @@ private:
     void RadiusSchalten(bool ein);
 
     Sitzung& sitzung;
+    WerkstueckPuffer& puffer;  // kept with the session
+    bool fehler = false;       // the last field check failed
     TRealEdit* efMasse;
     TIntEdit* efTemperatur;
     QRadioButton* rbEben;

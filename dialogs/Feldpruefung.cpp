@@ -50,6 +50,23 @@ bool SchrittRealEdit(TRealEdit& edit, std::string_view meldung, Feldpuffer<doubl
     return true;
 }
 
+void AngezeigtSetzen(const Pruefergebnis& ergebnis, Feld erstes, std::span<TZahlEdit* const> felder) {
+    for (const auto& [feld, text] : ergebnis.angezeigt) {
+        const auto i = static_cast<std::size_t>(static_cast<int>(feld) - static_cast<int>(erstes));
+        if (i < felder.size() && felder[i]) felder[i]->setText(QText(text));
+    }
+}
+
+bool ErgebnisZeigen(const Pruefergebnis& ergebnis, TZahlEdit* edit, std::string_view puffertext) {
+    for (int i = 0; i < ergebnis.piepe; ++i) Rueckmeldung::aktuell().Piep();
+    if (!ergebnis.ablehnung || !edit) return ergebnis.angenommen();
+    // A range refusal puts the last accepted text back; the focus and the
+    // message follow in either case.
+    if (ergebnis.ablehnung->bereich) edit->setText(QText(puffertext));
+    edit->MessageWithHint(edit->window(), QText(ergebnis.ablehnung->meldung), QStringLiteral("Information"));
+    return false;
+}
+
 template bool PruefeIntEdit<std::int16_t>(TIntEdit&, std::string_view, Feldpuffer<std::int16_t>&, bool&);
 template bool PruefeIntEdit<std::int32_t>(TIntEdit&, std::string_view, Feldpuffer<std::int32_t>&, bool&);
 template bool SchrittIntEdit<std::int16_t>(TIntEdit&, std::string_view, Feldpuffer<std::int16_t>&, bool&, int);

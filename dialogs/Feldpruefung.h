@@ -2,20 +2,16 @@
 #pragma once
 // The field checks that every input dialog runs on its numeric edits, and the
 // step of a spin button beside such a field.
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "Eingabepuffer.h"
 #include "Intedit1.h"
 #include "Realed1.h"
+#include "Uebernahme.h"
 
 namespace grepton {
-
-// A dialog's memory of one field: the last accepted value and its text.
-template <typename T>
-struct Feldpuffer {
-    T Wert{};
-    std::string Text;
-};
 
 // On success the accepted value and text replace the buffer's and the field
 // shows that text (canonical for reals, as typed for integers). On failure the
@@ -34,5 +30,14 @@ bool SchrittIntEdit(TIntEdit& edit, std::string_view meldung, Feldpuffer<Ganzzah
 // The same for a real field: the buffer's value moves by schritt and the
 // field shows its text.
 bool SchrittRealEdit(TRealEdit& edit, std::string_view meldung, Feldpuffer<double>& feld, bool& fehler, double schritt);
+
+// What an OK shows of a checked entry's result: a beep for each text that
+// was no number; for a refusal on `edit`, its last accepted text back (range
+// refusals only) and the message with the focus on the field, text selected.
+// Returns whether the entry accepted.
+bool ErgebnisZeigen(const Pruefergebnis& ergebnis, TZahlEdit* edit, std::string_view puffertext);
+// The texts of the fields accepted before a refusal; `erstes` is the field
+// of felder[0], the others follow in Feld order.
+void AngezeigtSetzen(const Pruefergebnis& ergebnis, Feld erstes, std::span<TZahlEdit* const> felder);
 
 }  // namespace grepton

@@ -66,10 +66,6 @@ void Eingabetaste() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Retur
 class ProgrammTest : public testing::Test {
 protected:
     ProgrammTest() {
-        TDlgWerkstueck::VariablenZuruecksetzen();
-        TDlgSaugnapf::VariablenZuruecksetzen();
-        TDlgTechnischeDaten::VariablenZuruecksetzen();
-        TDlgLeitungen::VariablenZuruecksetzen();
         AnschluesseHerstellen(fenster, sitzung, druckbefehl);
         fenster.show();
         QApplication::setActiveWindow(&fenster);

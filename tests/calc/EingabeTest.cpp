@@ -217,12 +217,12 @@ TEST(OptionenUebernehmen, StatusIndicatorsFollowTheOptions) {
 
 TEST(VorgabeUebernehmen, AutomaticKeepsTheLastIndex) {
     Sitzung s;
-    VorgabeUebernehmen(s.calc, s.anzeige, s.katalog, SaugerArt::Balg, "20");
+    VorgabeUebernehmen(s.calc, s.anzeige, SaugerArt::Balg, 3);
     EXPECT_TRUE(s.calc.VorgabeBalg);
     EXPECT_FALSE(s.calc.VorgabeFlach);
     EXPECT_EQ(s.calc.VorgabeIndex, 3);
     EXPECT_FALSE(s.anzeige.StatusAutom);
-    VorgabeUebernehmen(s.calc, s.anzeige, s.katalog, std::nullopt, "");
+    VorgabeUebernehmen(s.calc, s.anzeige, std::nullopt, 0);
     EXPECT_TRUE(s.calc.AutomatischeAuswahl);
     EXPECT_FALSE(s.calc.VorgabeBalg);
     EXPECT_EQ(s.calc.VorgabeIndex, 3);
@@ -231,3 +231,18 @@ TEST(VorgabeUebernehmen, AutomaticKeepsTheLastIndex) {
 
 }  // namespace
 }  // namespace grepton
+
+namespace {
+
+using namespace grepton;
+
+TEST(Notizen, AtMost37CharactersAndNoControlCharacters) {
+    EXPECT_FALSE(NotizAblehnung(std::string(37, 'x')));
+    EXPECT_FALSE(NotizAblehnung("Größe 12 \u00e9"));
+    EXPECT_EQ(NotizAblehnung(std::string(38, 'x')), "a note has at most 37 characters; this one has 38.");
+    for (const char* steuer : {"a\nb", "a\tb", "a\x01", "a\x7f", "a\xc2\x85"})
+        EXPECT_EQ(NotizAblehnung(steuer), "a note cannot hold control characters.") << steuer;
+    EXPECT_EQ(OhneSteuerzeichen("a\nb\tc\x01\xc2\x85\xc3\xa9"), "abc\xc3\xa9");
+}
+
+}  // namespace

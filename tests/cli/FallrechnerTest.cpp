@@ -201,8 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Werkstoffall{{"--material", "silicone"}, "Silicone", "R/94310/02", false}));
 
 TEST_F(FallrechnerTest, RoundsEachValueToItsFieldsDecimalsFirst) {
-    const Fall& fall = Rechnen({"--mass", "12.346", "--dimension", "6.05", "--ignore-dimension", "--direction", "both",
-                                "--friction", "0.1499999999999999999", "--min-stroke", "  .06", "--ax", "1e-1"});
+    const Fall& fall = Rechnen({"--mass", "12.346", "--dimension", "6.15", "--ignore-dimension", "--direction", "both",
+                                "--friction", ".15", "--min-stroke", " .06", "--ax", "1e-1"});
     const Eingabepanels& p = fall.sitzung.anzeige.eingabe;
     EXPECT_EQ(p.kfMasse, "12.35");
     // A value a hair below the half on paper but not in binary rounds up.

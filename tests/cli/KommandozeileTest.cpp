@@ -42,6 +42,20 @@ INSTANTIATE_TEST_SUITE_P(
         Ungueltig{"rounded to the field's decimals",
                   {GUELTIG, "--friction", "0.97", "--direction", "both"},
                   "--friction: Invalid input !\nPlease enter a friction coefficient between 0.1 and 0.9."},
+        // Texts the window's field could not hold, and values of fields that do not apply.
+        Ungueltig{"longer than the field",
+                  {GUELTIG, "--temperature", "000000000000000000000075"},
+                  "--temperature: Invalid input !\nPlease enter a temperature between -30°C and 200°C."},
+        Ungueltig{"friction without vertical lifting",
+                  {GUELTIG, "--friction", "abc"},
+                  "--friction: Invalid input !\nPlease enter a friction coefficient between 0.1 and 0.9."},
+        Ungueltig{"ignored dimension",
+                  {"--mass", "10", "--ignore-dimension", "--dimension", "-5"},
+                  "--dimension: Invalid input !\nPlease enter a dimension > 6.1 mm."},
+        Ungueltig{"unknown preset diameter",
+                  {GUELTIG, "--cup", "flat:7"},
+                  "--cup: \"flat:7\" is not one of flat:6, 8, 10, 15, 20, 25, 30, 40, 50, 80, 120, 150 or "
+                  "bellows:10, 15, 20, 30, 40, 50, 75, 110, 150."},
         Ungueltig{"no mass", {"--dimension", "200"}, "--mass: Please enter the mass !"},
         Ungueltig{"mass rounded to 0", {"--mass", "0.004", "--dimension", "200"}, "--mass: Please enter the mass !"},
         Ungueltig{"no dimension", {"--mass", "10"}, "--dimension: Invalid input !\nPlease enter a dimension > 6.1 mm."},
@@ -66,8 +80,15 @@ INSTANTIATE_TEST_SUITE_P(
         Ungueltig{"vacuum above 87",
                   {GUELTIG, "--vacuum", "88"},
                   "--vacuum: Invalid input !\nPlease enter a vacuum level between 1 and 87."},
-        Ungueltig{"pressure blamed before the vacuum",
+        // The vacuum is checked first, against the maximum of the typed pressure.
+        Ungueltig{"vacuum blamed before the pressure",
                   {GUELTIG, "--operating-pressure", "2.9", "--vacuum", "70"},
+                  "--vacuum: Invalid input !\nPlease enter a vacuum level between 1 and 44"},
+        Ungueltig{"vacuum against a pressure below range",
+                  {GUELTIG, "--operating-pressure", "2", "--vacuum", "50"},
+                  "--vacuum: Invalid input !\nPlease enter a vacuum level between 1 and 26"},
+        Ungueltig{"pressure blamed once the vacuum fits",
+                  {GUELTIG, "--operating-pressure", "2.9", "--vacuum", "40"},
                   "--operating-pressure: Invalid input !\nPlease enter an operating pressure between 3 and 6 bar."}));
 
 INSTANTIATE_TEST_SUITE_P(

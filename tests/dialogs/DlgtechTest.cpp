@@ -145,6 +145,36 @@ TEST_F(DlgTechnischeDaten, RetypingThePressureDoesNotLeaveTheVacuumCut) {
     EXPECT_EQ(sitzung.calc.Vakuum, 56);
 }
 
+// A refused OK accepts nothing: the vacuum the pressure rule cut while the
+// pressure was typed is not taken for the user's, whichever field refuses.
+TEST_F(DlgTechnischeDaten, ARefusedOkLeavesTheAcceptedVacuumForThePressureToBringBack) {
+    const struct {
+        const char* name;
+        const char* vakuum;
+        std::vector<std::pair<const char*, const char*>> eingaben;  // before the refused OK
+        const char* danach;                                         // the pressure typed after it
+        std::int16_t gespeichert;
+    } faelle[] = {
+        {"pressure refused", "60", {{"efBetriebsdruck", "2.9"}}, nullptr, 60},
+        {"pressure empty", "60", {{"efBetriebsdruck", ""}}, nullptr, 60},
+        {"later field refused", "80", {{"efBetriebsdruck", "4"}, {"efSFaktor", "1.4"}}, "6.0", 80},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        sitzung.anzeige.eingabe.kfVakuum = f.vakuum;
+        sitzung.calc.Vakuum = static_cast<std::int16_t>(std::stoi(f.vakuum));
+        TDlgTechnischeDaten d(sitzung, nullptr);
+        for (const auto& [feld, text] : f.eingaben) Eintragen(d, {{feld, text}});
+        Ok(d);
+        ASSERT_FALSE(rec.meldungen.empty());
+        if (f.danach) Eintragen(d, {{"efBetriebsdruck", f.danach}, {"efSFaktor", "2.0"}});
+        EXPECT_EQ(Text(d, "efVakuum"), f.vakuum);
+        Ok(d);
+        EXPECT_EQ(sitzung.calc.Vakuum, f.gespeichert);
+        rec.meldungen.clear();
+    }
+}
+
 // A vacuum the user types after a cut is theirs: a later pressure leaves it.
 TEST_F(DlgTechnischeDaten, AVacuumTypedAfterACutStaysAsTyped) {
     TDlgTechnischeDaten d(sitzung, nullptr);

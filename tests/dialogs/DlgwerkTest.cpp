@@ -224,9 +224,10 @@ TEST_F(DlgWerkstueck, ARefusedFieldGetsTheTextAcceptedLastInThisOpening) {
     Control<QPushButton>(d, "ButtonOK").click();
     EXPECT_EQ(Text(d, "efMasse"), "7.00");
     EXPECT_EQ(Text(d, "efTemperatur"), "20");
+    // A refused OK accepts nothing, so the mass goes back to its text before it.
     Eintragen(d, {{"efMasse", "9999"}});
     Control<QPushButton>(d, "ButtonOK").click();
-    EXPECT_EQ(Text(d, "efMasse"), "7.00");
+    EXPECT_EQ(Text(d, "efMasse"), "0.00");
     EXPECT_DOUBLE_EQ(sitzung.calc.Masse, 0.0);
 }
 

@@ -37,10 +37,6 @@ W& Control(QWidget& dialog, const char* name) {
 class Eingabedialog : public testing::Test {
 protected:
     Eingabedialog() {
-        TDlgWerkstueck::VariablenZuruecksetzen();
-        TDlgSaugnapf::VariablenZuruecksetzen();
-        TDlgTechnischeDaten::VariablenZuruecksetzen();
-        TDlgLeitungen::VariablenZuruecksetzen();
     }
 
     // Sets the named fields' texts, as typed or pasted.

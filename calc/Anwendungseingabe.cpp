@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Anwendungseingabe.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Eingabefeld.h"
+#include "Zahltext.h"
+
+namespace grepton {
+
+namespace {
+
+struct Richtung {
+    std::string_view name;
+    bool horizontal;
+    bool vertikal;
+};
+constexpr Richtung Richtungen[] = {{"horizontal", true, false}, {"vertical", false, true}, {"both", true, true}};
+
+Pruefergebnis Abgelehnt(Feld feld, std::string meldung) {
+    Pruefergebnis e;
+    e.ablehnung = Feldablehnung{feld, std::move(meldung)};
+    return e;
+}
+Pruefergebnis Abgelehnt(Feldablehnung ablehnung) { return Abgelehnt(ablehnung.feld, std::move(ablehnung.meldung)); }
+
+class Uebernahme {
+public:
+    Uebernahme(Sitzung& sitzung, const Anwendungstexte& texte, Pruefspeicher* speicher)
+        : s_(sitzung), t_(texte), speicher_(speicher) {}
+
+    Pruefergebnis Werkstueck();
+    Pruefergebnis Saugnapf();
+    Pruefergebnis Technik();
+    Pruefergebnis Leitung();
+    Pruefergebnis Optionen();
+    Pruefergebnis Vorgabe();
+    Pruefergebnis Pumpe();
+    Pruefergebnis Notizen();
+
+private:
+    std::string_view Text(Feld f, std::string_view oeffnung) const { return t_[f].value_or(oeffnung); }
+    // A flag given as "1" is on, "0" or none is off; anything else is refused.
+    std::optional<Feldablehnung> Schalter(Feld f, bool& an) const {
+        const auto& t = t_[f];
+        an = t == "1";
+        if (!t || *t == "1" || *t == "0") return std::nullopt;
+        return Feldablehnung{f, "Please enter 1 or 0."};
+    }
+
+    Sitzung& s_;
+    const Anwendungstexte& t_;
+    Pruefspeicher* speicher_;
+};
+
+Pruefergebnis Uebernahme::Werkstueck() {
+    // The dimension option decides what the dialog offers, so it is read first.
+    bool ohneAbmessung = false;
+    if (auto fehler = Schalter(Feld::OhneAbmessung, ohneAbmessung)) return Abgelehnt(std::move(*fehler));
+    WerkstueckPuffer& v = s_.puffer.werkstueck = WerkstueckOeffnen(s_);
+    const auto& radius = t_[Feld::Radius];
+    const auto& abmessung = t_[Feld::Abmessung];
+    const WerkstueckTexte texte{Text(Feld::Masse, v.Masse.Text),
+                                Text(Feld::Temperatur, v.Temperatur.Text),
+                                !radius,
+                                radius,
+                                ohneAbmessung ? abmessung : Text(Feld::Abmessung, v.Abmessung.Text),
+                                !ohneAbmessung};
+    return WerkstueckBestaetigen(s_, v, texte, speicher_);
+}
+
+Pruefergebnis Uebernahme::Saugnapf() {
+    SaugnapfPuffer& v = s_.puffer.saugnapf = SaugnapfOeffnen(s_);
+    SaugnapfTexte texte{Text(Feld::MinAnzahlSauger, v.MinAnzahlSauger.Text),
+                        v.Nitril,
+                        v.Horizontal,
+                        v.Vertikal,
+                        t_[Feld::Reibungsfaktor],
+                        Text(Feld::MinHub, v.MinHub.Text)};
+    std::optional<Feldablehnung> auswahl;
+    if (const auto& werkstoff = t_[Feld::Werkstoff]) {
+        if (*werkstoff == "nitrile" || *werkstoff == "silicone")
+            texte.Nitril = *werkstoff == "nitrile";
+        else
+            auswahl = Feldablehnung{Feld::Werkstoff, KeineAuswahl(*werkstoff, "nitrile, silicone")};
+    }
+    if (const auto& richtung = t_[Feld::Lastangriff]; richtung && !auswahl) {
+        const auto* r = std::find_if(std::begin(Richtungen), std::end(Richtungen),
+                                     [&](const Richtung& k) { return k.name == *richtung; });
+        if (r == std::end(Richtungen))
+            auswahl = Feldablehnung{Feld::Lastangriff, KeineAuswahl(*richtung, "horizontal, vertical, both")};
+        else
+            std::tie(texte.Horizontal, texte.Vertikal) = std::pair(r->horizontal, r->vertikal);
+    }
+    if (auswahl) {
+        // The number of cups comes before the choices.
+        Feldpuffer<std::int16_t> anzahl = v.MinAnzahlSauger;
+        if (!PruefeInt(Felder::MinAnzahlSauger, texte.MinAnzahlSauger, anzahl.Wert, anzahl.Text).angenommen ||
+            Zeichenzahl(texte.MinAnzahlSauger) > static_cast<std::size_t>(Felder::MinAnzahlSauger.MaxLength))
+            return Abgelehnt(Feld::MinAnzahlSauger, std::string(Felder::MinAnzahlSauger.Meldung));
+        return Abgelehnt(std::move(*auswahl));
+    }
+    return SaugnapfBestaetigen(s_, v, texte, speicher_);
+}
+
+Pruefergebnis Uebernahme::Technik() {
+    TechnikPuffer& v = s_.puffer.technik = TechnikOeffnen(s_);
+    const std::string_view druck = Text(Feld::Betriebsdruck, v.Betriebsdruck.Text);
+    // Left out, the vacuum field shows what the pressure rule makes of it.
+    std::string gekuerzt;
+    std::string_view vakuum = v.Vakuum.Text;
+    bool keinPiep = false;
+    const Vakuumfeld feld = VakuumNachDruck(StrToReal(Felder::Betriebsdruck, druck, keinPiep), v.Vakuum.Wert, false);
+    if (feld.zahl && *feld.zahl != v.Vakuum.Wert) vakuum = gekuerzt = GanzzahlText(*feld.zahl);
+    const TechnikTexte texte{Text(Feld::Vakuum, vakuum),
+                             druck,
+                             Text(Feld::Luftdruck, v.Luftdruck.Text),
+                             Text(Feld::SFaktor, v.SFaktor.Text),
+                             Text(Feld::Ax, v.Ax.Text),
+                             Text(Feld::Ay, v.Ay.Text)};
+    return TechnikBestaetigen(s_, v, texte, speicher_);
+}
+
+Pruefergebnis Uebernahme::Leitung() {
+    LeitungPuffer& v = s_.puffer.leitung = LeitungOeffnen(s_);
+    return LeitungBestaetigen(s_, v,
+                              {Text(Feld::Leitungsdurchmesser, v.Leitungsdurchmesser.Text),
+                               Text(Feld::Leitungslaenge, v.Leitungslaenge.Text),
+                               Text(Feld::Behaeltervolumen, v.Behaeltervolumen.Text)},
+                              speicher_);
+}
+
+Pruefergebnis Uebernahme::Optionen() {
+    bool ohne[4] = {};
+    const Feld felder[4] = {Feld::OhnePumpe, Feld::OhneAbmessung, Feld::OhneFlach, Feld::OhneBalg};
+    for (int i = 0; i < 4; ++i)
+        if (auto fehler = Schalter(felder[i], ohne[i])) return Abgelehnt(std::move(*fehler));
+    return OptionenBestaetigen(s_, {!ohne[0], !ohne[1], !ohne[2], !ohne[3]});
+}
+
+Pruefergebnis Uebernahme::Vorgabe() {
+    const auto& vorgabe = t_[Feld::Vorgabe];
+    if (!vorgabe) return VorgabeBestaetigen(s_, {true, std::nullopt, 0});
+    const auto doppelpunkt = vorgabe->find(':');
+    const std::string_view typ = vorgabe->substr(0, doppelpunkt);
+    const std::string_view durchmesser =
+        doppelpunkt == std::string_view::npos ? std::string_view() : vorgabe->substr(doppelpunkt + 1);
+    std::optional<SaugerArt> art;
+    if (typ == "flat") art = SaugerArt::Flach;
+    if (typ == "bellows") art = SaugerArt::Balg;
+    const std::int16_t zeile = art ? VorgabeZeile(s_.katalog, *art, durchmesser) : 0;
+    if (zeile == 0) return Abgelehnt(Feld::Vorgabe, VorgabeAuswahlMeldung(s_.katalog, *vorgabe));
+    return VorgabeBestaetigen(s_, {false, art, zeile});
+}
+
+Pruefergebnis Uebernahme::Pumpe() {
+    const auto& pumpe = t_[Feld::Pumpe];
+    if (!pumpe) return {};
+    const auto& namen = s_.katalog.PumpenNamen;
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        if (*pumpe == namen[i] || *pumpe == GanzzahlText(static_cast<std::int64_t>(i + 1))) {
+            s_.anzeige.CBoxPumpe = static_cast<int>(i);
+            return {};
+        }
+    }
+    return Abgelehnt(Feld::Pumpe, KeineAuswahl(*pumpe, Pumpenliste(s_.katalog) + ", 1 to " +
+                                                           GanzzahlText(static_cast<std::int64_t>(namen.size()))));
+}
+
+Pruefergebnis Uebernahme::Notizen() {
+    std::string* zeilen[NotizZeilen] = {&s_.calc.Notiz1, &s_.calc.Notiz2, &s_.calc.Notiz3};
+    for (const auto& notiz : t_.notizen)
+        if (notiz)
+            if (auto fehler = NotizAblehnung(*notiz)) return Abgelehnt(Feld::Notiz, std::move(*fehler));
+    for (std::size_t i = 0; i < NotizZeilen; ++i)
+        if (t_.notizen[i]) *zeilen[i] = *t_.notizen[i];
+    return {};
+}
+
+}  // namespace
+
+Pruefergebnis AnwendungUebernehmen(Sitzung& sitzung, const Anwendungstexte& texte, Pruefspeicher* speicher) {
+    Pruefspeicher eigener;
+    Uebernahme u(sitzung, texte, speicher ? speicher : &eigener);
+    Pruefergebnis gesamt;
+    for (auto schritt : {&Uebernahme::Werkstueck, &Uebernahme::Saugnapf, &Uebernahme::Technik, &Uebernahme::Leitung,
+                         &Uebernahme::Optionen, &Uebernahme::Vorgabe, &Uebernahme::Pumpe, &Uebernahme::Notizen}) {
+        Pruefergebnis e = (u.*schritt)();
+        gesamt.piepe += e.piepe;
+        gesamt.silikonHinweis = gesamt.silikonHinweis || e.silikonHinweis;
+        if (e.ablehnung) {
+            gesamt.ablehnung = std::move(e.ablehnung);
+            break;
+        }
+    }
+    return gesamt;
+}
+
+}  // namespace grepton

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Every field and choice of an application, by the name it has in
+// grepton-calc's options, batch columns and saved calculations.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace grepton {
+
+// In the order in which the window's dialogs take them.
+enum class Feld : std::uint8_t {
+    Masse,
+    Temperatur,
+    Radius,
+    Abmessung,
+    OhneAbmessung,
+    MinAnzahlSauger,
+    Werkstoff,
+    Lastangriff,
+    Reibungsfaktor,
+    MinHub,
+    Vakuum,
+    Betriebsdruck,
+    Luftdruck,
+    SFaktor,
+    Ax,
+    Ay,
+    Leitungsdurchmesser,
+    Leitungslaenge,
+    Behaeltervolumen,
+    Pumpe,
+    OhnePumpe,
+    OhneFlach,
+    OhneBalg,
+    Vorgabe,
+    Notiz,
+};
+inline constexpr std::size_t FeldAnzahl = static_cast<std::size_t>(Feld::Notiz) + 1;
+
+inline constexpr std::array<std::string_view, FeldAnzahl> FeldNamen{
+    "mass",
+    "temperature",
+    "curved-radius",
+    "dimension",
+    "ignore-dimension",
+    "min-cups",
+    "material",
+    "direction",
+    "friction",
+    "min-stroke",
+    "vacuum",
+    "operating-pressure",
+    "atmospheric-pressure",
+    "safety-factor",
+    "ax",
+    "ay",
+    "tube-diameter",
+    "tube-length",
+    "reservoir",
+    "pump",
+    "no-pump",
+    "no-flat",
+    "no-bellows",
+    "cup",
+    "note",
+};
+
+constexpr std::string_view FeldName(Feld feld) { return FeldNamen[static_cast<std::size_t>(feld)]; }
+std::optional<Feld> FeldNamens(std::string_view name);
+
+}  // namespace grepton
