@@ -7,13 +7,21 @@
 #include <QSaveFile>
 
 #include "Bericht.h"
+#include "Druckdienst.h"
 #include "QtZeichenflaeche.h"
 
 namespace grepton {
 
 void BerichtDrucken(QPrinter& drucker, const Sitzung& sitzung) {
-    QtZeichenflaeche flaeche(drucker);
-    BerechnungDrucken(sitzung, flaeche);
+    {
+        QtZeichenflaeche flaeche(drucker);
+        BerechnungDrucken(sitzung, flaeche);
+    }
+    const QString grund = AuftragAbgelehnt(drucker);
+    if (!grund.isEmpty())
+        throw Druckfehler(("The printer \"" + drucker.printerName() + "\" did not take the print job \"" +
+                           drucker.docName() + "\": " + grund)
+                              .toStdString());
 }
 
 void BerichtAlsPdf(const QString& pfad, const Sitzung& sitzung, const Folgeseite& folgeseite) {
