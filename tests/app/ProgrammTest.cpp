@@ -2,11 +2,17 @@
 // The main window with the real dialogs plugged in, driven as a user would.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -181,6 +187,35 @@ TEST_F(ProgrammTest, PrintingWithoutAPrinterPointsToThePdfExport) {
     fenster.Drucken2Click(false);
     fenster.Drucken2Click(true);
     EXPECT_EQ(rec.texte(), QStringList(2, QString::fromUtf8(MeldungKeinDrucker)));
+}
+
+TEST_F(ProgrammTest, ExportPdfAsksBeforeReplacingTheFileTheAddedSuffixNames) {
+    QTemporaryDir dir;
+    const QString vorhanden = dir.filePath(QStringLiteral("bericht.pdf"));
+    QFile datei(vorhanden);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("alt");
+    datei.close();
+    QString frage;
+    Dialogfolge folge({[&](QWidget& d) {
+        ASSERT_NE(qobject_cast<QFileDialog*>(&d), nullptr);
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(dir.filePath(QStringLiteral("bericht")));
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            frage = box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        QTest::keyClick(name, Qt::Key_Return);
+        qobject_cast<QDialog*>(&d)->reject();
+    }});
+    fenster.ExportPdf1Click();
+    ASSERT_TRUE(folge.fertig());
+    EXPECT_TRUE(frage.contains(QLatin1String("bericht.pdf"))) << frage.toStdString();
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), "alt");
 }
 
 }  // namespace
