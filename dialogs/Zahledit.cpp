@@ -54,8 +54,15 @@ bool TZahlEdit::DialogNimmtEnter(const QKeyEvent* event) const {
 
 void TZahlEdit::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
-    const bool kuerzel = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    // Ctrl and Meta keys are shortcuts; a character typed with Alt or AltGr is typing and is filtered.
+    const bool alt = event->modifiers() & Qt::AltModifier;
+    const bool kuerzel = !alt && (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    const bool druckbar = std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
     // Shortcuts, keys without a character and the Delete key are no typing.
+    if (alt && !druckbar) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
     if (kuerzel || text.isEmpty() || text == QChar(0x7f)) {
         QLineEdit::keyPressEvent(event);
         return;

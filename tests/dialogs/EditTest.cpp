@@ -109,6 +109,19 @@ TEST(Tastenfilter, EnterInAFieldPressesTheDefaultButton) {
     EXPECT_EQ(aufzeichnung.pieps, 1);
 }
 
+TEST(Tastenfilter, ACharacterTypedWithAltOrAltGrIsFilteredToo) {
+    test::Aufzeichnung aufzeichnung;
+    for (const Feld& feld : std::initializer_list<Feld>{Felder::Masse, Felder::Temperatur}) {
+        EditAufDialog d(feld);
+        QTest::keyClicks(d.edit, QStringLiteral("5"));
+        QTest::keyClick(d.edit, Qt::Key_Q, Qt::AltModifier);
+        QTest::keyClick(d.edit, Qt::Key_At, Qt::AltModifier | Qt::ControlModifier);  // AltGr on Windows
+        QTest::keyClick(d.edit, Qt::Key_7, Qt::AltModifier);
+        EXPECT_EQ(d.edit->text(), QStringLiteral("57"));
+    }
+    EXPECT_EQ(aufzeichnung.pieps, 4);
+}
+
 TEST(Tastenfilter, PastedTextIsNotFilteredAndClipboardKeysWork) {
     test::Aufzeichnung aufzeichnung;
     EditAufDialog d(Felder::MinAnzahlSauger);
