@@ -300,6 +300,8 @@ QWidget* THauptfenster::WerkzeugleisteAnlegen() {
         auto* knopf = new QToolButton;
         knopf->setObjectName(QLatin1String(k.name));
         knopf->setFixedSize(24, 24);
+        // Speed buttons never take the keyboard focus.
+        knopf->setFocusPolicy(Qt::NoFocus);
         knopf->setIconSize(QSize(20, 20));
         knopf->setIcon(QIcon(SvgBild(QLatin1String(k.text), QSize(20, 20), devicePixelRatioF())));
         knopf->setToolTip(QLatin1String(k.hinweis));
@@ -310,6 +312,7 @@ QWidget* THauptfenster::WerkzeugleisteAnlegen() {
     auto* starthilfe = new QToolButton;
     starthilfe->setObjectName(QStringLiteral("ButtonStarthilfe"));
     starthilfe->setVisible(false);
+    starthilfe->setFocusPolicy(Qt::NoFocus);
     connect(starthilfe, &QToolButton::clicked, this, &THauptfenster::ButtonStarthilfeClick);
     reihe->addWidget(starthilfe);
     reihe->addStretch(1);
@@ -328,6 +331,8 @@ QLabel* THauptfenster::Panel(const char* name, const std::string& text, int brei
     panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     panel->setIndent(2);
+    // A panel keeps its height when the window grows; the room goes around the groups.
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // The design width, or more where the desktop font needs it for the widest caption.
     const int rand = 2 * panel->frameWidth() + panel->indent() + 2;
     panel->setMinimumWidth(std::max(breite, panel->fontMetrics().horizontalAdvance(QLatin1String(muster)) + rand));
@@ -457,6 +462,7 @@ QWidget* THauptfenster::SaugnapfGruppeAnlegen() {
     bild->addWidget(Text(QStringLiteral("Rate of load for cup")), 0, Qt::AlignHCenter);
     bild->addWidget(gauge_, 0, Qt::AlignHCenter);
     raster->addLayout(bild, 0, 4, reihe, 1);
+    raster->setRowStretch(reihe, 1);
     raster->setColumnMinimumWidth(4, 100);
     raster->setColumnStretch(5, 1);
     return gruppe;

@@ -7,11 +7,13 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusTipEvent>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -450,6 +452,36 @@ TEST_F(HauptfensterTest, ClosesOnlyAfterYesAndHandsOverAfterTheQuestionEitherWay
     EXPECT_FALSE(fenster.isVisible());
     EXPECT_EQ(aufrufe, (QStringList{"Uebergabe:1", "Uebergabe:2"}));
     EXPECT_EQ(hilfe.aufrufe, QStringList{"Beenden"});
+}
+
+TEST_F(HauptfensterTest, ToolButtonsNeverTakeTheKeyboardFocus) {
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    for (auto* knopf : fenster.findChildren<QToolButton*>()) EXPECT_EQ(knopf->focusPolicy(), Qt::NoFocus);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(qobject_cast<QToolButton*>(QApplication::focusWidget()), nullptr) << "after " << i << " Tabs";
+        QTest::keyClick(&fenster, Qt::Key_Tab);
+    }
+}
+
+TEST_F(HauptfensterTest, PanelsKeepTheirHeightWhenTheWindowGrows) {
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    const auto hoehen = [this] {
+        std::vector<int> h;
+        for (const auto* liste : {&CupPanels, &ZeitPanels})
+            for (const char* name : *liste) h.push_back(Label(name)->height());
+        h.push_back(Label("kfMasse")->height());
+        return h;
+    };
+    const std::vector<int> vorher = hoehen();
+    for (const QSize groesse : {QSize(1000, 700), QSize(1920, 1080), QSize(640, 480)}) {
+        fenster.resize(groesse);
+        QApplication::sendPostedEvents();
+        fenster.layout()->activate();
+        EXPECT_EQ(hoehen(), vorher) << groesse.width() << " x " << groesse.height();
+    }
 }
 
 TEST_F(HauptfensterTest, StartsCentredOnWideScreensAndMaximisedOnNarrowOnes) {
