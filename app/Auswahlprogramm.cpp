@@ -3,7 +3,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QStandardPaths>
@@ -12,6 +12,8 @@
 #include "Sitzung.h"
 
 #ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -34,13 +36,30 @@ uint Nutzer() {
 #endif
 }
 
-// A socket in a shared directory could belong to someone else: talk only to the user's own.
+// A socket in a shared directory could belong to someone else: talk only to
+// the user's own, never through a link another user may have planted.
 bool EigenerSocket(const QString& pfad) {
 #ifdef Q_OS_UNIX
-    const QFileInfo info(pfad);
-    return info.exists() && info.ownerId() == Nutzer();
+    struct stat info {};
+    return ::lstat(QFile::encodeName(pfad).constData(), &info) == 0 && S_ISSOCK(info.st_mode) &&
+           info.st_uid == Nutzer();
 #else
     Q_UNUSED(pfad);
+    return true;
+#endif
+}
+
+// The path may have been swapped after the check: what counts is who serves
+// the connected socket itself.
+bool EigenerServer(const QLocalSocket& socket) {
+#ifdef Q_OS_LINUX
+    ucred gegenueber{};
+    socklen_t laenge = sizeof gegenueber;
+    return ::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &gegenueber, &laenge) ==
+               0 &&
+           gegenueber.uid == Nutzer();
+#else
+    Q_UNUSED(socket);
     return true;
 #endif
 }
@@ -48,7 +67,7 @@ bool EigenerSocket(const QString& pfad) {
 bool Verbinden(QLocalSocket& socket, const QString& pfad, int grenzeMs) {
     if (!EigenerSocket(pfad)) return false;
     socket.connectToServer(pfad, QIODevice::WriteOnly);
-    if (socket.waitForConnected(grenzeMs)) return true;
+    if (socket.waitForConnected(grenzeMs) && EigenerServer(socket)) return true;
     socket.abort();
     return false;
 }
@@ -88,7 +107,8 @@ QString UebergabeBefehl(const Sitzung& sitzung) {
 QString TarvikSocket() {
     const QString laufzeit = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!laufzeit.isEmpty()) return QDir(laufzeit).filePath(Dienst);
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("%1-%2").arg(Dienst).arg(Nutzer()));
+    // The documented place, whatever TMPDIR says, so that the selection program finds it.
+    return QStringLiteral("/tmp/%1-%2").arg(Dienst).arg(Nutzer());
 }
 
 void Uebergeben(const Sitzung& sitzung) {

@@ -141,7 +141,14 @@ void StarthilfeAusschalten() {
     if (!QDir().mkpath(QFileInfo(datei).absolutePath())) Melden(datei, QStringLiteral("no folder for it"));
     QSaveFile f(datei);
     if (!f.open(QIODevice::WriteOnly)) Melden(datei, f.errorString());
-    f.write(profil->zeilen.join(profil->zeilenende) + profil->zeilenende);
+    const QByteArray inhalt = profil->zeilen.join(profil->zeilenende) + profil->zeilenende;
+    // A device may take a write only in part; the old file stays unless every byte arrived.
+    for (qsizetype geschrieben = 0; geschrieben < inhalt.size();) {
+        const qint64 n = f.write(inhalt.constData() + geschrieben, inhalt.size() - geschrieben);
+        if (n <= 0) Melden(datei, f.errorString());
+        geschrieben += n;
+    }
+    if (!f.flush()) Melden(datei, f.errorString());
     if (!f.commit()) Melden(datei, f.errorString());
 }
 

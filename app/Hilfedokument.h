@@ -22,8 +22,10 @@ public:
 
     // Empty when the text holds no page.
     static std::optional<Hilfedokument> Lesen(const QString& html);
-    // Empty when the file cannot be read or holds no page.
+    // Empty when the file is no regular file, is larger than GroessteDatei,
+    // cannot be read or holds no page.
     static std::optional<Hilfedokument> Laden(const QString& pfad);
+    static constexpr qint64 GroessteDatei = qint64{16} << 20;
 
     // The page that holds `ziel`; empty when there is none.
     QString SeiteZu(const QString& ziel) const;

@@ -132,6 +132,40 @@ std::string FestkommaText(double wert, int nachKomma, int stellen) {
 
 std::int64_t GanzzahlGerundet(double wert) { return static_cast<std::int64_t>(std::nearbyint(wert)); }
 
+namespace {
+
+// Whether a number text that a double cannot hold is below 1 in magnitude:
+// the decimal exponent of its first significant digit is negative.
+bool Unterlauf(std::string_view zahl) {
+    std::int64_t stelle = 0;  // exponent of the first significant digit, before the written exponent
+    bool signifikant = false;
+    bool nachPunkt = false;
+    std::size_t i = zahl.find_first_of("0123456789.");
+    for (; i < zahl.size() && zahl[i] != 'e' && zahl[i] != 'E'; ++i) {
+        if (zahl[i] == '.') {
+            nachPunkt = true;
+        } else if (!signifikant) {
+            signifikant = zahl[i] != '0';
+            if (nachPunkt) --stelle;
+            if (signifikant && !nachPunkt) stelle = 0;
+        } else if (!nachPunkt) {
+            ++stelle;
+        }
+    }
+    if (i == zahl.size()) return stelle < 0;
+    std::string_view exponent = zahl.substr(i + 1);
+    const bool negativ = exponent.starts_with('-');
+    if (exponent.starts_with('+') || negativ) exponent.remove_prefix(1);
+    std::int64_t e = 0;
+    // Beyond any double's range, the written exponent alone decides.
+    if (std::from_chars(exponent.data(), exponent.data() + exponent.size(), e).ec != std::errc() ||
+        e > (std::int64_t{1} << 40))
+        return negativ;
+    return stelle + (negativ ? -e : e) < 0;
+}
+
+}  // namespace
+
 std::optional<double> TextAlsReal(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
@@ -164,7 +198,10 @@ std::optional<double> TextAlsReal(std::string_view text) {
     const char* anfang = text.data() + (negativ ? vorzeichen : vorzeichen + (text[vorzeichen] == '+' ? 1 : 0));
     double wert = 0;
     const auto [ende, fehler] = std::from_chars(anfang, text.data() + text.size(), wert);
-    if (fehler != std::errc() || ende != text.data() + text.size() || !std::isfinite(wert)) return std::nullopt;
+    if (ende != text.data() + text.size()) return std::nullopt;
+    // A number too small for a double is one that rounds to 0; only a too large one is no number.
+    if (fehler == std::errc::result_out_of_range && Unterlauf(text.substr(vorzeichen))) return negativ ? -0.0 : 0.0;
+    if (fehler != std::errc() || !std::isfinite(wert)) return std::nullopt;
     return wert;
 }
 

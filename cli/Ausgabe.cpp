@@ -135,18 +135,61 @@ void JsonText(std::string& aus, std::string_view text) {
 }
 
 void CsvFeld(std::string& aus, std::string_view text) {
-    const bool quoten =
-        std::any_of(text.begin(), text.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
-    if (!quoten) {
+    bool quoten = false;
+    bool steuerzeichen = false;
+    for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        quoten = quoten || c == ',' || c == '"' || c == '\r' || c == '\n';
+        steuerzeichen = steuerzeichen || (b < 0x20 && c != '\r' && c != '\n') || b == 0x7F || b == 0xC2;
+    }
+    if (!quoten && !steuerzeichen) {
         aus += text;
         return;
     }
-    aus += '"';
-    for (char c : text) {
+    if (quoten) aus += '"';
+    std::string sichtbar;
+    Sichtbar(sichtbar, text);
+    for (char c : sichtbar) {
         if (c == '"') aus += '"';
-        aus += c == '\r' ? '\n' : c;
+        aus += c;
     }
-    aus += '"';
+    if (quoten) aus += '"';
+}
+
+namespace {
+
+bool Steuerzeichen(std::string_view text, std::size_t i, std::size_t& laenge) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    laenge = 1;
+    if (b < 0x20 || b == 0x7F) return true;
+    if (b != 0xC2 || i + 1 == text.size()) return false;
+    const auto folge = static_cast<unsigned char>(text[i + 1]);
+    laenge = 2;
+    return folge >= 0x80 && folge <= 0x9F;
+}
+
+}  // namespace
+
+void Sichtbar(std::string& aus, std::string_view text) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t laenge = 1;
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            aus += '\n';
+        } else if (Steuerzeichen(text, i, laenge)) {
+            for (std::size_t k = 0; k < laenge; ++k) {
+                const auto b = static_cast<unsigned char>(text[i + k]);
+                aus += "\\x";
+                aus += Hex[b >> 4];
+                aus += Hex[b & 0xF];
+            }
+        } else {
+            laenge = 1;
+            aus += c;
+        }
+        i += laenge;
+    }
 }
 
 void JsonSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile) {
@@ -180,12 +223,14 @@ void TextSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile) {
         aus += fall.fehler ? ": " : "\n";
     }
     if (fall.fehler) {
-        aus += FehlerText(*fall.fehler);
+        Sichtbar(aus, FehlerText(*fall.fehler));
         aus += '\n';
         return;
     }
     ErgebnisText(aus, fall.sitzung, fall.sauger);
-    for (std::size_t i = 0; i < fall.meldungen.Anzahl(); ++i) MeldungText(aus, fall.meldungen[i], i == 0);
+    std::string meldungen;
+    for (std::size_t i = 0; i < fall.meldungen.Anzahl(); ++i) MeldungText(meldungen, fall.meldungen[i], i == 0);
+    Sichtbar(aus, meldungen);
 }
 
 void CsvKopfSchreiben(std::string& aus) {

@@ -31,7 +31,13 @@ void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile);
 // UTF-8 become U+FFFD.
 void JsonText(std::string& aus, std::string_view text);
 
-// A CSV field, quoted when it holds a comma, a quote or a line break.
+// A CSV field, quoted when it holds a comma, a quote or a line break; other
+// control characters as in Sichtbar.
 void CsvFeld(std::string& aus, std::string_view text);
+
+// The text for a terminal: "\r" becomes a line break, and every other control
+// character (C0 but the line break, DEL, C1 in UTF-8) is shown as "\x1b", so
+// that echoed input cannot steer the terminal.
+void Sichtbar(std::string& aus, std::string_view text);
 
 }  // namespace grepton::cli

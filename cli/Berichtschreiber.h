@@ -3,6 +3,7 @@
 // Where grepton-calc writes the printed report. The program built with Qt
 // passes the PDF writer; without one, --report is refused.
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -13,9 +14,9 @@ namespace grepton::cli {
 class Berichtschreiber {
 public:
     virtual ~Berichtschreiber() = default;
-    // The report of the session as the file at pfad; the text of the failure,
-    // none when the file was written.
-    virtual std::optional<std::string> Schreiben(std::string_view pfad, const Sitzung& sitzung) = 0;
+    // The report of the session as the file at pfad, or on standard output
+    // (aus) when pfad is "-"; the text of the failure, none when it was written.
+    virtual std::optional<std::string> Schreiben(std::string_view pfad, const Sitzung& sitzung, std::ostream& aus) = 0;
 };
 
 }  // namespace grepton::cli

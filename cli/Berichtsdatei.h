@@ -16,7 +16,8 @@ public:
     Berichtsdatei();
     ~Berichtsdatei() override;
 
-    std::optional<std::string> Schreiben(std::string_view pfad, const Sitzung& sitzung) override;
+    // "-" is refused when standard output is a terminal: a PDF is no text for one.
+    std::optional<std::string> Schreiben(std::string_view pfad, const Sitzung& sitzung, std::ostream& aus) override;
 
 private:
     // Qt keeps a reference to the argument count for the application's life.

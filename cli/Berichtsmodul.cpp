@@ -38,11 +38,11 @@ std::optional<std::string> Berichtsmodul::Laden() {
     return std::nullopt;
 }
 
-std::optional<std::string> Berichtsmodul::Schreiben(std::string_view pfad, const Sitzung& sitzung) {
+std::optional<std::string> Berichtsmodul::Schreiben(std::string_view pfad, const Sitzung& sitzung, std::ostream& aus) {
     if (!schreiber_) {
         if (auto fehler = Laden()) return fehler;
     }
-    return schreiber_->Schreiben(pfad, sitzung);
+    return schreiber_->Schreiben(pfad, sitzung, aus);
 }
 
 }  // namespace grepton::cli

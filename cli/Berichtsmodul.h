@@ -18,7 +18,7 @@ public:
     explicit Berichtsmodul(std::string datei);
     ~Berichtsmodul() override;
 
-    std::optional<std::string> Schreiben(std::string_view pfad, const Sitzung& sitzung) override;
+    std::optional<std::string> Schreiben(std::string_view pfad, const Sitzung& sitzung, std::ostream& aus) override;
 
 private:
     // The text of the failure, none when the writer is there.

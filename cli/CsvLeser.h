@@ -2,9 +2,12 @@
 #pragma once
 // Reads CSV records (RFC 4180: comma separated, fields optionally in double
 // quotes with "" for a quote, quoted fields may span lines) from a stream.
-// Blank lines are skipped; line numbers count physical lines.
+// Blank lines are skipped; line numbers count physical lines. A byte order
+// mark before the first line is dropped.
 #include <cstddef>
+#include <deque>
 #include <istream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,36 +16,60 @@ namespace grepton::cli {
 
 class CsvLeser {
 public:
-    explicit CsvLeser(std::istream& ein) : ein_(ein) {}
+    // Longest record kept; a longer one is skipped without being kept.
+    static constexpr std::size_t Grenze = std::size_t{1} << 20;
 
-    // The next record; false at the end of the input.
+    enum class Zustand {
+        Gut,
+        Anfuehrung,  // its quoting is broken or never closed
+        ZuLang,      // longer than Grenze
+    };
+
+    explicit CsvLeser(std::istream& ein);
+
+    // The next record; false at the end of the input or when it cannot be read.
+    // A record that is not Gut spoils only the line where it starts: reading
+    // goes on with the line after it.
     bool Lesen();
 
     // The physical line on which the current record starts.
     std::size_t Zeile() const { return zeile_; }
-    // False when the record's quoting is broken; its fields are then unusable.
-    bool Wohlgeformt() const { return wohlgeformt_; }
+    Zustand Befund() const { return befund_; }
+    // Only for a record that is Gut.
     std::size_t Felder() const { return felder_.size(); }
     std::string_view Feld(std::size_t i) const;
 
 private:
-    bool ZeileLesen();
-    void Zerlegen();
-    void ZerlegenMitAnfuehrung();
-
-    struct Stueck {
-        std::size_t anfang, ende;
+    struct Physisch {
+        std::string text;
+        std::size_t nummer;
+        bool zuLang;
     };
 
+    bool ZeileLesen();
+    bool ZeileVomStrom();
+    void Zerlegen();
+    void ZerlegenMitAnfuehrung();
+    bool Fortsetzen();
+    void Zuruecklegen();
+
     std::istream& ein_;
-    std::string puffer_;       // the current physical line
-    std::size_t gelesen_ = 0;  // physical lines read so far
+    std::unique_ptr<char[]> roh_;   // room for one line beyond the limit
+    std::string puffer_;            // the current physical line
+    std::size_t nummer_ = 0;        // its number
+    bool zuLang_ = false;           // it was longer than Grenze and is not kept
+    std::size_t gelesen_ = 0;       // physical lines taken from the stream
+    std::deque<Physisch> zurueck_;  // lines to read again, before the stream
+    std::vector<Physisch> folge_;   // the lines after the first of a record spanning lines
     std::size_t zeile_ = 0;
-    bool wohlgeformt_ = true;
+    Zustand befund_ = Zustand::Gut;
     // A record without quotes is its line, and its fields are pieces of
     // puffer_; otherwise they are pieces of daten_, unquoted.
     bool ohneAnfuehrung_ = true;
     std::string daten_;
+    struct Stueck {
+        std::size_t anfang, ende;
+    };
     std::vector<Stueck> felder_;
 };
 

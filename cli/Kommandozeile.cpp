@@ -8,6 +8,7 @@
 #include <fstream>
 #include <utility>
 
+#include "Diagnose.h"
 #include "Eingabefeld.h"
 #include "Eingaberegeln.h"
 #include "Fallrechner.h"
@@ -73,19 +74,20 @@ constexpr Programmoption Programmoptionen[] = {
      "also write the one-page calculation report, as\n"
      "grepton prints it, to the PDF file FILE.pdf,\n"
      "even when the calculation refuses; not with\n"
-     "--batch",
+     "--batch; \"-\" writes only the PDF to standard\n"
+     "output",
      [](Aufruf& a, std::string_view wert) -> Einwand {
          if (a.bericht) return std::string(Zweimal);
          a.bericht = wert;
          return std::nullopt;
      }},
     {"note", "TEXT", "", NotizSetzen},  // its help names the notes' length: NotizHilfe
-    {"help", "", "show this help and exit",
+    {"help", "", "show this help and exit (also -h)",
      [](Aufruf& a, std::string_view) -> Einwand {
          a.hilfe = true;
          return std::nullopt;
      }},
-    {"version", "", "show the version and exit",
+    {"version", "", "show the version and exit (also -V)",
      [](Aufruf& a, std::string_view) -> Einwand {
          a.version = true;
          return std::nullopt;
@@ -175,13 +177,12 @@ void HilfeZeile(std::string& text, std::string_view name, std::string_view argum
     text += '\n';
 }
 
-constexpr int EinAusgabefehler = 1;
-
 // The report of the case, whose session holds the notes; also of a refused calculation,
 // whose output panels are empty.
-int BerichtSchreiben(const Aufruf& aufruf, const Fall& fall, Berichtschreiber& schreiber, std::ostream& fehler) {
-    if (const auto misslungen = schreiber.Schreiben(*aufruf.bericht, fall.sitzung)) {
-        fehler << "grepton-calc: --report: " << *misslungen << '\n';
+int BerichtSchreiben(const Aufruf& aufruf, const Fall& fall, Berichtschreiber& schreiber, std::ostream& aus,
+                     std::ostream& fehler) {
+    if (const auto misslungen = schreiber.Schreiben(*aufruf.bericht, fall.sitzung, aus)) {
+        Melden(fehler, "--report: " + *misslungen);
         return EinAusgabefehler;
     }
     return fall.Ergebnisstatus();
@@ -191,7 +192,7 @@ int Einzeln(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehler, Beric
     Fallrechner rechner;
     const Fall& fall = rechner.Berechnen(aufruf.auftrag);
     if (fall.fehler) {
-        fehler << "grepton-calc: " << FehlerText(*fall.fehler) << '\n';
+        Melden(fehler, FehlerText(*fall.fehler));
         return Ungueltig;
     }
     std::string text;
@@ -208,8 +209,9 @@ int Einzeln(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehler, Beric
         CsvSchreiben(text, fall, std::nullopt);
         break;
     }
-    aus << text;
-    return aufruf.bericht ? BerichtSchreiben(aufruf, fall, *bericht, fehler) : fall.Ergebnisstatus();
+    // With the report on standard output, the PDF is all it holds.
+    if (!aufruf.bericht || *aufruf.bericht != "-") aus << text;
+    return aufruf.bericht ? BerichtSchreiben(aufruf, fall, *bericht, aus, fehler) : fall.Ergebnisstatus();
 }
 
 int Stapel(const Aufruf& aufruf, std::istream& standard, std::ostream& aus, std::ostream& fehler) {
@@ -225,28 +227,31 @@ int Stapel(const Aufruf& aufruf, std::istream& standard, std::ostream& aus, std:
             datei.open(std::string(name), std::ios::binary);
         }
         if (!datei.is_open()) {
-            fehler << "grepton-calc: --batch: cannot open \"" << name << "\": " << std::strerror(errno) << '\n';
-            return Ungueltig;
+            Melden(fehler, "--batch: cannot open \"" + std::string(name) + "\": " + std::strerror(errno));
+            return EinAusgabefehler;
         }
     }
-    std::istream& ein = name == "-" ? standard : datei;
-    const int status = StapelRechnen(ein, aus, fehler, format);
-    if (ein.bad()) {
-        fehler << "grepton-calc: --batch: the input cannot be read.\n";
-        return EinAusgabefehler;
-    }
-    return status;
+    return StapelRechnen(name == "-" ? standard : datei, aus, fehler, format);
 }
 
 }  // namespace
 
 std::variant<Aufruf, Bedienfehler> AufrufLesen(std::span<const std::string_view> argumente) {
     Aufruf aufruf;
+    bool optionenZuEnde = false;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string_view arg = argumente[i];
-        if (!arg.starts_with("--")) {
-            const char* art =
-                arg.starts_with("-") ? ": unknown option (see --help)." : ": unexpected argument (see --help).";
+        if (arg == "--" && !optionenZuEnde) {
+            optionenZuEnde = true;
+            continue;
+        }
+        if (!optionenZuEnde && (arg == "-h" || arg == "-V")) {
+            (arg == "-h" ? aufruf.hilfe : aufruf.version) = true;
+            continue;
+        }
+        if (optionenZuEnde || !arg.starts_with("--")) {
+            const char* art = arg.starts_with("-") && !optionenZuEnde ? ": unknown option (see --help)."
+                                                                      : ": unexpected argument (see --help).";
             return Bedienfehler{std::string(arg) + art};
         }
         std::string_view name = arg.substr(2);
@@ -313,7 +318,7 @@ int GreptonCalc(std::span<const std::string_view> argumente, std::istream& ein, 
                 Berichtschreiber* bericht) {
     const auto gelesen = AufrufLesen(argumente);
     if (const auto* bedienfehler = std::get_if<Bedienfehler>(&gelesen)) {
-        fehler << "grepton-calc: " << bedienfehler->text << '\n';
+        Melden(fehler, bedienfehler->text);
         return Ungueltig;
     }
     const Aufruf& aufruf = std::get<Aufruf>(gelesen);
@@ -323,13 +328,13 @@ int GreptonCalc(std::span<const std::string_view> argumente, std::istream& ein, 
     } else if (aufruf.version) {
         aus << "grepton-calc " GREPTON_VERSION "\n";
     } else if (aufruf.bericht && !bericht) {
-        fehler << "grepton-calc: --report: reports are not available in this build.\n";
+        Melden(fehler, "--report: reports are not available in this build.");
         return Ungueltig;
     } else {
         status = aufruf.stapel ? Stapel(aufruf, ein, aus, fehler) : Einzeln(aufruf, aus, fehler, bericht);
     }
-    if (!aus.flush()) {
-        fehler << "grepton-calc: the output cannot be written.\n";
+    if (status != EinAusgabefehler && !aus.flush()) {
+        Melden(fehler, "the output cannot be written.");
         return EinAusgabefehler;
     }
     return status;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Stapel.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "CsvLeser.h"
+#include "Diagnose.h"
 #include "Zahltext.h"
 
 namespace grepton::cli {
@@ -13,21 +15,26 @@ namespace {
 
 constexpr std::size_t Pufferlaenge = 1 << 16;
 
-// The column of each header field; empty when the header is refused.
-std::vector<Option> Spalten(CsvLeser& leser, std::ostream& fehler) {
+std::string ZeilenText(std::size_t zeile) { return "line " + GanzzahlText(static_cast<std::int64_t>(zeile)) + ": "; }
+
+// The column of each field of the header just read; empty when it is refused.
+std::vector<Option> Spalten(const CsvLeser& leser, std::ostream& fehler) {
     auto ablehnen = [&](const std::string& text) {
-        fehler << "grepton-calc: --batch: " << text << '\n';
+        Melden(fehler, "--batch: " + text);
         return std::vector<Option>{};
     };
-    if (!leser.Lesen()) return ablehnen("the input has no header row.");
-    if (!leser.Wohlgeformt())
-        return ablehnen("line " + GanzzahlText(static_cast<std::int64_t>(leser.Zeile())) +
-                        ": the quotes of the header are not closed.");
+    switch (leser.Befund()) {
+    case CsvLeser::Zustand::Gut:
+        break;
+    case CsvLeser::Zustand::Anfuehrung:
+        return ablehnen(ZeilenText(leser.Zeile()) + "the quotes of the header are not closed.");
+    case CsvLeser::Zustand::ZuLang:
+        return ablehnen(ZeilenText(leser.Zeile()) + "the header is too long.");
+    }
     std::vector<Option> spalten;
     std::array<bool, OptionAnzahl> gesehen{};
     for (std::size_t i = 0; i < leser.Felder(); ++i) {
-        std::string_view name = leser.Feld(i);
-        if (i == 0 && name.starts_with("\xEF\xBB\xBF")) name.remove_prefix(3);  // a byte order mark
+        const std::string_view name = leser.Feld(i);
         const auto option = OptionNamens(name);
         if (!option) return ablehnen("unknown column \"" + std::string(name) + "\".");
         auto& schon = gesehen[static_cast<std::size_t>(*option)];
@@ -54,10 +61,41 @@ void Schreiben(std::string& puffer, const Fall& fall, std::size_t zeile, Format 
     }
 }
 
+// The message of a row that is no list of option texts; none when it is one.
+std::optional<std::string> Zeilenfehler(const CsvLeser& leser, std::size_t spalten) {
+    switch (leser.Befund()) {
+    case CsvLeser::Zustand::Anfuehrung:
+        return "The quotes of the row are not closed.";
+    case CsvLeser::Zustand::ZuLang:
+        return "The row is longer than " + GanzzahlText(static_cast<std::int64_t>(CsvLeser::Grenze)) + " bytes.";
+    case CsvLeser::Zustand::Gut:
+        break;
+    }
+    if (leser.Felder() == spalten) return std::nullopt;
+    return "The row has " + GanzzahlText(static_cast<std::int64_t>(leser.Felder())) + " fields, the header " +
+           GanzzahlText(static_cast<std::int64_t>(spalten)) + ".";
+}
+
+bool Ausgeben(std::ostream& aus, std::string& puffer) {
+    aus.write(puffer.data(), static_cast<std::streamsize>(puffer.size()));
+    puffer.clear();
+    return aus.good();
+}
+
+int Lesefehler(std::ostream& fehler) {
+    Melden(fehler, "--batch: the input cannot be read.");
+    return EinAusgabefehler;
+}
+
 }  // namespace
 
 int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Format format) {
     CsvLeser leser(ein);
+    if (!leser.Lesen()) {
+        if (ein.bad()) return Lesefehler(fehler);
+        Melden(fehler, "--batch: the input has no header row.");
+        return Ungueltig;
+    }
     const std::vector<Option> spalten = Spalten(leser, fehler);
     if (spalten.empty()) return Ungueltig;
 
@@ -69,16 +107,12 @@ int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Fo
     Fall zeilenfehler;  // a row that is not even a list of option texts
     bool ungueltig = false;
     bool abgelehnt = false;
+    bool geschrieben = true;
     Auftrag auftrag;
-    while (leser.Lesen()) {
+    while (geschrieben && leser.Lesen()) {
         const Fall* fall = &zeilenfehler;
-        if (!leser.Wohlgeformt()) {
-            zeilenfehler.fehler = Fehler{std::nullopt, "The quotes of the row are not closed."};
-        } else if (leser.Felder() != spalten.size()) {
-            zeilenfehler.fehler =
-                Fehler{std::nullopt, "The row has " + GanzzahlText(static_cast<std::int64_t>(leser.Felder())) +
-                                         " fields, the header " +
-                                         GanzzahlText(static_cast<std::int64_t>(spalten.size())) + "."};
+        if (auto meldung = Zeilenfehler(leser, spalten.size())) {
+            zeilenfehler.fehler = Fehler{std::nullopt, std::move(*meldung)};
         } else {
             auftrag = {};
             for (std::size_t i = 0; i < spalten.size(); ++i)
@@ -87,16 +121,18 @@ int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Fo
         }
         if (fall->fehler) {
             ungueltig = true;
-            fehler << "grepton-calc: line " << leser.Zeile() << ": " << FehlerText(*fall->fehler) << '\n';
+            Melden(fehler, ZeilenText(leser.Zeile()) + FehlerText(*fall->fehler));
         }
         abgelehnt = abgelehnt || fall->Ergebnisstatus() == Abgelehnt;
         Schreiben(puffer, *fall, leser.Zeile(), format);
-        if (puffer.size() >= Pufferlaenge) {
-            aus.write(puffer.data(), static_cast<std::streamsize>(puffer.size()));
-            puffer.clear();
-        }
+        if (puffer.size() >= Pufferlaenge) geschrieben = Ausgeben(aus, puffer);
     }
-    aus.write(puffer.data(), static_cast<std::streamsize>(puffer.size()));
+    if (ein.bad()) return Lesefehler(fehler);
+    // Nothing more is worth calculating once the output is gone.
+    if (!geschrieben || !Ausgeben(aus, puffer) || !aus.flush()) {
+        Melden(fehler, "the output cannot be written.");
+        return EinAusgabefehler;
+    }
     if (ungueltig) return Ungueltig;
     return abgelehnt ? Abgelehnt : SaugerGefunden;
 }

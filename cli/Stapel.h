@@ -9,10 +9,14 @@
 
 namespace grepton::cli {
 
+// The exit status when the input cannot be read or the output not written.
+inline constexpr int EinAusgabefehler = 1;
+
 // Calculates every row in input order and writes one result per row. An
 // invalid row gets its error and the others are still calculated. Returns
-// the exit status: 2 when a row or the header was invalid, otherwise 3 when
-// a calculation refused, otherwise 0.
+// the exit status: 1 when the input could not be read or the output not
+// written (the batch stops there), else 2 when a row or the header was
+// invalid, otherwise 3 when a calculation refused, otherwise 0.
 int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Format format);
 
 }  // namespace grepton::cli

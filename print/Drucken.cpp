@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Drucken.h"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -11,6 +13,24 @@
 #include "QtZeichenflaeche.h"
 
 namespace grepton {
+
+namespace {
+
+Druckfehler Schreibfehler(const QString& pfad, const QString& grund) {
+    return Druckfehler(("The file \"" + pfad + "\" could not be written: " + grund).toStdString());
+}
+
+// Every byte or an error: a device may take a write only in part.
+bool AllesSchreiben(QSaveFile& datei, const QByteArray& inhalt) {
+    for (qsizetype geschrieben = 0; geschrieben < inhalt.size();) {
+        const qint64 n = datei.write(inhalt.constData() + geschrieben, inhalt.size() - geschrieben);
+        if (n <= 0) return false;
+        geschrieben += n;
+    }
+    return datei.flush();
+}
+
+}  // namespace
 
 void BerichtDrucken(QPrinter& drucker, const Sitzung& sitzung) {
     {
@@ -24,14 +44,12 @@ void BerichtDrucken(QPrinter& drucker, const Sitzung& sitzung) {
                               .toStdString());
 }
 
-void BerichtAlsPdf(const QString& pfad, const Sitzung& sitzung, const Folgeseite& folgeseite) {
-    QSaveFile datei(pfad);
-    const auto fehler = [&] {
-        return Druckfehler(("The file \"" + pfad + "\" could not be written: " + datei.errorString()).toStdString());
-    };
-    if (!datei.open(QIODevice::WriteOnly)) throw fehler();
+QByteArray BerichtPdf(const Sitzung& sitzung, const Folgeseite& folgeseite) {
+    QByteArray inhalt;
+    QBuffer puffer(&inhalt);
+    puffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&datei);
+        QPdfWriter pdf(&puffer);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         pdf.setResolution(PdfAufloesung);
         pdf.setCreator(QString::fromUtf8(Dokumenttitel));
@@ -39,7 +57,21 @@ void BerichtAlsPdf(const QString& pfad, const Sitzung& sitzung, const Folgeseite
         flaeche.FolgeseiteSetzen(folgeseite);
         BerechnungDrucken(sitzung, flaeche);
     }
-    if (!datei.commit()) throw fehler();
+    return inhalt;
+}
+
+void BerichtAlsPdf(const QString& pfad, const Sitzung& sitzung, const Folgeseite& folgeseite) {
+    // Replacing a pipe or a device node by a regular file would break whatever uses it.
+    if (const QFileInfo ziel(pfad); ziel.exists() && !ziel.isFile())
+        throw Schreibfehler(pfad, QStringLiteral("it is not a regular file"));
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly)) throw Schreibfehler(pfad, datei.errorString());
+    if (!AllesSchreiben(datei, BerichtPdf(sitzung, folgeseite))) {
+        const QString grund = datei.errorString();
+        datei.cancelWriting();
+        throw Schreibfehler(pfad, grund);
+    }
+    if (!datei.commit()) throw Schreibfehler(pfad, datei.errorString());
 }
 
 }  // namespace grepton

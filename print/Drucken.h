@@ -3,6 +3,7 @@
 // Entry points of the report for the main window and the command line. Both
 // throw Druckfehler with a text for the error box; a failed job leaves
 // nothing open, so the next one can start.
+#include <QByteArray>
 #include <QString>
 
 #include "Druckfehler.h"
@@ -18,9 +19,12 @@ namespace grepton {
 // QPrinter::HighResolution prints at its full resolution.
 void BerichtDrucken(QPrinter& drucker, const Sitzung& sitzung);
 
-// The same page as a PDF file of one A4 page, and a second page when
-// `folgeseite` draws one. An existing file is replaced only when the new one
-// is complete.
+// The same page as the bytes of a PDF document of one A4 page, and a second
+// page when `folgeseite` draws one.
+QByteArray BerichtPdf(const Sitzung& sitzung, const Folgeseite& folgeseite = {});
+
+// That document as a file. An existing file is replaced only when the new one
+// is complete, and only when it is a regular file.
 void BerichtAlsPdf(const QString& pfad, const Sitzung& sitzung, const Folgeseite& folgeseite = {});
 
 inline constexpr int PdfAufloesung = 600;  // dpi

@@ -1,7 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hand-over to the selection program, against real local sockets.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <QFile>
 #include <QLocalServer>
@@ -146,14 +154,97 @@ TEST_F(AuswahlprogrammTest, IgnoresASocketOwnedBySomeoneElse) {
     EXPECT_TRUE(rueckmeldung.meldungen.empty());
 }
 
+// A selection program run by another user (uid 65534) on the socket's path, in a child process:
+// it reports how many bytes each connection brought. Only root can start it.
+class FremderServer {
+public:
+    explicit FremderServer(const QString& pfad) {
+        sockaddr_un adresse{};
+        adresse.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(pfad);
+        std::memcpy(adresse.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+        if (::geteuid() != 0 || ::pipe(bericht_) != 0) return;
+        kind_ = ::fork();
+        if (kind_ == 0) Dienen(adresse);
+        char bereit = 0;
+        gestartet_ = kind_ > 0 && ::read(bericht_[0], &bereit, 1) == 1 && bereit == 'r';
+    }
+    ~FremderServer() {
+        if (kind_ > 0) {
+            ::kill(kind_, SIGTERM);
+            ::waitpid(kind_, nullptr, 0);
+        }
+        ::close(bericht_[0]);
+        ::close(bericht_[1]);
+    }
+    bool Gestartet() const { return gestartet_; }
+    // Bytes received on the first connection; -1 when none came within a second.
+    long Empfangen() {
+        long anzahl = -1;
+        pollfd warten{bericht_[0], POLLIN, 0};
+        if (::poll(&warten, 1, 3000) == 1 && ::read(bericht_[0], &anzahl, sizeof anzahl) != sizeof anzahl) anzahl = -2;
+        return anzahl;
+    }
+
+private:
+    // Only calls that are safe in a child of a threaded process.
+    [[noreturn]] void Dienen(const sockaddr_un& adresse) {
+        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0 || s < 0 ||
+            ::bind(s, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) != 0 || ::listen(s, 4) != 0)
+            ::_exit(1);
+        (void)!::write(bericht_[1], "r", 1);
+        pollfd warten{s, POLLIN, 0};
+        long anzahl = -1;
+        if (::poll(&warten, 1, 1000) == 1) {
+            const int v = ::accept(s, nullptr, nullptr);
+            char puffer[512];
+            anzahl = 0;
+            for (ssize_t n; (n = ::read(v, puffer, sizeof puffer)) > 0;) anzahl += n;
+        }
+        (void)!::write(bericht_[1], &anzahl, sizeof anzahl);
+        ::_exit(0);
+    }
+
+    int bericht_[2] = {-1, -1};
+    pid_t kind_ = -1;
+    bool gestartet_ = false;
+};
+
+// Another user's server gets nothing: neither on the socket itself nor when
+// the path was swapped after the owner check (simulated by giving the socket
+// file to the user while the other user still serves it).
+TEST_F(AuswahlprogrammTest, SendsNothingToAnotherUsersServer) {
+    struct Fall {
+        const char* name;
+        bool pfadGehoertDemNutzer;
+        long erwartet;  // bytes the other user's server receives; -1: it is not even connected
+    };
+    ASSERT_EQ(::chmod(QFile::encodeName(laufzeit.path()).constData(), 0777), 0);
+    for (const Fall& fall : {Fall{"socket of the other user", false, -1}, Fall{"swapped path", true, 0}}) {
+        SCOPED_TRACE(fall.name);
+        QFile::remove(grepton::TarvikSocket());
+        FremderServer fremd(grepton::TarvikSocket());
+        if (!fremd.Gestartet()) GTEST_SKIP() << "a server of another user needs root";
+        if (fall.pfadGehoertDemNutzer) {
+            ASSERT_EQ(::lchown(QFile::encodeName(grepton::TarvikSocket()).constData(), ::getuid(), ::getgid()), 0);
+        }
+        grepton::Uebergeben(Sitzung());
+        EXPECT_EQ(fremd.Empfangen(), fall.erwartet);
+    }
+    EXPECT_TRUE(rueckmeldung.meldungen.empty());
+}
+
 TEST(TarvikSocket, LiesInTheRuntimeFolderOrElseInTempWithTheUserId) {
     {
         grepton::test::Umgebung xdg("XDG_RUNTIME_DIR", "/run/user/1234");
         EXPECT_EQ(grepton::TarvikSocket(), QStringLiteral("/run/user/1234/Tarvik"));
     }
     grepton::test::Umgebung ohne("XDG_RUNTIME_DIR", "");
-    grepton::test::Umgebung tmp("TMPDIR", "/tmp");
-    EXPECT_EQ(grepton::TarvikSocket(), QStringLiteral("/tmp/Tarvik-%1").arg(::getuid()));
+    for (const char* tmpdir : {"/tmp", "/var/tmp", ""}) {
+        grepton::test::Umgebung tmp("TMPDIR", tmpdir);
+        EXPECT_EQ(grepton::TarvikSocket(), QStringLiteral("/tmp/Tarvik-%1").arg(::getuid())) << tmpdir;
+    }
 }
 
 }  // namespace

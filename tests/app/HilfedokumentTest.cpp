@@ -9,6 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <functional>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace grepton {
 namespace {
@@ -72,6 +77,96 @@ TEST(Hilfedokument, TextsWithoutPagesAreNoDocument) {
         EXPECT_FALSE(Hilfedokument::Lesen(QString::fromUtf8(text))) << text;
     }
     EXPECT_FALSE(Hilfedokument::Laden(QDir::temp().filePath("grepton-no-such-help-file.html")));
+}
+
+// Unclosed pieces leave the rest of the document as a lazy pattern reads it.
+TEST(Hilfedokument, UnclosedPiecesSpoilNothingAfterThem) {
+    struct Fall {
+        const char* was;
+        QString html;
+        QStringList seiten;  // the titles in order
+        QStringList stichwoerter;
+    };
+    const QString seite = QStringLiteral("<section id=\"a\"><h1>A</h1></section>");
+    const QString index = QStringLiteral(
+        "<section id=\"index\"><h1>Index</h1><dl class=\"keywords\"><dt>Key</dt><dd><a href=\"#a\">A</a></dd>"
+        "</dl></section>");
+    const std::vector<Fall> faelle = {
+        {"many unclosed sections after the pages",
+         seite + index + QStringLiteral("<section id=\"x\">").repeated(20000),
+         {"A", "Index"},
+         {"Key"}},
+        {"an unclosed comment", seite + QStringLiteral("<!-- <section id=\"b\"><h1>B</h1></section>"), {"A", "B"}, {}},
+        {"unclosed tags in a title",
+         QStringLiteral("<section id=\"a\"><h1>A") + QStringLiteral("<").repeated(20000) + "</h1></section>",
+         {"A" + QStringLiteral("<").repeated(20000)},
+         {}},
+        {"unclosed entries in the index",
+         seite + QStringLiteral("<section id=\"index\"><h1>Index</h1><dl class=\"keywords\">") +
+             QStringLiteral("<dt>").repeated(20000) + QStringLiteral("<dd>").repeated(20000) +
+             "<dt>Key</dt><dd><a href=\"#a\">A</a></dd></dl></section>",
+         {"A", "Index"},
+         {"Key"}},
+        {"a section without id holds one with",
+         QStringLiteral("<section><section id=\"a\"><h1>A</h1></section>"),
+         {"A"},
+         {}},
+        {"unclosed headings",
+         QStringLiteral("<section id=\"a\">") + QStringLiteral("<h1>").repeated(20000) + "</section>" + index,
+         {"", "Index"},
+         {"Key"}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        const auto d = Hilfedokument::Lesen(fall.html);
+        ASSERT_TRUE(d);
+        QStringList titel;
+        for (const QString& id : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("index")})
+            if (!d->SeiteZu(id).isEmpty()) titel << d->Titel(id);
+        EXPECT_EQ(titel, fall.seiten);
+        EXPECT_EQ(d->Stichwoerter(), fall.stichwoerter);
+    }
+}
+
+// Only a regular file of at most 16 MiB is read; nothing else may block or fill the memory.
+TEST(Hilfedokument, LoadsOnlyRegularFilesOfASensibleSize) {
+    QTemporaryDir ordner;
+    const QByteArray gut = "<section id=\"a\"><h1>A</h1></section>";
+    struct Fall {
+        const char* was;
+        std::function<QString()> anlegen;
+        bool geladen;
+    };
+    const auto datei = [&](const char* name, qint64 groesse) {
+        QFile f(ordner.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(gut);
+        f.write(QByteArray(groesse - gut.size(), ' '));
+        return f.fileName();
+    };
+    const std::vector<Fall> faelle = {
+        {"a file of 16 MiB", [&] { return datei("gross", Hilfedokument::GroessteDatei); }, true},
+        {"a larger file", [&] { return datei("zu-gross", Hilfedokument::GroessteDatei + 1); }, false},
+        {"a named pipe",
+         [&] {
+             const QString p = ordner.filePath("fifo");
+             ::mkfifo(QFile::encodeName(p).constData(), 0600);
+             return p;
+         },
+         false},
+        {"a link to a device",
+         [&] {
+             const QString p = ordner.filePath("null");
+             QFile::link(QStringLiteral("/dev/zero"), p);
+             return p;
+         },
+         false},
+        {"a folder", [&] { return ordner.path(); }, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        EXPECT_EQ(Hilfedokument::Laden(fall.anlegen()).has_value(), fall.geladen);
+    }
 }
 
 // The help file the programs use: the copy beside them in the build tree.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start-help setting in the settings file and the start-help dialog.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -122,6 +123,30 @@ TEST_F(StarthilfeTest, AFileThatCannotBeWrittenIsReportedAndTheDialogClosesAnywa
     ASSERT_EQ(rueckmeldung.meldungen.size(), 1u);
     EXPECT_EQ(rueckmeldung.meldungen[0].art, QStringLiteral("Fehler"));
     EXPECT_TRUE(rueckmeldung.meldungen[0].text.contains(grepton::EinstellungsDatei()));
+}
+
+// On a disk that fills while the file is written, the old file stays whole and the error names it.
+TEST_F(StarthilfeTest, AFullDiskKeepsTheOldFile) {
+    QByteArray alt = "[Other]\n";
+    for (int i = 0; i < 1000; ++i) alt += "Eintrag" + QByteArray::number(i) + "=" + QByteArray(20, 'x') + "\n";
+    const QString ordner = konfiguration.filePath(QStringLiteral("voll"));
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    if (::mount("tmpfs", QFile::encodeName(ordner).constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    grepton::test::Umgebung voll{"XDG_CONFIG_HOME", QFile::encodeName(ordner)};
+    Schreiben(alt);
+    QFile fueller(ordner + QStringLiteral("/fueller"));
+    ASSERT_TRUE(fueller.open(QIODevice::WriteOnly));
+    fueller.write(QByteArray(64 * 1024 - alt.size() - 12 * 1024, 'x'));
+    fueller.close();
+    Schliessen(false);
+    const QByteArray danach = Lesen();
+    ::umount2(QFile::encodeName(ordner).constData(), MNT_DETACH);
+    EXPECT_EQ(danach, alt);
+    ASSERT_EQ(rueckmeldung.meldungen.size(), 1u);
+    EXPECT_EQ(rueckmeldung.meldungen[0].art, QStringLiteral("Fehler"));
+    EXPECT_TRUE(rueckmeldung.meldungen[0].text.contains(ordner + QStringLiteral("/Greptn12.ini")))
+        << rueckmeldung.meldungen[0].text.toStdString();
 }
 
 // What the main window's start-help step opens: nothing, or the start help, modal over it.

@@ -53,15 +53,19 @@ class TextAlsRealTest : public testing::TestWithParam<Eingabetext> {};
 
 TEST_P(TextAlsRealTest, ReadsWhatAUserMayType) { EXPECT_EQ(TextAlsReal(GetParam().text), GetParam().wert); }
 
-INSTANTIATE_TEST_SUITE_P(Texte, TextAlsRealTest,
-                         testing::Values(Eingabetext{"12.5", 12.5}, Eingabetext{"  7", 7.0}, Eingabetext{"5.", 5.0},
-                                         Eingabetext{".5", 0.5}, Eingabetext{".", 0.0}, Eingabetext{"+3", 3.0},
-                                         Eingabetext{"-0.5", -0.5}, Eingabetext{"1e3", 1000.0},
-                                         Eingabetext{"2.5E-1", 0.25}, Eingabetext{"", std::nullopt},
-                                         Eingabetext{"   ", std::nullopt}, Eingabetext{"-", std::nullopt},
-                                         Eingabetext{"1e", std::nullopt}, Eingabetext{"7 ", std::nullopt},
-                                         Eingabetext{"7x", std::nullopt}, Eingabetext{"1,5", std::nullopt},
-                                         Eingabetext{"1e999", std::nullopt}, Eingabetext{"--1", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Texte, TextAlsRealTest,
+    testing::Values(Eingabetext{"12.5", 12.5}, Eingabetext{"  7", 7.0}, Eingabetext{"5.", 5.0}, Eingabetext{".5", 0.5},
+                    Eingabetext{".", 0.0}, Eingabetext{"+3", 3.0}, Eingabetext{"-0.5", -0.5},
+                    Eingabetext{"1e3", 1000.0}, Eingabetext{"2.5E-1", 0.25}, Eingabetext{"", std::nullopt},
+                    Eingabetext{"   ", std::nullopt}, Eingabetext{"-", std::nullopt}, Eingabetext{"1e", std::nullopt},
+                    Eingabetext{"7 ", std::nullopt}, Eingabetext{"7x", std::nullopt}, Eingabetext{"1,5", std::nullopt},
+                    Eingabetext{"1e999", std::nullopt}, Eingabetext{"--1", std::nullopt},
+                    // Too small for a double: 0; too large: no number.
+                    Eingabetext{"1e-400", 0.0}, Eingabetext{"-2.5e-400", -0.0}, Eingabetext{"0.000001e-320", 0.0},
+                    Eingabetext{"3e-324", 5e-324}, Eingabetext{"1e400", std::nullopt},
+                    Eingabetext{"0.0000000001e320", std::nullopt}, Eingabetext{"100000e-330", 0.0},
+                    Eingabetext{"1e-99999999999999999999", 0.0}, Eingabetext{"1e99999999999999999999", std::nullopt}));
 
 TEST(StrToReal, RoundsToTheFieldsDecimals) {
     EXPECT_DOUBLE_EQ(StrToReal("12.346", "0", 2).wert, 12.35);

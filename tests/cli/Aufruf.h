@@ -20,7 +20,7 @@ struct Lauf {
 
 // Keeps every report it is asked for; fails with `misslingen` when that is set.
 struct Berichtsaufzeichnung final : Berichtschreiber {
-    std::optional<std::string> Schreiben(std::string_view pfad, const Sitzung& sitzung) override {
+    std::optional<std::string> Schreiben(std::string_view pfad, const Sitzung& sitzung, std::ostream&) override {
         pfade.emplace_back(pfad);
         sitzungen.push_back(sitzung);
         return misslingen;
@@ -30,6 +30,13 @@ struct Berichtsaufzeichnung final : Berichtschreiber {
     std::vector<std::string> pfade;
     std::vector<Sitzung> sitzungen;
 };
+
+// The text as standard error shows it: every line after "grepton-calc: ".
+inline std::string Gemeldet(std::string_view text) {
+    std::string zeilen = "grepton-calc: ";
+    for (char c : text) zeilen += c == '\n' ? std::string("\ngrepton-calc: ") : std::string(1, c);
+    return zeilen + "\n";
+}
 
 // Without a report writer, as the program built without Qt.
 inline Lauf Aufrufen(const std::vector<std::string_view>& argumente, const std::string& eingabe = "",

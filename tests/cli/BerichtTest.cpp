@@ -3,6 +3,8 @@
 // notes, and what a failed report does to the exit status.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "Aufruf.h"
 #ifdef GREPTON_BERICHT
 #include "Berichtsmodul.h"
@@ -74,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                      std::nullopt,
                      2,
                      false,
-                     "grepton-calc: --mass: Invalid input !\nPlease enter a mass between 0 and 5000 kg.\n"},
+                     "grepton-calc: --mass: Invalid input !\ngrepton-calc: Please enter a mass between 0 and 5000 kg.\n"},
         Berichtsfall{"file not written",
                      {"--mass", "10", "--dimension", "200"},
                      "The file \"r.pdf\" could not be written: disk full",
@@ -93,11 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Berichtsmodul, AMissingModuleIsAFailedReportNamingIt) {
     Berichtsmodul modul("no-such-dir/grepton-bericht.so");
     const Sitzung sitzung;
-    const auto fehler = modul.Schreiben("r.pdf", sitzung);
+    std::ostringstream aus;
+    const auto fehler = modul.Schreiben("r.pdf", sitzung, aus);
     ASSERT_TRUE(fehler.has_value());
     EXPECT_EQ(fehler->rfind("the report module cannot be loaded: ", 0), 0u) << *fehler;
     EXPECT_NE(fehler->find("no-such-dir/grepton-bericht.so"), std::string::npos) << *fehler;
-    EXPECT_EQ(modul.Schreiben("r.pdf", sitzung), fehler) << "a second report tries again and fails alike";
+    EXPECT_EQ(modul.Schreiben("r.pdf", sitzung, aus), fehler) << "a second report tries again and fails alike";
 }
 #endif
 

@@ -24,7 +24,7 @@ TEST_P(UngueltigeEingabe, NamesTheOptionAndItsMessageOnly) {
     const auto& u = GetParam();
     const auto lauf = Aufrufen(u.argumente);
     EXPECT_EQ(lauf.status, 2);
-    EXPECT_EQ(lauf.fehler, std::string("grepton-calc: ") + u.meldung + "\n");
+    EXPECT_EQ(lauf.fehler, test::Gemeldet(u.meldung));
     EXPECT_EQ(lauf.aus, "");
 }
 
@@ -133,10 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "--note: given more than three times."},
         Ungueltig{"report in a build without reports",
                   {GUELTIG, "--report", "r.pdf"},
-                  "--report: reports are not available in this build."},
-        Ungueltig{"missing batch file",
-                  {"--batch", "/nonexistent/rows.csv"},
-                  "--batch: cannot open \"/nonexistent/rows.csv\": No such file or directory"}));
+                  "--report: reports are not available in this build."}));
 
 TEST(Kommandozeile, TakesValuesAfterAnEqualsSignAndNegativeNumbers) {
     const auto lauf = Aufrufen({"--mass=10", "--dimension=200", "--temperature", "-20", "--format=json"});

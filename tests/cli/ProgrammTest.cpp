@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real grepton-calc executable, end to end.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,10 +40,12 @@ std::string Datei(const std::string& endung) {
 }
 
 // Runs the program with the arguments as the shell reads them.
-Ergebnis Ausfuehren(const std::string& argumente) {
+Ergebnis Ausfuehren(const std::string& argumente, const std::string& vorher = "") {
     const std::string aus = Datei(".out");
     const std::string fehler = Datei(".err");
-    const std::string befehl = std::string(GREPTON_CALC) + " " + argumente + " >" + aus + " 2>" + fehler;
+    // In a subshell, so that redirections among the arguments win.
+    const std::string befehl =
+        "(" + vorher + std::string(GREPTON_CALC) + " " + argumente + ") >" + aus + " 2>" + fehler;
     const int status = std::system(befehl.c_str());
     EXPECT_TRUE(WIFEXITED(status)) << befehl;
     return {WEXITSTATUS(status), Lesen(aus), Lesen(fehler)};
@@ -76,7 +86,83 @@ TEST(Programm, CalculatesEveryGoodRowAroundABadOne) {
                            R"({"line":6,"cup":{"type":"Flat","diameter":"20")",
                        }));
     EXPECT_EQ(e.fehler, "grepton-calc: line 4: --min-cups: Invalid input !\n"
-                        "Please enter a minimum number of suction cups between 1 and 50.\n");
+                        "grepton-calc: Please enter a minimum number of suction cups between 1 and 50.\n");
+}
+
+// Every line on standard error names the program.
+void JedeZeileBenannt(const std::string& fehler) {
+    std::istringstream zeilen(fehler);
+    for (std::string zeile; std::getline(zeilen, zeile);) EXPECT_TRUE(zeile.starts_with("grepton-calc: ")) << zeile;
+}
+
+// The exit status and the one message of each outcome, as the help and the manual page describe them.
+TEST(Programm, ExitsWithTheDocumentedStatusAndOneMessage) {
+    struct Fall {
+        const char* was;
+        std::string argumente;  // as the shell reads them
+        int status;
+        std::string fehler;  // standard error, exactly
+    };
+    const std::string ordner = testing::TempDir();
+    const std::string gesperrt = Datei(".gesperrt.csv");
+    std::ofstream(gesperrt) << "mass\n10\n";
+    ::chmod(gesperrt.c_str(), 0);
+    const std::string zeilen = Datei(".csv");
+    std::ofstream(zeilen) << "mass,dimension\n10,200\n";
+    const bool root = ::geteuid() == 0;
+    const std::vector<Fall> faelle = {
+        {"a cup", "--mass 10 --dimension 200", 0, ""},
+        {"refused", "--mass 5000 --ignore-dimension", 3, ""},
+        {"invalid input", "--mass 10", 2,
+         "grepton-calc: --dimension: Invalid input !\ngrepton-calc: Please enter a dimension > 6.1 mm.\n"},
+        {"unknown option", "--colour red", 2, "grepton-calc: --colour: unknown option (see --help).\n"},
+        {"operand after --", "--mass 10 --dimension 200 -- --format", 2,
+         "grepton-calc: --format: unexpected argument (see --help).\n"},
+        {"short help", "-h", 0, ""},
+        {"short version", "-V", 0, ""},
+        {"missing batch file", "--batch /nonexistent/rows.csv", 1,
+         "grepton-calc: --batch: cannot open \"/nonexistent/rows.csv\": No such file or directory\n"},
+        {"batch file is a folder", "--batch " + ordner, 1,
+         "grepton-calc: --batch: cannot open \"" + ordner + "\": Is a directory\n"},
+        {"unreadable batch file", root ? "" : "--batch " + gesperrt, 1,
+         "grepton-calc: --batch: cannot open \"" + gesperrt + "\": Permission denied\n"},
+        {"standard input closed", "--batch - <&-", 1, "grepton-calc: --batch: the input cannot be read.\n"},
+        {"output full", "--mass 10 --dimension 200 >/dev/full", 1, "grepton-calc: the output cannot be written.\n"},
+        {"empty batch", "--batch - </dev/null", 2, "grepton-calc: --batch: the input has no header row.\n"},
+        {"batch to a full output", "--batch " + zeilen + " >/dev/full", 1,
+         "grepton-calc: the output cannot be written.\n"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        if (fall.argumente.empty()) continue;  // root reads every file
+        const auto e = Ausfuehren(fall.argumente);
+        EXPECT_EQ(e.status, fall.status);
+        EXPECT_EQ(e.fehler, fall.fehler);
+        if (fall.argumente == "-h") {
+            EXPECT_TRUE(e.aus.starts_with("Usage: grepton-calc")) << e.aus;
+        } else if (fall.argumente == "-V") {
+            EXPECT_TRUE(e.aus.starts_with("grepton-calc 1.")) << e.aus;
+        }
+    }
+}
+
+// What the input said is echoed with its control characters escaped.
+TEST(Programm, EchoesControlCharactersEscaped) {
+    const std::string eingabe = Datei(".csv");
+    std::ofstream(eingabe) << "mass,dimension,material\n10,200,\"\x1b[2J\x07\xc2\x9b\"\n";
+    const char* meldung = "--material: \"\\x1b[2J\\x07\\xc2\\x9b\" is not one of nitrile, silicone.";
+    for (const char* format : {"csv", "text"}) {
+        SCOPED_TRACE(format);
+        const auto e = Ausfuehren("--batch " + eingabe + " --format " + format);
+        EXPECT_EQ(e.status, 2);
+        EXPECT_EQ(e.fehler, std::string("grepton-calc: line 2: ") + meldung + "\n");
+        EXPECT_NE(e.aus.find("\\x1b[2J\\x07\\xc2\\x9b"), std::string::npos) << e.aus;
+        EXPECT_EQ(e.aus.find('\x1b'), std::string::npos);
+    }
+    const auto e = Ausfuehren("--mass \"$(printf '1\\033]0;x\\007')\" --dimension 200");
+    EXPECT_EQ(e.fehler.find('\x1b'), std::string::npos) << e.fehler;
+    EXPECT_EQ(e.fehler.find('\a'), std::string::npos) << e.fehler;
+    JedeZeileBenannt(e.fehler);
 }
 
 #ifdef GREPTON_BERICHT
@@ -96,11 +182,12 @@ TEST(Programm, WritesTheReportWithItsNotesWithoutADisplay) {
         GTEST_SKIP() << "poppler-utils missing";
     const std::string pdf = Datei(".pdf");
     std::remove(pdf.c_str());
+    // Without XDG_RUNTIME_DIR, Qt has remarks about the environment; they are not the user's concern.
     const auto e = Ausfuehren("--mass 10 --dimension 200 --report " + pdf +
-                              " --note 'Order 4711: sheet metal' --note 'Gripper G2, station 3'");
-    // Qt may warn on standard error about the environment (XDG_RUNTIME_DIR); the program itself says nothing.
+                                  " --note 'Order 4711: sheet metal' --note 'Gripper G2, station 3'",
+                              "env -u XDG_RUNTIME_DIR ");
     EXPECT_EQ(e.status, 0) << e.fehler;
-    EXPECT_EQ(e.fehler.find("grepton-calc"), std::string::npos) << e.fehler;
+    EXPECT_EQ(e.fehler, "");
     EXPECT_NE(e.aus.find("R/94310/01"), std::string::npos);
     const std::string info = Ausgabe("pdfinfo " + pdf);
     EXPECT_NE(info.find("\nPages:           1\n"), std::string::npos) << info;
@@ -117,6 +204,79 @@ TEST(Programm, AReportThatCannotBeWrittenIsAnOutputError) {
                             "file or directory\n"),
               std::string::npos)
         << e.fehler;
+}
+// Only a new path or a regular file becomes the report, and only when it is complete; "-" is standard output.
+TEST(Programm, WritesTheReportOnlyWhereAFileBelongs) {
+    struct Fall {
+        const char* was;
+        std::function<std::string()> ziel;  // the argument of --report and the redirection; empty to skip
+        int status;
+        std::string fehler;  // the reason after the file's name
+    };
+    const std::string ordner = Datei(".d");
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directory(ordner);
+    const std::string alt = "the previous report";
+    int terminal = -1;
+    const std::vector<Fall> faelle = {
+        {"named pipe", [&] { return ::mkfifo((ordner + "/fifo").c_str(), 0600) == 0 ? ordner + "/fifo" : ""; }, 1,
+         "it is not a regular file"},
+        {"device node",
+         [&] {
+             const std::string p = ordner + "/null";
+             return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0 ? p : "";
+         },
+         1, "it is not a regular file"},
+        {"full disk",
+         [&] {
+             const std::string voll = ordner + "/voll";
+             std::filesystem::create_directory(voll);
+             if (::mount("tmpfs", voll.c_str(), "tmpfs", 0, "size=64k") != 0) return std::string();
+             std::ofstream(voll + "/r.pdf") << alt;
+             std::ofstream(voll + "/fueller") << std::string(44 * 1024, 'x');
+             return voll + "/r.pdf";
+         },
+         1, "No space left on device"},
+        {"standard output", [] { return std::string("-"); }, 0, ""},
+        {"standard output on a terminal",
+         [&] {
+             terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+             if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0) return std::string();
+             return std::string("- >") + ::ptsname(terminal);
+         },
+         1, ""},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        const std::string ziel = fall.ziel();
+        if (ziel.empty()) {
+            std::printf("[  SKIPPED ] %s: needs root\n", fall.was);
+            continue;
+        }
+        const std::string pfad = ziel.substr(0, ziel.find(' '));
+        struct stat vorher {};
+        ::stat(pfad.c_str(), &vorher);
+        const auto e = Ausfuehren("--mass 10 --dimension 200 --report " + ziel);
+        EXPECT_EQ(e.status, fall.status);
+        if (pfad == "-") {
+            EXPECT_EQ(e.fehler, fall.status == 0 ? ""
+                                                 : "grepton-calc: --report: standard output is a terminal; "
+                                                   "redirect it or name a file.\n");
+            EXPECT_EQ(e.aus.starts_with("%PDF-"), fall.status == 0) << "only the PDF";
+            continue;
+        }
+        EXPECT_EQ(e.fehler,
+                  "grepton-calc: --report: The file \"" + pfad + "\" could not be written: " + fall.fehler + "\n");
+        struct stat nachher {};
+        ::stat(pfad.c_str(), &nachher);
+        EXPECT_EQ(nachher.st_mode, vorher.st_mode);
+        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+        if (S_ISREG(vorher.st_mode)) {
+            EXPECT_EQ(Lesen(pfad), alt);
+            ::umount2(pfad.substr(0, pfad.rfind('/')).c_str(), MNT_DETACH);
+        }
+    }
+    if (terminal >= 0) ::close(terminal);
 }
 #else
 TEST(Programm, RefusesTheReportWithoutQt) {

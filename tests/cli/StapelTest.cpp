@@ -3,7 +3,12 @@
 // place while every other row is still calculated.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <streambuf>
+
 #include "Aufruf.h"
+#include "CsvLeser.h"
+#include "Stapel.h"
 
 namespace grepton::cli {
 namespace {
@@ -42,7 +47,7 @@ TEST(Stapel, WritesOneCsvRowPerInputRowWithItsLine) {
         "<0.05,<0.05,<0.05,<0.05,<0.05,<0.05,,,0,,\n");
     EXPECT_EQ(lauf.fehler, "grepton-calc: line 6: --ignore-dimension: Please enter 1 or 0.\n"
                            "grepton-calc: line 7: --temperature: Invalid input !\n"
-                           "Please enter a temperature between -30°C and 200°C.\n"
+                           "grepton-calc: Please enter a temperature between -30°C and 200°C.\n"
                            "grepton-calc: line 9: The row has 2 fields, the header 8.\n");
 }
 
@@ -76,6 +81,100 @@ TEST(Stapel, AnUnclosedQuoteSpoilsOnlyItsOwnRow) {
     EXPECT_EQ(lauf.status, 2);
     EXPECT_NE(lauf.aus.find("{\"line\":2,\"cup\""), std::string::npos);
     EXPECT_NE(lauf.aus.find("{\"line\":3,\"error\":\"The quotes of the row are not closed.\"}"), std::string::npos);
+}
+
+// Every row after a broken one is calculated as it would be alone.
+TEST(Stapel, ABrokenRecordSpoilsOnlyTheLineWhereItStarts) {
+    struct Fall {
+        const char* was;
+        std::string zeilen;    // after the header "mass,dimension", from line 2
+        std::string erwartet;  // the line and the start of each result, one per line
+    };
+    const std::string lang(CsvLeser::Grenze, '1');
+    const std::vector<Fall> faelle = {
+        {"unclosed quote before good rows", "10,200\n\"10,200\n12,200\n1,200\n",
+         "2 cup\n3 The quotes of the row are not closed.\n4 cup\n5 cup\n"},
+        {"text after a closing quote across lines", "\"10\n\"x,200\n12,200\n",
+         "2 The quotes of the row are not closed.\n3 The quotes of the row are not closed.\n4 cup\n"},
+        {"quoted line break kept", "\"1\n0\",200\n10,200\n", "2 --mass\n4 cup\n"},
+        {"line over the limit", lang + ",200\n10,200\n", "2 The row is longer than 1048576 bytes.\n3 cup\n"},
+        {"quoted record over the limit",
+         "\"" + std::string(CsvLeser::Grenze / 2, 'x') + "\n" + std::string(CsvLeser::Grenze / 2, 'x') + "\n10,200\n",
+         "2 The row is longer than 1048576 bytes.\n3 The row has 1 fields, the header 2.\n4 cup\n"},
+        {"unclosed quote over an over-long line", "\"10,200\n" + lang + "1\n10,200\n",
+         "2 The row is longer than 1048576 bytes.\n3 The row is longer than 1048576 bytes.\n4 cup\n"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        const auto lauf = Aufrufen({"--batch", "-", "--format", "json"}, "mass,dimension\n" + fall.zeilen);
+        std::istringstream zeilen(lauf.aus);
+        std::string gelesen;
+        for (std::string z; std::getline(zeilen, z);) {
+            const auto nummer = z.substr(8, z.find(',') - 8);
+            if (z.find("\"cup\":{") != std::string::npos)
+                gelesen += nummer + " cup\n";
+            else if (const auto e = z.find("\"error\":\""); e != std::string::npos)
+                gelesen += nummer + " " + z.substr(e + 9, z.find_first_of(":\"", e + 9 + 2) - e - 9) + "\n";
+        }
+        // A message names its option only up to the colon.
+        EXPECT_EQ(gelesen, fall.erwartet);
+    }
+}
+
+TEST(CsvLeser, KeepsARecordUpToTheLimit) {
+    for (const std::size_t laenge : {CsvLeser::Grenze, CsvLeser::Grenze + 1}) {
+        SCOPED_TRACE(laenge);
+        std::istringstream ein("a," + std::string(laenge - 2, 'x') + "\r\nb\n");
+        CsvLeser leser(ein);
+        ASSERT_TRUE(leser.Lesen());
+        EXPECT_EQ(leser.Befund(), laenge > CsvLeser::Grenze ? CsvLeser::Zustand::ZuLang : CsvLeser::Zustand::Gut);
+        if (leser.Befund() == CsvLeser::Zustand::Gut) {
+            EXPECT_EQ(leser.Feld(1).size(), laenge - 2);
+        }
+        ASSERT_TRUE(leser.Lesen());
+        EXPECT_EQ(leser.Zeile(), 2u);
+        EXPECT_EQ(leser.Feld(0), "b");
+        EXPECT_FALSE(leser.Lesen());
+    }
+}
+
+TEST(Stapel, ReadsAQuotedHeaderAfterAByteOrderMark) {
+    const auto lauf = Aufrufen({"--batch", "-"}, "\xEF\xBB\xBF\"mass\",\"dimension\"\r\n10,200\r\n");
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_NE(lauf.aus.find("\n2,Flat,80,"), std::string::npos) << lauf.aus;
+}
+
+// Fails every write after the first `erlaubt` bytes.
+class Volle : public std::streambuf {
+public:
+    explicit Volle(std::size_t erlaubt) : rest_(erlaubt) {}
+
+protected:
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        if (static_cast<std::size_t>(n) > rest_) return 0;
+        rest_ -= static_cast<std::size_t>(n);
+        return n;
+    }
+    int_type overflow(int_type c) override { return xsputn(nullptr, 1) == 1 ? c : traits_type::eof(); }
+
+private:
+    std::size_t rest_;
+};
+
+TEST(Stapel, StopsAtTheFirstFailedWrite) {
+    std::string eingabe = "mass,dimension\n";
+    for (int i = 0; i < 200000; ++i) eingabe += "10,200\n";
+    for (const std::size_t erlaubt : {std::size_t{0}, std::size_t{100000}}) {
+        SCOPED_TRACE(erlaubt);
+        std::istringstream ein(eingabe);
+        Volle voll(erlaubt);
+        std::ostream aus(&voll);
+        std::ostringstream fehler;
+        EXPECT_EQ(StapelRechnen(ein, aus, fehler, Format::Csv), 1);
+        EXPECT_EQ(fehler.str(), "grepton-calc: the output cannot be written.\n");
+        // Read no further than the rows of one more buffer.
+        EXPECT_LT(ein.tellg(), static_cast<std::streamoff>(eingabe.size() / 4));
+    }
 }
 
 struct Kopffehler {

@@ -4,12 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <functional>
+#include <vector>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include "Berichtssitzung.h"
 #include "QtZeichenflaeche.h"
@@ -73,6 +83,81 @@ TEST_F(Drucken, PdfDateiNichtBeschreibbar) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(pdf)) << e.what();
     }
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// A folder on a tmpfs of 64 KiB holding the given file, with 16 KiB left: less than a
+// report takes, more than one write. Empty when mounting is not allowed here.
+QString VollerOrdner(const QString& ordner, const QString& name, const QByteArray& inhalt) {
+    if (!QDir().mkpath(ordner) || ::mount("tmpfs", QFile::encodeName(ordner).constData(), "tmpfs", 0, "size=64k") != 0)
+        return {};
+    QFile alt(ordner + "/" + name);
+    alt.open(QIODevice::WriteOnly);
+    alt.write(inhalt);
+    alt.close();
+    QFile fueller(ordner + "/fueller");
+    fueller.open(QIODevice::WriteOnly);
+    fueller.write(QByteArray(44 * 1024, 'x'));
+    return ordner + "/" + name;
+}
+
+// What is at the path stays as it was and the error names the file and the reason.
+TEST_F(Drucken, PdfErsetztNurVollstaendigUndNurRegulaereDateien) {
+    struct Fall {
+        const char* name;
+        std::function<QString(const QString& ordner)> vorbereiten;  // the target; empty to skip
+        const char* grund;
+    };
+    const QByteArray alt = "the previous report";
+    const std::vector<Fall> faelle = {
+        {"disk full", [&](const QString& o) { return VollerOrdner(o + "/voll", "bericht.pdf", alt); },
+         "No space left on device"},
+        {"named pipe",
+         [](const QString& o) {
+             const QString p = o + "/fifo";
+             return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0 ? p : QString();
+         },
+         "it is not a regular file"},
+        {"device node",
+         [](const QString& o) {
+             const QString p = o + "/null";
+             return ::mknod(QFile::encodeName(p).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0 ? p : QString();
+         },
+         "it is not a regular file"},
+        {"folder",
+         [](const QString& o) {
+             QDir(o).mkdir("ordner");
+             return o + "/ordner";
+         },
+         "it is not a regular file"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QTemporaryDir ordner;
+        const QString pfad = fall.vorbereiten(ordner.path());
+        if (pfad.isEmpty()) {
+            std::printf("[  SKIPPED ] %s: needs root\n", fall.name);
+            continue;
+        }
+        struct stat vorher {};
+        ::stat(QFile::encodeName(pfad).constData(), &vorher);
+        try {
+            BerichtAlsPdf(pfad, sitzung);
+            ADD_FAILURE() << "no failure reported";
+        } catch (const Druckfehler& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains("\"" + pfad + "\" could not be written: " + fall.grund))
+                << e.what();
+        }
+        struct stat nachher {};
+        ::stat(QFile::encodeName(pfad).constData(), &nachher);
+        EXPECT_EQ(nachher.st_mode, vorher.st_mode);
+        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+        if (S_ISREG(vorher.st_mode)) {
+            QFile f(pfad);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), alt);
+            ::umount2(QFile::encodeName(QFileInfo(pfad).path()).constData(), MNT_DETACH);
+        }
+    }
 }
 
 TEST_F(Drucken, DruckerVersagtUndDruecktBeimNaechstenAuftrag) {
