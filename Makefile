@@ -28,7 +28,7 @@ sanitize: deps
 bench: build
 	build/bin/grepton-bench
 	build/bin/grepton-fensterbench
-	bench/batch-throughput.sh build/bin/grepton-calc
+	bench/batch-throughput.sh build/bin
 	bench/start-up.sh build/bin
 
 clean:

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Batch throughput of grepton-calc: generated rows through --batch, CSV in
-# and out, on one core. Budget: 500,000 cases per second. Exits non-zero only
-# when the run fails or loses rows; the figure is reported, not judged.
-#   bench/batch-throughput.sh build/bin/grepton-calc
-# ROWS (default 200000) and RUNS (default 3, the best run counts) can be set.
+# Batch throughput of grepton-calc: 1 M distinct generated rows through
+# --batch on one core, CSV in, CSV and JSON Lines out, side by side with the
+# lean reference (grepton-stapelreferenz: the same arithmetic and the same
+# records without the input checks), runs interleaved, the best run counts.
+# Then the time of a one-case grepton-calc. Exits non-zero only when a run
+# fails, loses rows or writes other records than the reference; the figures
+# are reported, not judged.
+#   bench/batch-throughput.sh build/bin
+# ROWS (default 1000000) and RUNS (default 3) can be set.
 set -euo pipefail
 
-calc=${1:?usage: $0 PATH/TO/grepton-calc}
-rows=${ROWS:-200000}
+bin=${1:?usage: $0 BUILD/bin}
+rows=${ROWS:-1000000}
 runs=${RUNS:-3}
-budget=500000
 
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
@@ -28,7 +31,7 @@ awk -v n="$rows" 'BEGIN {
     reibung = (r == "horizontal") ? "" : sprintf("%.1f", 0.3 + rand() * 0.6)
     ohneAbmessung = (rand() < 0.2)
     abmessung = ohneAbmessung ? "" : sprintf("%.1f", 60 + rand() * 440)
-    radius = (rand() < 0.2) ? sprintf("%.1f", 100 + rand() * 900) : ""
+    radius = (rand() < 0.2) ? sprintf("%.1f", 100 + rand() * 800) : ""
     druck = (rand() < 0.3) ? sprintf("%.1f", 3 + rand() * 3) : ""
     vakuum = (rand() < 0.3 && druck == "") ? int(40 + rand() * 40) : ""
     rohr = (rand() < 0.6)
@@ -56,31 +59,54 @@ awk -v n="$rows" 'BEGIN {
 pin=()
 if command -v taskset >/dev/null; then pin=(taskset -c 0); fi
 
-best=
-for ((run = 1; run <= runs; run++)); do
+# Best time in ns of: NAME COMMAND...; the records go to $dir/NAME.
+declare -A best
+laufen() {
+  local name=$1 start end status=0
+  shift
   start=$(date +%s%N)
-  status=0
-  "${pin[@]}" "$calc" --batch "$dir/rows.csv" >"$dir/out.csv" || status=$?
+  "${pin[@]}" "$@" <"$dir/rows.csv" >"$dir/$name" 2>/dev/null || status=$?
   end=$(date +%s%N)
   # 0: every row found a cup, 3: some calculations refused; both are valid.
   if [[ $status != 0 && $status != 3 ]]; then
-    echo "grepton-calc --batch failed with exit status $status" >&2
+    echo "$name failed with exit status $status" >&2
     exit 2
   fi
-  ns=$((end - start))
-  if [[ -z $best || $ns -lt $best ]]; then best=$ns; fi
+  local ns=$((end - start))
+  if [[ -z ${best[$name]:-} || $ns -lt ${best[$name]} ]]; then best[$name]=$ns; fi
+}
+
+for ((run = 1; run <= runs; run++)); do
+  for format in csv json; do
+    laufen "lean.$format" "$bin/grepton-stapelreferenz" "$format"
+    laufen "calc.$format" "$bin/grepton-calc" --batch - --format "$format"
+  done
 done
 
-# Every row must come back, in order: the records start with their line number.
-got=$(awk -F, '/^[0-9]+,/ { if ($1 != ++n + 1) { bad = "row of line " $1 " in place " n; exit } }
-              END { print bad ? bad : n }' "$dir/out.csv")
+for format in csv json; do
+  if ! cmp -s "$dir/lean.$format" "$dir/calc.$format"; then
+    echo "grepton-calc --format $format writes other records than the lean reference" >&2
+    exit 2
+  fi
+done
+got=$(grep -c '^[0-9]*,' "$dir/calc.csv")
 if [[ $got != "$rows" ]]; then
-  echo "expected $rows result rows, got: $got" >&2
+  echo "expected $rows result rows, got $got" >&2
   exit 2
 fi
 
-rate=$((rows * 1000000000 / best))
-verdict="within the budget of $budget"
-if ((rate < budget)); then verdict="BELOW the budget of $budget"; fi
-printf 'grepton-calc --batch: %d rows in %d.%03d s on one core: %d cases/s, %s\n' \
-  "$rows" $((best / 1000000000)) $((best / 1000000 % 1000)) "$rate" "$verdict"
+rate() { echo $((rows * 1000000000 / best[$1])); }
+echo "grepton-calc --batch, $rows distinct rows, one core (rows/s):"
+for format in csv json; do
+  calc=$(rate "calc.$format")
+  lean=$(rate "lean.$format")
+  printf '  %-4s out: grepton-calc %8d, lean reference %8d, ratio %d.%02d\n' "$format" "$calc" "$lean" \
+    $((calc / lean)) $((calc * 100 / lean % 100))
+done
+echo "budgets: CSV >= 1500000 rows/s, JSON Lines >= 1200000 rows/s, >= 0.7 x the lean reference"
+
+if [[ -x $bin/grepton-startmessung ]]; then
+  echo "grepton-calc, one case, exec to exit (budget 2.5 ms):"
+  "$bin/grepton-startmessung" --runs "${CALC_RUNS:-300}" -- "$bin/grepton-calc" --mass 10 --dimension 200 \
+    -- "$bin/grepton-leerprogramm"
+fi

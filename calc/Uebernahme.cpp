@@ -200,11 +200,15 @@ public:
         if (!e.belegt || e.eingabe != eingabe) {
             e.belegt = true;
             e.eingabe = eingabe;
-            const Pruefung p = PruefeReal(feld, eingabe, e.wert, e.text);
+            const Pruefung p =
+                speicher_->nurWerte ? Wert(feld, eingabe, e.wert) : PruefeReal(feld, eingabe, e.wert, e.text);
             e.angenommen = p.angenommen;
             e.piep = p.piep;
         }
-        if (e.angenommen) puffer = {e.wert, e.text};
+        if (e.angenommen) {
+            puffer.Wert = e.wert;
+            if (!speicher_->nurWerte) puffer.Text = e.text;
+        }
         return Gezaehlt({e.angenommen, e.piep}, f, feld.Meldung, e.text);
     }
     template <typename Ganzzahl>
@@ -221,6 +225,12 @@ public:
     Pruefergebnis ergebnis;
 
 private:
+    static Pruefung Wert(const RealFeld& feld, std::string_view eingabe, double& wert) {
+        bool piep = false;
+        const auto angenommen = ImBereich(feld, eingabe, piep);
+        if (angenommen) wert = *angenommen;
+        return {angenommen.has_value(), piep};
+    }
     static bool ZuLang(std::string_view eingabe, int maxLength) {
         return eingabe.size() > static_cast<std::size_t>(maxLength) &&
                Zeichenzahl(eingabe) > static_cast<std::size_t>(maxLength);

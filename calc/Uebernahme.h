@@ -123,9 +123,14 @@ struct Pruefergebnis {
 // with the field's message; and the last check of each real field is
 // remembered, for callers that check many applications whose texts repeat
 // (a batch), so that the conversion and the canonical text are made once
-// per distinct text.
+// per distinct text. A caller that shows no input text (a batch) asks for
+// the values only: the canonical texts of real fields are then not made, and
+// the buffers and summary panels keep the texts the dialogs opened with.
 class Pruefspeicher {
 public:
+    explicit Pruefspeicher(bool nurWerte = false) : nurWerte(nurWerte) {}
+    const bool nurWerte;
+
     struct Eintrag {
         bool belegt = false;
         std::string eingabe;

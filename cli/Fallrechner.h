@@ -54,6 +54,10 @@ struct Fall {
 
 class Fallrechner {
 public:
+    // A batch prints no input text: nurWerte leaves the input summary as it
+    // was opened.
+    explicit Fallrechner(bool nurWerte = false) : pruefspeicher_(nurWerte) {}
+
     // Each case starts from the state after start-up.
     const Fall& Berechnen(const Auftrag& auftrag);
 

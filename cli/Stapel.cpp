@@ -103,7 +103,7 @@ int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Fo
     puffer.reserve(Pufferlaenge + 4096);
     if (format == Format::Csv) CsvKopfSchreiben(puffer);
 
-    Fallrechner rechner;
+    Fallrechner rechner(true);
     Fall zeilenfehler;  // a row that is not even a list of option texts
     bool ungueltig = false;
     bool abgelehnt = false;

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lean reference of the batch benchmark: the same arithmetic and the same
+// records as grepton-calc --batch, without the dialogs' checks. It takes only
+// the benchmark's own rows (valid, fields in the range and decimals of their
+// inputs, the benchmark's columns) and sets the state from the cells directly.
+//   grepton-stapelreferenz csv|json < rows.csv > records
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Ausgabe.h"
+#include "Berechnung.h"
+#include "Eingabefeld.h"
+#include "Eingaberegeln.h"
+
+using namespace grepton;
+
+namespace {
+
+class Sammler final : public Benutzer {
+public:
+    explicit Sammler(cli::Meldungen& m) : m_(m) {}
+    void ZeigeHinweis(std::string_view text) override { m_.Anfuegen(text); }
+    void Leitungen1Click() override {}
+
+private:
+    cli::Meldungen& m_;
+};
+
+double Real(const RealFeld& feld, std::string_view text) {
+    bool piep = false;
+    return StrToReal(feld, text, piep);
+}
+int Ganz(std::string_view text) { return Number(text, 0).wert; }
+
+// One row in the benchmark's column order.
+void Setzen(Sitzung& s, const std::vector<std::string_view>& z, cli::Meldungen& meldungen) {
+    CalcState& c = s.calc;
+    c.Masse = Real(Felder::Masse, z[0]);
+    if (!z[1].empty()) c.Temperatur = static_cast<std::int16_t>(Ganz(z[1]));
+    const bool silikon = z[6] == "silicone";
+    c.TemperaturSilikon = TemperaturVerlangtSilikon(c.Temperatur);
+    c.WerkstoffSilikon = silikon;
+    c.WerkstoffNBR = !silikon && !c.TemperaturSilikon;
+    if (c.TemperaturSilikon) meldungen.Anfuegen(MeldungSilikon);  // told before the material is read
+    c.OberflaecheEben = z[2].empty();
+    if (!z[2].empty()) c.Radius = Real(Felder::Radius, z[2]);
+    c.AbmessungBeruecksichtigen = z[4] != "1";
+    if (c.AbmessungBeruecksichtigen) c.Abmessung = Real(Felder::Abmessung, z[3]);
+    if (!z[5].empty()) c.MinAnzahlSauger = static_cast<std::int16_t>(Ganz(z[5]));
+    c.LastHorizontal = z[7] != "vertical";
+    c.LastVertikal = z[7] != "horizontal";
+    c.Reibungsfaktor = Reibung(c.LastVertikal, z[8].empty() ? 0 : Real(Felder::Reibungsfaktor, z[8]));
+    if (!z[9].empty()) c.MinHub = Real(Felder::MinHub, z[9]);
+    if (!z[11].empty()) c.Betriebsdruck = Real(Felder::Betriebsdruck, z[11]);
+    c.Vakuum = static_cast<std::int16_t>(z[10].empty() ? std::min<int>(c.Vakuum, VakuumMaximum(c.Betriebsdruck))
+                                                       : Ganz(z[10]));
+    if (!z[12].empty()) c.SFaktor = Real(Felder::SFaktor, z[12]);
+    if (!z[13].empty()) c.Ax = Real(Felder::Ax, z[13]);
+    if (!z[14].empty()) c.Ay = Real(Felder::Ay, z[14]);
+    if (!z[15].empty()) c.Leitungsdurchmesser = Real(Felder::Leitungsdurchmesser, z[15]);
+    if (!z[16].empty()) c.Leitungslaenge = Ganz(z[16]);
+    if (!z[17].empty()) c.Behaeltervolumen = Real(Felder::Behaeltervolumen, z[17]);
+    c.Gesamtvolumen = Gesamtvolumen(c.Leitungsdurchmesser, c.Leitungslaenge, c.Behaeltervolumen);
+    s.anzeige.CBoxPumpe = Ganz(z[18]) - 1;
+    c.PumpeBerechnen = s.anzeige.StatusVP = z[19] != "1";
+    if (!z[20].empty()) {
+        c.AutomatischeAuswahl = s.anzeige.StatusAutom = false;
+        c.VorgabeFlach = true;
+        c.VorgabeIndex = VorgabeZeile(s.katalog, SaugerArt::Flach, z[20].substr(5));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool json = argc > 1 && std::string_view(argv[1]) == "json";
+    std::ios::sync_with_stdio(false);
+    const Sitzung start;
+    cli::Fall fall;
+    std::string zeile, aus;
+    std::vector<std::string_view> zellen;
+    if (!json) cli::CsvKopfSchreiben(aus);
+    std::getline(std::cin, zeile);  // the header
+    for (std::size_t nummer = 2; std::getline(std::cin, zeile); ++nummer) {
+        zellen.clear();
+        for (std::size_t anfang = 0;;) {
+            const std::size_t komma = zeile.find(',', anfang);
+            zellen.push_back(std::string_view(zeile).substr(anfang, komma - anfang));
+            if (komma == std::string::npos) break;
+            anfang = komma + 1;
+        }
+        Zuruecksetzen(fall.sitzung, start);
+        fall.meldungen.Leeren();
+        Setzen(fall.sitzung, zellen, fall.meldungen);
+        Sammler sammler(fall.meldungen);
+        fall.sauger = BerechnungAusfuehren(fall.sitzung, sammler);
+        if (json) {
+            cli::JsonSchreiben(aus, fall, nummer);
+            aus += '\n';
+        } else {
+            cli::CsvSchreiben(aus, fall, nummer);
+        }
+        if (aus.size() >= 1 << 16) {
+            std::fwrite(aus.data(), 1, aus.size(), stdout);
+            aus.clear();
+        }
+    }
+    std::fwrite(aus.data(), 1, aus.size(), stdout);
+}
