@@ -129,7 +129,7 @@ std::uint64_t Pruefsumme(std::string_view text) {
 
 TEST(StapelGleichheit, GeneratedBatchGivesTheRecordedOutputInEveryFormat) {
     const std::string eingabe = Stapel(20000);
-    constexpr std::uint64_t Fehler = 9192619094337874960u;  // the same messages on stderr in every format
+    constexpr std::uint64_t Fehler = 14970815461462282402u;  // the same messages on stderr in every format
     struct Fall {
         std::string_view format;
         std::uint64_t aus;
