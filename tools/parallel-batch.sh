@@ -17,18 +17,21 @@ format=${FORMAT:-csv}
 rows=${ROWS:-50000}
 
 if [[ ${1:-} == --teil ]]; then
-  # One part: $2 is its number from 1.
+  # One part: $2 is its number from 1. Its status is grepton-calc's.
+  set +o pipefail
   versatz=$(((${2:?} - 1) * rows))
   # A record starts where no quoted field is open; its line number moves up.
-  status=0
-  "$calc" --batch - --format "$format" 2> >(awk -v o="$versatz" '
-    match($0, /^grepton-calc: line [0-9]+:/) { $0 = "grepton-calc: line " substr($0, 20, RLENGTH - 20) + o substr($0, RLENGTH) }
-    { print }' >&2) | awk -v o="$versatz" -v csv=$([[ $format == csv ]] && echo 1 || echo 0) '
+  fehler=$(mktemp)
+  trap 'rm -f "$fehler"' EXIT
+  "$calc" --batch - --format "$format" 2>"$fehler" | awk -v o="$versatz" -v csv=$([[ $format == csv ]] && echo 1 || echo 0) '
     NR == 1 && csv { if (o == 0) print; next }
     !offen && csv && match($0, /^[0-9]+,/) { $0 = (substr($0, 1, RLENGTH - 1) + o) substr($0, RLENGTH) }
     !csv && match($0, /^\{"line":[0-9]+/) { $0 = "{\"line\":" (substr($0, 9, RLENGTH - 8) + o) substr($0, RLENGTH + 1) }
-    { print; if (gsub(/"/, "\"") % 2) offen = !offen }' || status=$?
-  wait
+    { print; if (gsub(/"/, "\"") % 2) offen = !offen }'
+  status=${PIPESTATUS[0]}
+  awk -v o="$versatz" '
+    match($0, /^grepton-calc: line [0-9]+:/) { $0 = "grepton-calc: line " substr($0, 20, RLENGTH - 20) + o substr($0, RLENGTH) }
+    { print }' "$fehler" >&2
   exit "$status"
 fi
 

@@ -35,5 +35,6 @@ for format in csv json; do
   CALC=$calc FORMAT=$format ROWS=250 "$skript" -j 4 <"$dir/rows.csv" >"$dir/parts.out" 2>"$dir/parts.err" || status=$?
   [[ $status == 2 ]] || { echo "parts: exit status $status, expected 2"; exit 1; }
   cmp "$dir/one.out" "$dir/parts.out"
-  cmp "$dir/one.err" "$dir/parts.err"
+  # diff shows what differs; its status is the test's.
+  diff "$dir/one.err" "$dir/parts.err" | head -20
 done
