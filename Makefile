@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # make run  — install what is missing, build, start Grepton
 # make test — install what is missing, build, run every test
+# make package — build the Debian package build/grepton_<version>_<arch>.deb
 PRESET ?= default
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test sanitize bench clean
+.PHONY: deps build run test package sanitize bench clean
 
 deps:
 	@tools/install-deps.sh
@@ -18,6 +19,9 @@ run: build
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS) --timeout 300
+
+package: build
+	cmake --build --preset $(PRESET) --target package
 
 # The calculation core and the command line again, under ASan and UBSan.
 sanitize: deps

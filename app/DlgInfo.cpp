@@ -60,6 +60,15 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     raster->addWidget(Label5, 0, 0, Qt::AlignTop | Qt::AlignRight);
     raster->addLayout(inhalt, 1, 0);
 
+    LabelLizenz = new QLabel(QStringLiteral("Free software under the <a href=\"https://www.gnu.org/licenses/"
+                                            "gpl-3.0.html\">GNU GPL, version 3 or later</a>, with "
+                                            "ABSOLUTELY NO WARRANTY."),
+                             this);
+    LabelLizenz->setObjectName(QStringLiteral("LabelLizenz"));
+    LabelLizenz->setAlignment(Qt::AlignCenter);
+    LabelLizenz->setWordWrap(true);
+    LabelLizenz->setOpenExternalLinks(true);
+
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
@@ -68,6 +77,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(6, 6, 6, 6);
     spalte->addWidget(panel, 1);
+    spalte->addWidget(LabelLizenz);
     spalte->addWidget(Button1, 0, Qt::AlignHCenter);
     resize(299, 240);
     grepton::Einpassen(this);

@@ -17,6 +17,8 @@ public:
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     QPushButton* Button1 = nullptr;
+    // Beside the panel, where users look for the licence.
+    QLabel* LabelLizenz = nullptr;
 
 public slots:
     // Shows Label4 until the box closes.

@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2
   xvfb openbox xdotool x11-utils poppler-utils
   desktop-file-utils appstream imagemagick
+  bash-completion zsh dpkg-dev file lintian
   cups-daemon cups-client libcups2-dev
 )
 missing=()

@@ -97,6 +97,23 @@ TEST(AboutBox, DoubleClickOnTheBlankLabelShowsTheHiddenLineUntilTheBoxCloses) {
     EXPECT_FALSE(wieder.Label4->isVisible());
 }
 
+TEST(AboutBox, NamesTheLicenceBesideTheUnchangedTextsAndLinksToIt) {
+    TAboutBox info(nullptr);
+    info.show();
+    EXPECT_EQ(info.ProductName->text(), QStringLiteral("Grepton for Windows"));
+    EXPECT_EQ(info.Label1->text(), QStringLiteral("Version 1.2"));
+    ASSERT_NE(info.LabelLizenz, nullptr);
+    EXPECT_TRUE(info.LabelLizenz->isVisible());
+    EXPECT_TRUE(info.LabelLizenz->text().contains(QStringLiteral("GNU GPL, version 3 or later")));
+    EXPECT_TRUE(
+        info.LabelLizenz->text().contains(QStringLiteral("href=\"https://www.gnu.org/licenses/gpl-3.0.html\"")));
+    EXPECT_TRUE(info.LabelLizenz->openExternalLinks());
+    // The line lies outside the specified panel and is shown whole.
+    EXPECT_NE(info.LabelLizenz->parentWidget(), info.ProductName->parentWidget());
+    EXPECT_GE(info.LabelLizenz->height(), info.LabelLizenz->heightForWidth(info.LabelLizenz->width()));
+    EXPECT_EQ(info.focusWidget(), info.Button1);
+}
+
 class AnimationTest : public ::testing::Test {
 protected:
     std::vector<int> Ticks(int anzahl) {
