@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 #include <QtCharts/QChartView>
 
-#include "Drucken.h"
+#include "BerichtMitKurve.h"
 #include "Kurvenbild.h"
 #include "Kurvendiagramm.h"
 #include "Kurvenseite.h"
@@ -140,11 +140,6 @@ void TKurvenfenster::changeEvent(QEvent* event) {
 }
 
 namespace grepton {
-
-void BerichtMitKurveAlsPdf(const QString& pfad, const Sitzung& sitzung) {
-    BerichtAlsPdf(pfad, sitzung,
-                  [&sitzung](QPainter& painter, const QRect& seite) { KurvenseiteZeichnen(painter, seite, sitzung); });
-}
 
 void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung) {
     QString pfad = QFileDialog::getSaveFileName(owner, QStringLiteral("Export PDF with Curve"),

@@ -44,7 +44,4 @@ namespace grepton {
 // Asks for a file name and writes the report with the curve page as a PDF.
 void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung);
 
-// The report with the curve page as a PDF file.
-void BerichtMitKurveAlsPdf(const QString& pfad, const Sitzung& sitzung);
-
 }  // namespace grepton

@@ -1,10 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pumpenvergleich.h"
 
+#include "Zahltext.h"
+
 namespace grepton {
 
 std::string VergleichszeitText(const Pumpenzeiten& zeile) {
     return zeile.LeitungFehlt ? std::string(KeineLeitung) : VakuumzeitText(zeile.Zeiten.bisVakuum);
+}
+
+Vergleichstexte VergleichsKopftexte(int vakuum) {
+    return {"Pump", "Time to " + GanzzahlText(vakuum) + " %", "Theoretical", "Min. tube ID"};
+}
+
+Vergleichstexte VergleichsZeilentexte(const Pumpenzeiten& zeile) {
+    return {zeile.Bestellnummer, VergleichszeitText(zeile) + (zeile.LeitungFehlt ? "" : " s"),
+            zeile.Theoretisch ? "yes" : "no",
+            GanzzahlText(static_cast<std::int64_t>(zeile.MinLeitungsdurchmesser)) + " mm"};
 }
 
 std::optional<Pumpentabelle> Pumpenvergleich(const Sitzung& sitzung) {

@@ -28,6 +28,12 @@ using Pumpentabelle = std::array<Pumpenzeiten, PumpenAnzahl>;
 std::string VergleichszeitText(const Pumpenzeiten& zeile);
 inline constexpr std::string_view KeineLeitung = "no tube";
 
+// The comparison table as the window, the curve page and grepton-calc show it:
+// pump, time to the chosen level, theoretical, minimum tube diameter.
+using Vergleichstexte = std::array<std::string, 4>;
+Vergleichstexte VergleichsKopftexte(int vakuum);
+Vergleichstexte VergleichsZeilentexte(const Pumpenzeiten& zeile);
+
 // None when no cup is shown or the pump is not considered.
 std::optional<Pumpentabelle> Pumpenvergleich(const Sitzung& sitzung);
 

@@ -81,6 +81,9 @@ std::optional<QString> KurveSpeichern(const QString& pfad, const Sitzung& sitzun
                                 : art == QLatin1String("pdf") ? PdfSchreiben
                                                               : nullptr;
     if (!schreiber) return QStringLiteral("The file \"%1\" needs the ending .png, .svg or .pdf.").arg(pfad);
+    // Replacing a pipe or a device node by a regular file would break whatever uses it.
+    if (const QFileInfo ziel(pfad); ziel.exists() && !ziel.isFile())
+        return QStringLiteral("The file \"%1\" could not be written: it is not a regular file").arg(pfad);
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly) || !schreiber(datei, sitzung, allePumpen, farben) || !datei.commit())
         return QStringLiteral("The file \"%1\" could not be written: %2").arg(pfad, datei.errorString());

@@ -6,6 +6,8 @@
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "Evakuierung.h"
 #include "Evakuierungskurve.h"
@@ -59,6 +61,38 @@ void Markierung(QChart& chart, QPointF punkt, const QString& text, const QColor&
     for (QLegendMarker* m : chart.legend()->markers(marke)) m->setVisible(false);
 }
 
+struct Linienende {
+    std::vector<Kurvenpunkt> kurve;
+    QString name;
+    QColor farbe;
+};
+
+// Vertical distance (%) between labels, and a label's width as a share of the time axis.
+constexpr double Zeilenabstand = 6;
+constexpr double Beschriftungsbreite = 0.1;
+
+// The order number of each line at its end, or further down its curve where
+// that end label would cover one already placed: the fast pumps end close together.
+void EndenBeschriften(QChart& chart, std::vector<Linienende> enden, double zeitachse) {
+    std::sort(enden.begin(), enden.end(), [](const Linienende& a, const Linienende& b) {
+        return a.kurve.back().Sekunden > b.kurve.back().Sekunden;
+    });
+    std::vector<QPointF> belegt;
+    const auto frei = [&](QPointF ort) {
+        return std::none_of(belegt.begin(), belegt.end(), [&](QPointF b) {
+            return std::abs(b.x() - ort.x()) < zeitachse * Beschriftungsbreite &&
+                   std::abs(b.y() - ort.y()) < Zeilenabstand;
+        });
+    };
+    for (const Linienende& ende : enden) {
+        QPointF ort(ende.kurve.back().Sekunden, ende.kurve.back().Vakuum);
+        for (auto p = ende.kurve.rbegin(); p != ende.kurve.rend() && !frei(ort); ++p)
+            if (p->Vakuum <= ort.y() - Zeilenabstand) ort = QPointF(p->Sekunden, p->Vakuum);
+        belegt.push_back(ort);
+        Markierung(chart, ort, ende.name, ende.farbe, 4);
+    }
+}
+
 }  // namespace
 
 QString KeineKurveGrund(const Sitzung& sitzung) {
@@ -85,6 +119,7 @@ std::unique_ptr<QChart> KurvendiagrammErstellen(const Sitzung& sitzung, bool all
     if (!vergleich) return chart;
 
     double laengste = 0;
+    std::vector<Linienende> enden;
     for (const Pumpenzeiten& pumpe : *vergleich) {
         if (!allePumpen && pumpe.Position != gewaehlt) continue;
         const auto kurve = Evakuierungskurve(sitzung, pumpe.Position);
@@ -103,7 +138,7 @@ std::unique_ptr<QChart> KurvendiagrammErstellen(const Sitzung& sitzung, bool all
         linie->attachAxis(vakuum);
         const Kurvenpunkt& ende = kurve.back();
         laengste = std::max(laengste, ende.Sekunden);
-        if (allePumpen) Markierung(*chart, {ende.Sekunden, ende.Vakuum}, linie->name(), farbe, 4);
+        if (allePumpen) enden.push_back({kurve, linie->name(), farbe});
         if (pumpe.Position == gewaehlt) {
             const double t = pumpe.Zeiten.bisVakuum;
             const QString text = QStringLiteral("%1 %: %2 s").arg(sitzung.calc.Vakuum).arg(AlsQ(VakuumzeitText(t)));
@@ -112,6 +147,7 @@ std::unique_ptr<QChart> KurvendiagrammErstellen(const Sitzung& sitzung, bool all
     }
     zeit->setRange(0, laengste > 0 ? laengste * 1.05 : 1);
     zeit->applyNiceNumbers();
+    EndenBeschriften(*chart, std::move(enden), zeit->max());
     vakuum->setRange(0, 100);
     vakuum->setTickCount(11);
     return chart;

@@ -6,7 +6,6 @@
 #include "Kurvenbild.h"
 #include "Kurvendiagramm.h"
 #include "Pumpenvergleich.h"
-#include "Zahltext.h"
 
 namespace grepton {
 
@@ -21,22 +20,20 @@ QFont Seitenschrift(double hoehe, bool fett = false) {
     return font;
 }
 
+QStringList AlsListe(const Vergleichstexte& texte) {
+    QStringList liste;
+    for (const std::string& text : texte) liste.push_back(AlsQ(text));
+    return liste;
+}
+
 }  // namespace
 
-QStringList VergleichsKopf(int vakuum) {
-    return {QStringLiteral("Pump"), QStringLiteral("Time to %1 %").arg(vakuum), QStringLiteral("Theoretical"),
-            QStringLiteral("Min. tube ID")};
-}
+QStringList VergleichsKopf(int vakuum) { return AlsListe(VergleichsKopftexte(vakuum)); }
 
 std::vector<QStringList> VergleichsZeilen(const Sitzung& sitzung) {
     std::vector<QStringList> zeilen;
-    const auto vergleich = Pumpenvergleich(sitzung);
-    if (!vergleich) return zeilen;
-    for (const Pumpenzeiten& p : *vergleich) {
-        const QString zeit = AlsQ(VergleichszeitText(p)) + (p.LeitungFehlt ? QString() : QStringLiteral(" s"));
-        zeilen.push_back({AlsQ(p.Bestellnummer), zeit, p.Theoretisch ? QStringLiteral("yes") : QStringLiteral("no"),
-                          AlsQ(GanzzahlText(static_cast<int>(p.MinLeitungsdurchmesser))) + QStringLiteral(" mm")});
-    }
+    if (const auto vergleich = Pumpenvergleich(sitzung))
+        for (const Pumpenzeiten& p : *vergleich) zeilen.push_back(AlsListe(VergleichsZeilentexte(p)));
     return zeilen;
 }
 

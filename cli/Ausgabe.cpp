@@ -7,6 +7,7 @@
 
 #include "Ergebnistext.h"
 #include "Utf8.h"
+#include "Vergleichsausgabe.h"
 #include "Zahltext.h"
 
 namespace grepton::cli {
@@ -192,7 +193,7 @@ void Sichtbar(std::string& aus, std::string_view text) {
     }
 }
 
-void JsonSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile) {
+void JsonSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen) {
     aus += '{';
     if (zeile) {
         Schluessel(aus, "line");
@@ -207,6 +208,7 @@ void JsonSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile) {
     }
     JsonSauger(aus, fall);
     JsonPumpe(aus, fall);
+    if (allePumpen) JsonPumpenSchreiben(aus, fall);
     Schluessel(aus, "messages");
     aus += '[';
     for (std::size_t i = 0; i < fall.meldungen.Anzahl(); ++i) {
@@ -216,7 +218,7 @@ void JsonSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile) {
     aus += "]}";
 }
 
-void TextSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile) {
+void TextSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen) {
     if (zeile) {
         aus += "Line ";
         Ganzzahl(aus, *zeile);
@@ -228,22 +230,26 @@ void TextSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile) {
         return;
     }
     ErgebnisText(aus, fall.sitzung, fall.sauger);
+    if (allePumpen) TextPumpenSchreiben(aus, fall);
     std::string meldungen;
     for (std::size_t i = 0; i < fall.meldungen.Anzahl(); ++i) MeldungText(meldungen, fall.meldungen[i], i == 0);
     Sichtbar(aus, meldungen);
 }
 
-void CsvKopfSchreiben(std::string& aus) {
+void CsvKopfSchreiben(std::string& aus, bool allePumpen) {
     aus += "line,type,diameter,stroke,volume,material,model,quantity,rate_of_load,required_force_n,"
-           "permissible_force_n,pump,vacuum,time,t10,t20,t30,t40,t50,t60,t70,t80,theoretical,messages,error\n";
+           "permissible_force_n,pump,vacuum,time,t10,t20,t30,t40,t50,t60,t70,t80,theoretical,messages,error";
+    if (allePumpen) CsvPumpenKopfSchreiben(aus);
+    aus += '\n';
 }
 
-void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile) {
+void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen) {
     if (zeile) Ganzzahl(aus, *zeile);
     aus += ',';
     if (fall.fehler) {
         aus.append(23, ',');
         CsvFeld(aus, FehlerText(*fall.fehler));
+        if (allePumpen) CsvPumpenSchreiben(aus, fall);
         aus += '\n';
         return;
     }
@@ -279,7 +285,9 @@ void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile) {
         meldungen += fall.meldungen[i];
     }
     CsvFeld(aus, meldungen);
-    aus += ",\n";
+    aus += ',';
+    if (allePumpen) CsvPumpenSchreiben(aus, fall);
+    aus += '\n';
 }
 
 }  // namespace grepton::cli

@@ -16,16 +16,18 @@ enum class Format { Text, Json, Csv };
 // The line number of a batch row; none for a single call.
 using Zeilennummer = std::optional<std::size_t>;
 
+// With allePumpen, each format also compares the six pumps (Vergleichsausgabe).
+
 // One JSON object on one line, without the line break. An invalid batch row
 // gives only its line and error.
-void JsonSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile);
+void JsonSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen = false);
 
 // The readable summary: the two output groups with their labels and units,
 // then the messages.
-void TextSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile);
+void TextSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen = false);
 
-void CsvKopfSchreiben(std::string& aus);
-void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile);
+void CsvKopfSchreiben(std::string& aus, bool allePumpen = false);
+void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen = false);
 
 // A JSON string literal of the text; "\r" becomes "\n", bytes that are not
 // UTF-8 become U+FFFD.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Where grepton-calc writes the printed report. The program built with Qt
-// passes the PDF writer; without one, --report is refused.
+// Where grepton-calc writes the printed report and the curve picture. The
+// program built with Qt passes the writer; without one, --report and --plot
+// are refused.
 #include <optional>
 #include <ostream>
 #include <string>
@@ -15,8 +16,14 @@ class Berichtschreiber {
 public:
     virtual ~Berichtschreiber() = default;
     // The report of the session as the file at pfad, or on standard output
-    // (aus) when pfad is "-"; the text of the failure, none when it was written.
-    virtual std::optional<std::string> Schreiben(std::string_view pfad, const Sitzung& sitzung, std::ostream& aus) = 0;
+    // (aus) when pfad is "-", with the curve page after it when mitKurve; the
+    // text of the failure, none when it was written.
+    virtual std::optional<std::string> Schreiben(std::string_view pfad, const Sitzung& sitzung, bool mitKurve,
+                                                 std::ostream& aus) = 0;
+    // The curve of the selected pump, or of all six, as the picture file at
+    // pfad; its ending (.svg, .png, .pdf) gives the type.
+    virtual std::optional<std::string> KurveSchreiben(std::string_view pfad, const Sitzung& sitzung,
+                                                      bool allePumpen) = 0;
 };
 
 }  // namespace grepton::cli

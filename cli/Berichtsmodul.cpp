@@ -38,11 +38,20 @@ std::optional<std::string> Berichtsmodul::Laden() {
     return std::nullopt;
 }
 
-std::optional<std::string> Berichtsmodul::Schreiben(std::string_view pfad, const Sitzung& sitzung, std::ostream& aus) {
+std::optional<std::string> Berichtsmodul::Schreiben(std::string_view pfad, const Sitzung& sitzung, bool mitKurve,
+                                                    std::ostream& aus) {
     if (!schreiber_) {
         if (auto fehler = Laden()) return fehler;
     }
-    return schreiber_->Schreiben(pfad, sitzung, aus);
+    return schreiber_->Schreiben(pfad, sitzung, mitKurve, aus);
+}
+
+std::optional<std::string> Berichtsmodul::KurveSchreiben(std::string_view pfad, const Sitzung& sitzung,
+                                                         bool allePumpen) {
+    if (!schreiber_) {
+        if (auto fehler = Laden()) return fehler;
+    }
+    return schreiber_->KurveSchreiben(pfad, sitzung, allePumpen);
 }
 
 }  // namespace grepton::cli

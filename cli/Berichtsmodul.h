@@ -18,7 +18,9 @@ public:
     explicit Berichtsmodul(std::string datei);
     ~Berichtsmodul() override;
 
-    std::optional<std::string> Schreiben(std::string_view pfad, const Sitzung& sitzung, std::ostream& aus) override;
+    std::optional<std::string> Schreiben(std::string_view pfad, const Sitzung& sitzung, bool mitKurve,
+                                         std::ostream& aus) override;
+    std::optional<std::string> KurveSchreiben(std::string_view pfad, const Sitzung& sitzung, bool allePumpen) override;
 
 private:
     // The text of the failure, none when the writer is there.

@@ -2,6 +2,7 @@
 #include "Kommandozeile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -45,6 +46,17 @@ Einwand FormatSetzen(Aufruf& aufruf, std::string_view wert) {
     return "\"" + std::string(wert) + "\" is not one of text, json, csv.";
 }
 
+Einwand KurveSetzen(Aufruf& aufruf, std::string_view wert) {
+    if (aufruf.kurve) return std::string(Zweimal);
+    const auto punkt = wert.rfind('.');
+    std::string endung(wert.substr(punkt == std::string_view::npos ? wert.size() : punkt));
+    for (char& c : endung) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (endung != ".svg" && endung != ".png" && endung != ".pdf")
+        return "\"" + std::string(wert) + "\" does not end in .svg, .png or .pdf.";
+    aufruf.kurve = wert;
+    return std::nullopt;
+}
+
 Einwand NotizSetzen(Aufruf& aufruf, std::string_view wert) {
     auto& notizen = aufruf.auftrag.notizen;
     const auto frei = std::find(notizen.begin(), notizen.end(), std::nullopt);
@@ -70,6 +82,20 @@ constexpr Programmoption Programmoptionen[] = {
          a.stapel = wert;
          return std::nullopt;
      }},
+    {"all-pumps", "",
+     "compare the six pumps: a table (text), a\n"
+     "\"pumps\" array (json), or their times to the\n"
+     "vacuum level as the last columns (csv); with\n"
+     "--plot, the curves of all six",
+     [](Aufruf& a, std::string_view) -> Einwand {
+         a.allePumpen = true;
+         return std::nullopt;
+     }},
+    {"plot", "FILE",
+     "also write the evacuation curve of the pump\n"
+     "as a picture; the ending .svg, .png or .pdf\n"
+     "gives its type; not with --batch",
+     KurveSetzen},
     {"report", "FILE.pdf",
      "also write the one-page calculation report, as\n"
      "grepton prints it, to the PDF file FILE.pdf,\n"
@@ -79,6 +105,13 @@ constexpr Programmoption Programmoptionen[] = {
      [](Aufruf& a, std::string_view wert) -> Einwand {
          if (a.bericht) return std::string(Zweimal);
          a.bericht = wert;
+         return std::nullopt;
+     }},
+    {"with-curve", "",
+     "add a second report page with the curves and\n"
+     "the comparison of the six pumps",
+     [](Aufruf& a, std::string_view) -> Einwand {
+         a.mitKurve = true;
          return std::nullopt;
      }},
     {"note", "TEXT", "", NotizSetzen},  // its help names the notes' length: NotizHilfe
@@ -109,7 +142,9 @@ std::variant<Aufruf, Bedienfehler> Pruefen(Aufruf aufruf) {
             if (aufruf.auftrag[angabe.option])
                 return Bedienfehler{Strich(angabe.name) + ": not with --batch; give it as a column of the batch."};
         if (aufruf.bericht) return Bedienfehler{"--report: not with --batch."};
+        if (aufruf.kurve) return Bedienfehler{"--plot: not with --batch."};
     }
+    if (aufruf.mitKurve && !aufruf.bericht) return Bedienfehler{"--with-curve: only with --report."};
     if (aufruf.auftrag.notizen[0] && !aufruf.bericht) return Bedienfehler{"--note: only with --report."};
     return aufruf;
 }
@@ -177,15 +212,19 @@ void HilfeZeile(std::string& text, std::string_view name, std::string_view argum
     text += '\n';
 }
 
-// The report of the case, whose session holds the notes; also of a refused calculation,
-// whose output panels are empty.
-int BerichtSchreiben(const Aufruf& aufruf, const Fall& fall, Berichtschreiber& schreiber, std::ostream& aus,
+// The report of the case, whose session holds the notes, and the curve picture;
+// also of a refused calculation, whose output panels are empty.
+int DateienSchreiben(const Aufruf& aufruf, const Fall& fall, Berichtschreiber* schreiber, std::ostream& aus,
                      std::ostream& fehler) {
-    if (const auto misslungen = schreiber.Schreiben(*aufruf.bericht, fall.sitzung, aus)) {
-        Melden(fehler, "--report: " + *misslungen);
-        return EinAusgabefehler;
-    }
-    return fall.Ergebnisstatus();
+    bool misslungen = false;
+    const auto melden = [&](std::string_view option, const std::optional<std::string>& text) {
+        if (!text) return;
+        Melden(fehler, std::string(option) + ": " + *text);
+        misslungen = true;
+    };
+    if (aufruf.bericht) melden("--report", schreiber->Schreiben(*aufruf.bericht, fall.sitzung, aufruf.mitKurve, aus));
+    if (aufruf.kurve) melden("--plot", schreiber->KurveSchreiben(*aufruf.kurve, fall.sitzung, aufruf.allePumpen));
+    return misslungen ? EinAusgabefehler : fall.Ergebnisstatus();
 }
 
 int Einzeln(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehler, Berichtschreiber* bericht) {
@@ -198,20 +237,20 @@ int Einzeln(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehler, Beric
     std::string text;
     switch (aufruf.format.value_or(Format::Text)) {
     case Format::Text:
-        TextSchreiben(text, fall, std::nullopt);
+        TextSchreiben(text, fall, std::nullopt, aufruf.allePumpen);
         break;
     case Format::Json:
-        JsonSchreiben(text, fall, std::nullopt);
+        JsonSchreiben(text, fall, std::nullopt, aufruf.allePumpen);
         text += '\n';
         break;
     case Format::Csv:
-        CsvKopfSchreiben(text);
-        CsvSchreiben(text, fall, std::nullopt);
+        CsvKopfSchreiben(text, aufruf.allePumpen);
+        CsvSchreiben(text, fall, std::nullopt, aufruf.allePumpen);
         break;
     }
     // With the report on standard output, the PDF is all it holds.
     if (!aufruf.bericht || *aufruf.bericht != "-") aus << text;
-    return aufruf.bericht ? BerichtSchreiben(aufruf, fall, *bericht, aus, fehler) : fall.Ergebnisstatus();
+    return DateienSchreiben(aufruf, fall, bericht, aus, fehler);
 }
 
 int Stapel(const Aufruf& aufruf, std::istream& standard, std::ostream& aus, std::ostream& fehler) {
@@ -231,7 +270,7 @@ int Stapel(const Aufruf& aufruf, std::istream& standard, std::ostream& aus, std:
             return EinAusgabefehler;
         }
     }
-    return StapelRechnen(name == "-" ? standard : datei, aus, fehler, format);
+    return StapelRechnen(name == "-" ? standard : datei, aus, fehler, format, aufruf.allePumpen);
 }
 
 }  // namespace
@@ -329,6 +368,9 @@ int GreptonCalc(std::span<const std::string_view> argumente, std::istream& ein, 
         aus << "grepton-calc " GREPTON_VERSION "\n";
     } else if (aufruf.bericht && !bericht) {
         Melden(fehler, "--report: reports are not available in this build.");
+        return Ungueltig;
+    } else if (aufruf.kurve && !bericht) {
+        fehler << "grepton-calc: --plot: plots are not available in this build.\n";
         return Ungueltig;
     } else {
         status = aufruf.stapel ? Stapel(aufruf, ein, aus, fehler) : Einzeln(aufruf, aus, fehler, bericht);

@@ -23,6 +23,9 @@ struct Aufruf {
     std::optional<Format> format;
     std::optional<std::string_view> stapel;   // "-" for standard input
     std::optional<std::string_view> bericht;  // the report's file
+    std::optional<std::string_view> kurve;    // the curve picture's file
+    bool mitKurve = false;                    // the report with the curve page
+    bool allePumpen = false;                  // the six pumps in the output and the picture
     bool hilfe = false;
     bool version = false;
 };
@@ -39,7 +42,7 @@ std::variant<Aufruf, Bedienfehler> AufrufLesen(std::span<const std::string_view>
 std::string Hilfetext();
 
 // The whole program; returns the exit status. Without a report writer,
-// --report is refused.
+// --report and --plot are refused.
 int GreptonCalc(std::span<const std::string_view> argumente, std::istream& ein, std::ostream& aus, std::ostream& fehler,
                 Berichtschreiber* bericht);
 

@@ -45,17 +45,17 @@ std::vector<Option> Spalten(const CsvLeser& leser, std::ostream& fehler) {
     return spalten;
 }
 
-void Schreiben(std::string& puffer, const Fall& fall, std::size_t zeile, Format format) {
+void Schreiben(std::string& puffer, const Fall& fall, std::size_t zeile, Format format, bool allePumpen) {
     switch (format) {
     case Format::Csv:
-        CsvSchreiben(puffer, fall, zeile);
+        CsvSchreiben(puffer, fall, zeile, allePumpen);
         break;
     case Format::Json:
-        JsonSchreiben(puffer, fall, zeile);
+        JsonSchreiben(puffer, fall, zeile, allePumpen);
         puffer += '\n';
         break;
     case Format::Text:
-        TextSchreiben(puffer, fall, zeile);
+        TextSchreiben(puffer, fall, zeile, allePumpen);
         puffer += '\n';
         break;
     }
@@ -89,7 +89,7 @@ int Lesefehler(std::ostream& fehler) {
 
 }  // namespace
 
-int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Format format) {
+int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Format format, bool allePumpen) {
     CsvLeser leser(ein);
     if (!leser.Lesen()) {
         if (ein.bad()) return Lesefehler(fehler);
@@ -101,7 +101,7 @@ int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Fo
 
     std::string puffer;
     puffer.reserve(Pufferlaenge + 4096);
-    if (format == Format::Csv) CsvKopfSchreiben(puffer);
+    if (format == Format::Csv) CsvKopfSchreiben(puffer, allePumpen);
 
     Fallrechner rechner(true);
     Fall zeilenfehler;  // a row that is not even a list of option texts
@@ -124,7 +124,7 @@ int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Fo
             Melden(fehler, ZeilenText(leser.Zeile()) + FehlerText(*fall->fehler));
         }
         abgelehnt = abgelehnt || fall->Ergebnisstatus() == Abgelehnt;
-        Schreiben(puffer, *fall, leser.Zeile(), format);
+        Schreiben(puffer, *fall, leser.Zeile(), format, allePumpen);
         if (puffer.size() >= Pufferlaenge) geschrieben = Ausgeben(aus, puffer);
     }
     if (ein.bad()) return Lesefehler(fehler);

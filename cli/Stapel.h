@@ -16,7 +16,8 @@ inline constexpr int EinAusgabefehler = 1;
 // invalid row gets its error and the others are still calculated. Returns
 // the exit status: 1 when the input could not be read or the output not
 // written (the batch stops there), else 2 when a row or the header was
-// invalid, otherwise 3 when a calculation refused, otherwise 0.
-int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Format format);
+// invalid, otherwise 3 when a calculation refused, otherwise 0. With
+// allePumpen each record also compares the six pumps.
+int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Format format, bool allePumpen = false);
 
 }  // namespace grepton::cli

@@ -12,6 +12,7 @@
 #include <QtCharts/QLineSeries>
 
 #include "Aufzeichnung.h"
+#include "BerichtMitKurve.h"
 #include "Drucken.h"
 #include "Eingaberegeln.h"
 #include "Hfenster.h"

@@ -18,17 +18,35 @@ struct Lauf {
     std::string fehler;
 };
 
-// Keeps every report it is asked for; fails with `misslingen` when that is set.
+// Keeps every report and picture it is asked for; fails with `misslingen`
+// (reports) and `kurveMisslingen` (pictures) when they are set.
 struct Berichtsaufzeichnung final : Berichtschreiber {
-    std::optional<std::string> Schreiben(std::string_view pfad, const Sitzung& sitzung, std::ostream&) override {
+    std::optional<std::string> Schreiben(std::string_view pfad, const Sitzung& sitzung, bool mitKurve,
+                                         std::ostream&) override {
         pfade.emplace_back(pfad);
         sitzungen.push_back(sitzung);
+        mitKurven.push_back(mitKurve);
         return misslingen;
     }
 
+    std::optional<std::string> KurveSchreiben(std::string_view pfad, const Sitzung& sitzung, bool allePumpen) override {
+        kurven.push_back({std::string(pfad), sitzung.calc.Masse, allePumpen});
+        return kurveMisslingen;
+    }
+
+    struct Kurve {
+        std::string pfad;
+        double masse;
+        bool allePumpen;
+        bool operator==(const Kurve&) const = default;
+    };
+
     std::optional<std::string> misslingen;
+    std::optional<std::string> kurveMisslingen;
     std::vector<std::string> pfade;
     std::vector<Sitzung> sitzungen;
+    std::vector<bool> mitKurven;
+    std::vector<Kurve> kurven;
 };
 
 // The text as standard error shows it: every line after "grepton-calc: ".

@@ -71,12 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, Berichtsergebnis,
     testing::Values(
         Berichtsfall{"refused calculation", {"--mass", "5000", "--ignore-dimension"}, std::nullopt, 3, true, ""},
-        Berichtsfall{"invalid input",
-                     {"--mass", "5001", "--ignore-dimension"},
-                     std::nullopt,
-                     2,
-                     false,
-                     "grepton-calc: --mass: Invalid input !\ngrepton-calc: Please enter a mass between 0 and 5000 kg.\n"},
+        Berichtsfall{
+            "invalid input",
+            {"--mass", "5001", "--ignore-dimension"},
+            std::nullopt,
+            2,
+            false,
+            "grepton-calc: --mass: Invalid input !\ngrepton-calc: Please enter a mass between 0 and 5000 kg.\n"},
         Berichtsfall{"file not written",
                      {"--mass", "10", "--dimension", "200"},
                      "The file \"r.pdf\" could not be written: disk full",
@@ -96,11 +97,11 @@ TEST(Berichtsmodul, AMissingModuleIsAFailedReportNamingIt) {
     Berichtsmodul modul("no-such-dir/grepton-bericht.so");
     const Sitzung sitzung;
     std::ostringstream aus;
-    const auto fehler = modul.Schreiben("r.pdf", sitzung, aus);
+    const auto fehler = modul.Schreiben("r.pdf", sitzung, false, aus);
     ASSERT_TRUE(fehler.has_value());
     EXPECT_EQ(fehler->rfind("the report module cannot be loaded: ", 0), 0u) << *fehler;
     EXPECT_NE(fehler->find("no-such-dir/grepton-bericht.so"), std::string::npos) << *fehler;
-    EXPECT_EQ(modul.Schreiben("r.pdf", sitzung, aus), fehler) << "a second report tries again and fails alike";
+    EXPECT_EQ(modul.Schreiben("r.pdf", sitzung, false, aus), fehler) << "a second report tries again and fails alike";
 }
 #endif
 

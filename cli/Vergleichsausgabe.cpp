@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Vergleichsausgabe.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+#include "Ausgabe.h"
+#include "Pumpenvergleich.h"
+#include "SaugerKatalog.h"
+
+namespace grepton::cli {
+
+namespace {
+
+std::optional<Pumpentabelle> Vergleich(const Fall& fall) {
+    if (fall.fehler) return std::nullopt;
+    return Pumpenvergleich(fall.sitzung);
+}
+
+void Schluessel(std::string& aus, std::string_view name) {
+    aus += '"';
+    aus += name;
+    aus += "\":";
+}
+
+// The shortest text that reads back as the same double; null for none.
+void Zahl(std::string& aus, std::optional<double> wert) {
+    if (!wert) {
+        aus += "null";
+        return;
+    }
+    std::array<char, 32> puffer;
+    const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), *wert);
+    (void)fehler;
+    aus.append(puffer.data(), ende);
+}
+
+void Wahrheit(std::string& aus, std::string_view name, bool wert) {
+    Schluessel(aus, name);
+    aus += wert ? "true" : "false";
+}
+
+// The times as the level panels and afZeitVx would show them, and as numbers.
+void JsonPumpe(std::string& aus, const Pumpenzeiten& p) {
+    const bool zeiten = !p.LeitungFehlt;
+    aus += '{';
+    Schluessel(aus, "model");
+    JsonText(aus, p.Bestellnummer);
+    aus += ',';
+    Schluessel(aus, "time");
+    JsonText(aus, zeiten ? VakuumzeitText(p.Zeiten.bisVakuum) : "");
+    aus += ',';
+    Schluessel(aus, "time_s");
+    Zahl(aus, zeiten ? std::optional(p.Zeiten.bisVakuum) : std::nullopt);
+    for (const bool alsZahl : {false, true}) {
+        aus += ',';
+        Schluessel(aus, alsZahl ? "times_s" : "times");
+        aus += '{';
+        for (std::size_t i = 0; i < p.Zeiten.stufe.size(); ++i) {
+            if (i > 0) aus += ',';
+            Schluessel(aus, std::to_string(10 * (i + 1)));
+            const bool erreicht = zeiten && static_cast<int>(i) < p.Zeiten.stufen;
+            if (alsZahl)
+                Zahl(aus, erreicht ? std::optional(p.Zeiten.stufe[i]) : std::nullopt);
+            else
+                JsonText(aus, erreicht ? StufenzeitText(p.Zeiten.stufe[i]) : "");
+        }
+        aus += '}';
+    }
+    aus += ',';
+    Wahrheit(aus, "theoretical", p.Theoretisch);
+    aus += ',';
+    Wahrheit(aus, "tube_missing", p.LeitungFehlt);
+    aus += '}';
+}
+
+// A cell of `breite` characters (the texts are ASCII), right-aligned or left.
+void Zelle(std::string& aus, const std::string& text, std::size_t breite, bool rechts) {
+    const std::size_t rand = text.size() < breite ? breite - text.size() : 0;
+    if (rechts) aus.append(rand, ' ');
+    aus += text;
+    if (!rechts) aus.append(rand, ' ');
+}
+
+void TextReihe(std::string& aus, const Vergleichstexte& texte) {
+    constexpr std::array<std::size_t, 4> Breite{12, 12, 11, 12};
+    constexpr std::array<bool, 4> Rechts{false, true, false, true};
+    aus += ' ';
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        aus += ' ';
+        Zelle(aus, texte[i], Breite[i], Rechts[i]);
+        if (i + 1 < texte.size()) aus += ' ';
+    }
+    aus += '\n';
+}
+
+}  // namespace
+
+void JsonPumpenSchreiben(std::string& aus, const Fall& fall) {
+    Schluessel(aus, "pumps");
+    const auto vergleich = Vergleich(fall);
+    if (!vergleich) {
+        aus += "null,";
+        return;
+    }
+    aus += '[';
+    for (const Pumpenzeiten& p : *vergleich) {
+        if (p.Position > 0) aus += ',';
+        JsonPumpe(aus, p);
+    }
+    aus += "],";
+}
+
+void TextPumpenSchreiben(std::string& aus, const Fall& fall) {
+    const auto vergleich = Vergleich(fall);
+    if (!vergleich) return;
+    aus += "\nAll Pumps\n";
+    TextReihe(aus, VergleichsKopftexte(fall.sitzung.calc.Vakuum));
+    for (const Pumpenzeiten& p : *vergleich) TextReihe(aus, VergleichsZeilentexte(p));
+}
+
+void CsvPumpenKopfSchreiben(std::string& aus) {
+    SaugerKatalog katalog;
+    KatalogFuellen(katalog);
+    for (const std::string& name : katalog.PumpenNamen) {
+        aus += ",time_";
+        CsvFeld(aus, name);
+    }
+}
+
+void CsvPumpenSchreiben(std::string& aus, const Fall& fall) {
+    const auto vergleich = Vergleich(fall);
+    for (std::size_t i = 0; i < std::tuple_size_v<Pumpentabelle>; ++i) {
+        aus += ',';
+        if (vergleich && !(*vergleich)[i].LeitungFehlt) aus += VakuumzeitText((*vergleich)[i].Zeiten.bisVakuum);
+    }
+}
+
+}  // namespace grepton::cli
