@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 
 #include "Aufzeichner.h"
@@ -65,6 +66,29 @@ TEST(Kurvendiagramm, OneOrSixLinesNamedByOrderNumberTheoreticalDashed) {
         EXPECT_EQ(linien[i]->pen().style(), theoretisch ? Qt::DashLine : Qt::SolidLine) << i;
         if (theoretisch) {
             EXPECT_EQ(linien[i]->pen().color(), Dunkel().color(QPalette::Disabled, QPalette::WindowText));
+        }
+    }
+}
+
+// The fast pumps end within a fraction of a second of each other near 87 %.
+TEST(Kurvendiagramm, OrderNumbersOfLinesEndingTogetherStayApartOnTheirLines) {
+    const auto chart = KurvendiagrammErstellen(Gerechnet(), true, Papierfarben());
+    const auto linien = Linien(*chart);
+    std::vector<std::pair<QString, QPointF>> marken;
+    for (QAbstractSeries* s : chart->series())
+        if (auto* m = qobject_cast<QScatterSeries*>(s); m && m->pointLabelsFormat().startsWith("R/"))
+            marken.emplace_back(m->pointLabelsFormat(), m->at(0));
+    ASSERT_EQ(marken.size(), 6u);
+    const double zeitachse = static_cast<QValueAxis*>(chart->axes(Qt::Horizontal).front())->max();
+    for (std::size_t i = 0; i < marken.size(); ++i) {
+        const auto linie =
+            std::find_if(linien.begin(), linien.end(), [&](QLineSeries* l) { return l->name() == marken[i].first; });
+        ASSERT_NE(linie, linien.end());
+        EXPECT_TRUE((*linie)->points().contains(marken[i].second)) << marken[i].first.toStdString();
+        for (std::size_t j = 0; j < i; ++j) {
+            const QPointF d = marken[i].second - marken[j].second;
+            EXPECT_TRUE(std::abs(d.x()) > 0.08 * zeitachse || std::abs(d.y()) >= 5)
+                << marken[i].first.toStdString() << " covers " << marken[j].first.toStdString();
         }
     }
 }

@@ -91,6 +91,34 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      "grepton-calc: --report: no room\n"}));
 
+TEST(Kurve, ThePictureAndTheCurvePageReachTheWriterWithTheirOptions) {
+    Berichtsaufzeichnung bericht;
+    auto lauf = Aufrufen(
+        {"--mass", "10", "--dimension", "200", "--report", "r.pdf", "--with-curve", "--plot", "k.png", "--all-pumps"},
+        "", &bericht);
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(bericht.mitKurven, std::vector<bool>{true});
+    using Kurve = Berichtsaufzeichnung::Kurve;
+    EXPECT_EQ(bericht.kurven, (std::vector<Kurve>{{"k.png", 10, true}}));
+
+    Berichtsaufzeichnung ohne;
+    lauf = Aufrufen({"--mass", "5000", "--ignore-dimension", "--plot", "k.svg"}, "", &ohne);
+    EXPECT_EQ(lauf.status, 3) << "a refused calculation still gets its (empty) picture";
+    EXPECT_TRUE(ohne.pfade.empty());
+    EXPECT_EQ(ohne.kurven, (std::vector<Kurve>{{"k.svg", 5000, false}}));
+}
+
+TEST(Kurve, AFailedPictureIsAnOutputErrorBesideTheWrittenReport) {
+    Berichtsaufzeichnung bericht;
+    bericht.kurveMisslingen = "The file \"k.svg\" could not be written: disk full";
+    const auto lauf =
+        Aufrufen({"--mass", "10", "--dimension", "200", "--plot", "k.svg", "--report", "r.pdf"}, "", &bericht);
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(lauf.fehler, "grepton-calc: --plot: The file \"k.svg\" could not be written: disk full\n");
+    EXPECT_EQ(bericht.pfade, std::vector<std::string>{"r.pdf"});
+    EXPECT_EQ(bericht.mitKurven, std::vector<bool>{false});
+}
+
 #ifdef GREPTON_BERICHT
 // A package without its report module fails the report, not the program.
 TEST(Berichtsmodul, AMissingModuleIsAFailedReportNamingIt) {

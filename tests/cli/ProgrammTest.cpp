@@ -197,6 +197,84 @@ TEST(Programm, WritesTheReportWithItsNotesWithoutADisplay) {
         EXPECT_NE(text.find(t), std::string::npos) << t << " in\n" << text;
 }
 
+// Width and height of a PNG file, from its header chunk.
+std::pair<unsigned, unsigned> PngGroesse(const std::string& png) {
+    const auto zahl = [&](std::size_t ab) {
+        unsigned wert = 0;
+        for (std::size_t i = ab; i < ab + 4; ++i) wert = wert << 8 | static_cast<unsigned char>(png[i]);
+        return wert;
+    };
+    if (png.size() < 24 || png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || png.compare(12, 4, "IHDR") != 0)
+        return {0, 0};
+    return {zahl(16), zahl(20)};
+}
+
+std::size_t Anzahl(const std::string& text, const std::string& teil) {
+    std::size_t n = 0;
+    for (auto a = text.find(teil); a != std::string::npos; a = text.find(teil, a + 1)) ++n;
+    return n;
+}
+
+TEST(Programm, PlotsTheCurvesAsSvgAndPngWithoutADisplay) {
+    const std::string fall = "--mass 10 --dimension 200 --tube-diameter 6 --tube-length 2000 --reservoir 1";
+    const std::string svg = Datei(".svg");
+    const std::string png = Datei(".png");
+    for (const auto& datei : {svg, png}) std::remove(datei.c_str());
+    const auto e = Ausfuehren(fall + " --plot " + svg);
+    EXPECT_EQ(e.status, 0) << e.fehler;
+    EXPECT_EQ(e.aus, Ausfuehren(fall).aus) << "the output is written as without a plot";
+    const std::string eine = Lesen(svg);
+    EXPECT_NE(eine.find("<svg"), std::string::npos);
+    EXPECT_NE(eine.find("viewBox=\"0 0 800 500\""), std::string::npos) << eine.substr(0, 600);
+    EXPECT_NE(eine.find("</svg>"), std::string::npos) << "complete";
+    EXPECT_NE(eine.find("60 %: 2.58 s"), std::string::npos) << "the chosen level marked";
+
+    ASSERT_EQ(Ausfuehren(fall + " --all-pumps --plot " + svg).status, 0);
+    const std::string alle = Lesen(svg);
+    EXPECT_GE(Anzahl(alle, "<path"), Anzahl(eine, "<path") + 5) << "five more lines";
+    EXPECT_GE(Anzahl(alle, "stroke-dasharray"), 1u) << "the theoretical curves dashed";
+    for (const char* pumpe : {"R/94102/10", "R/94102/20", "R/94102/30", "R/94102/60", "R/94102/90", "R/94102/120"})
+        EXPECT_NE(alle.find(pumpe), std::string::npos) << pumpe;
+
+    ASSERT_EQ(Ausfuehren(fall + " --all-pumps --plot " + png).status, 0);
+    EXPECT_EQ(PngGroesse(Lesen(png)), (std::pair<unsigned, unsigned>{1600, 1000}));
+}
+
+TEST(Programm, APlotThatCannotBeWrittenIsAnOutputError) {
+    const auto e = Ausfuehren("--mass 10 --dimension 200 --plot /nonexistent/k.svg");
+    EXPECT_EQ(e.status, 1);
+    EXPECT_NE(e.fehler.find("grepton-calc: --plot: The file \"/nonexistent/k.svg\" could not be written"),
+              std::string::npos)
+        << e.fehler;
+}
+
+TEST(Programm, TheReportWithCurveKeepsTheReportAsItsFirstPage) {
+    if (std::system("command -v pdfinfo >/dev/null && command -v pdftoppm >/dev/null") != 0)
+        GTEST_SKIP() << "poppler-utils missing";
+    const std::string fall = "--mass 10 --dimension 200 --tube-diameter 6 --tube-length 2000 --note 'Order 4711'";
+    const std::string bericht = Datei("-bericht.pdf");
+    const std::string mitKurve = Datei("-kurve.pdf");
+    ASSERT_EQ(Ausfuehren(fall + " --report " + bericht).status, 0);
+    const auto e = Ausfuehren(fall + " --report " + mitKurve + " --with-curve");
+    ASSERT_EQ(e.status, 0) << e.fehler;
+    EXPECT_NE(Ausgabe("pdfinfo " + mitKurve).find("\nPages:           2\n"), std::string::npos);
+    const auto seite = [](const std::string& pdf, int n) {
+        const std::string nummer = std::to_string(n);
+        return Ausgabe("pdftoppm -r 40 -f " + nummer + " -l " + nummer + " " + pdf);
+    };
+    const std::string erste = seite(bericht, 1);
+    ASSERT_FALSE(erste.empty());
+    EXPECT_TRUE(seite(mitKurve, 1) == erste) << "the first page unchanged";
+    const std::string zweite = seite(mitKurve, 2);
+    EXPECT_FALSE(zweite.empty());
+    EXPECT_FALSE(zweite == erste);
+    if (std::system("command -v pdftotext >/dev/null") == 0) {
+        const std::string text = Ausgabe("pdftotext -f 2 -l 2 -layout " + mitKurve + " -");
+        for (const char* t : {"Evacuation Curve", "Time to 60 %", "R/94102/120", "yes", "20 mm"})
+            EXPECT_NE(text.find(t), std::string::npos) << t << " in\n" << text;
+    }
+}
+
 TEST(Programm, AReportThatCannotBeWrittenIsAnOutputError) {
     const auto e = Ausfuehren("--mass 10 --dimension 200 --report /nonexistent/r.pdf");
     EXPECT_EQ(e.status, 1);

@@ -15,7 +15,8 @@ namespace {
 
 using test::Aufrufen;
 
-#define ZEHN_KG "--mass", "10", "--dimension", "200", "--tube-diameter", "6", "--tube-length", "2000", "--reservoir", "1"
+#define ZEHN_KG                                                                                                        \
+    "--mass", "10", "--dimension", "200", "--tube-diameter", "6", "--tube-length", "2000", "--reservoir", "1"
 
 // The text between `anfang` (included) and the first `ende` after it (included).
 std::string Ausschnitt(const std::string& text, const std::string& anfang, char ende, std::size_t ab = 0) {
@@ -46,9 +47,9 @@ TEST(AllePumpenJson, EachPumpAsItsOwnRunWithTimesAsTextsAndNumbers) {
         EXPECT_NE(lauf.aus.find("},\"pumps\":[{"), std::string::npos) << "after the pump object";
         for (std::size_t i = 0; i < objekte.size(); ++i) {
             SCOPED_TRACE(std::string(vakuum) + " % pump " + std::to_string(i + 1));
-            const auto einzeln = Aufrufen({ZEHN_KG, "--vacuum", vakuum, "--pump", std::to_string(i + 1).c_str(),
-                                           "--format", "json"})
-                                     .aus;
+            const auto einzeln =
+                Aufrufen({ZEHN_KG, "--vacuum", vakuum, "--pump", std::to_string(i + 1).c_str(), "--format", "json"})
+                    .aus;
             const std::string& p = objekte[i];
             EXPECT_EQ(Ausschnitt(p, "\"model\"", ','), Ausschnitt(einzeln, "\"model\"", ',', einzeln.find("\"pump\"")));
             EXPECT_EQ(Ausschnitt(p, "\"time\"", ','), Ausschnitt(einzeln, "\"time\"", ','));
@@ -67,8 +68,8 @@ TEST(AllePumpenJson, EachPumpAsItsOwnRunWithTimesAsTextsAndNumbers) {
 }
 
 TEST(AllePumpenJson, MissingTubeAndNothingToCompare) {
-    const auto ohneLeitung = Aufrufen({"--mass", "10", "--dimension", "200", "--min-cups", "2", "--all-pumps",
-                                       "--format", "json"});
+    const auto ohneLeitung =
+        Aufrufen({"--mass", "10", "--dimension", "200", "--min-cups", "2", "--all-pumps", "--format", "json"});
     const auto objekte = PumpenObjekte(ohneLeitung.aus);
     ASSERT_EQ(objekte.size(), 6u) << ohneLeitung.aus;
     for (const std::string& p : objekte) {
