@@ -68,7 +68,7 @@ struct Linienende {
 };
 
 // Vertical distance (%) between labels, and a label's width as a share of the time axis.
-constexpr double Zeilenabstand = 6;
+constexpr double Zeilenabstand = 8;
 constexpr double Beschriftungsbreite = 0.1;
 
 // The order number of each line at its end, or further down its curve where

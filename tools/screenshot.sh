@@ -3,6 +3,8 @@
 # Screenshots of the main window on a virtual X server with a window manager:
 #   <out>/grepton-start.png  right after start-up
 #   <out>/grepton.png        after a calculation of 10 kg, minimum dimension 200 mm
+#   <out>/grepton-kurve.png  the evacuation curve window of all six pumps, with a
+#                            6 mm tube of 2000 mm and a 1-litre reservoir
 # Usage: tools/screenshot.sh [build dir, default build] [out dir, default docs]
 # SCREEN=640x480x24 tools/screenshot.sh ... shows the window on a small screen.
 # The calculation is entered through the handling-object dialog with xdotool.
@@ -12,7 +14,6 @@ set -euo pipefail
 build=${1:-build}
 out=${2:-docs}
 screen=${SCREEN:-1024x768x24}
-export DISPLAY=${SCREENSHOT_DISPLAY:-:99}
 mkdir -p "$out"
 config=$(mktemp -d)
 printf '[Options]\nStarthlp=0\n' >"$config/Greptn12.ini"
@@ -26,9 +27,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$DISPLAY" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display number and writes it to the pipe.
+exec {anzeige}< <(Xvfb -displayfd 1 -screen 0 "$screen" -nolisten tcp 2>/dev/null)
 pids+=($!)
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+read -r -t 10 nummer <&"$anzeige"
+export DISPLAY=:$nummer
 openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
@@ -51,4 +54,22 @@ xdotool type 200
 xdotool key Return
 sleep 1
 import -window "$window" "$out/grepton.png"
-echo "saved $out/grepton-start.png and $out/grepton.png"
+
+# Input > Vacuum Line...: diameter, length, reservoir; then Options >
+# Evacuation Curve... with all pumps.
+xdotool windowactivate --sync "$window" key alt+i v
+dialog=$(timeout 5 xdotool search --sync --onlyvisible --name '^Vacuum Line$' | head -1)
+xdotool windowactivate --sync "$dialog"
+xdotool key ctrl+a type 6
+xdotool key Tab ctrl+a
+xdotool type 2000
+xdotool key Tab ctrl+a
+xdotool type 1
+xdotool key Return
+sleep 1
+xdotool windowactivate --sync "$window" key alt+o e
+kurve=$(timeout 5 xdotool search --sync --onlyvisible --name '^Evacuation Curve$' | head -1)
+xdotool windowactivate --sync "$kurve" key alt+a
+sleep 1
+import -window "$kurve" "$out/grepton-kurve.png"
+echo "saved $out/grepton-start.png, $out/grepton.png and $out/grepton-kurve.png"
