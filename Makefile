@@ -23,7 +23,7 @@ test: build
 package: build
 	cmake --build --preset $(PRESET) --target package
 
-# The calculation core and the command line again, under ASan and UBSan.
+# Every test again, under ASan, UBSan and the standard library's bounds checks.
 sanitize: deps
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize -j $(JOBS)

@@ -38,17 +38,17 @@ public:
         auto* u = basis.findChild<Ueberlagerung*>(QString(), Qt::FindDirectChildrenOnly);
         if (!u) u = new Ueberlagerung(basis);
         teil.setParent(&basis);
-        u->teile.push_back({&teil, nachZeichen, tief});
+        u->teile_.push_back({&teil, nachZeichen, tief});
     }
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override {
         const auto art = ereignis->type();
-        if (!aktiv &&
+        if (!aktiv_ &&
             (art == QEvent::Resize || art == QEvent::Show || art == QEvent::FontChange || art == QEvent::Polish)) {
-            aktiv = true;
+            aktiv_ = true;
             Platzieren();
-            aktiv = false;
+            aktiv_ = false;
         }
         return QObject::eventFilter(ziel, ereignis);
     }
@@ -60,38 +60,38 @@ private:
         bool tief;
     };
 
-    explicit Ueberlagerung(QLabel& basis) : QObject(&basis), basis(basis) { basis.installEventFilter(this); }
+    explicit Ueberlagerung(QLabel& basis) : QObject(&basis), basis_(basis) { basis.installEventFilter(this); }
 
     void Platzieren() {
-        const QFontMetrics fm(basis.font());
+        const QFontMetrics fm(basis_.font());
         const int senkung = fm.ascent() * 3 / 10;
         // Parts reaching past the text's end or below it get room in the label.
         int rechts = 0;
         int unten = 0;
-        for (const Teil& t : teile) {
-            QFont schrift = basis.font();
+        for (const Teil& t : teile_) {
+            QFont schrift = basis_.font();
             if (t.tief) schrift.setPointSizeF(schrift.pointSizeF() * 0.8);
             t.label->setFont(schrift);
             t.label->adjustSize();
-            const int x = fm.horizontalAdvance(basis.text().left(t.nachZeichen));
-            rechts = std::max(rechts, x + t.label->width() - fm.horizontalAdvance(basis.text()));
+            const int x = fm.horizontalAdvance(basis_.text().left(t.nachZeichen));
+            rechts = std::max(rechts, x + t.label->width() - fm.horizontalAdvance(basis_.text()));
             if (t.tief) unten = senkung;
         }
         const QMargins raender(0, 0, rechts, unten);
-        if (basis.contentsMargins() != raender) basis.setContentsMargins(raender);
-        const QRect r = basis.contentsRect();
+        if (basis_.contentsMargins() != raender) basis_.setContentsMargins(raender);
+        const QRect r = basis_.contentsRect();
         const int grundlinie = r.top() + (r.height() - fm.height()) / 2 + fm.ascent();
-        for (const Teil& t : teile) {
+        for (const Teil& t : teile_) {
             const QFontMetrics ft(t.label->font());
-            const int x = fm.horizontalAdvance(basis.text().left(t.nachZeichen));
+            const int x = fm.horizontalAdvance(basis_.text().left(t.nachZeichen));
             t.label->move(r.left() + x, grundlinie - ft.ascent() + (t.tief ? senkung : 0));
             t.label->raise();
         }
     }
 
-    QLabel& basis;
-    std::vector<Teil> teile;
-    bool aktiv = false;
+    QLabel& basis_;
+    std::vector<Teil> teile_;
+    bool aktiv_ = false;
 };
 
 }  // namespace

@@ -88,7 +88,9 @@ TEST_F(BerechnungTest, MassZeroOnlyTellsAndKeepsTheOutput) {
     s.calc.Masse = 0;
     benutzer.meldungen.clear();
     Rechnen();
-    EXPECT_EQ(benutzer.meldungen, std::vector<std::string>{std::string(MeldungMasseFehlt)});
+    // The text itself, so that a changed constant shows here.
+    EXPECT_EQ(benutzer.meldungen,
+              std::vector<std::string>{"The calculation will not be started until a mass is entered."});
     EXPECT_EQ(aus().afType, vorher.afType);
     EXPECT_EQ(aus().afZeitVx, vorher.afZeitVx);
     EXPECT_EQ(aus().GaugeAuslastung, vorher.GaugeAuslastung);

@@ -170,7 +170,7 @@ TEST(DlgVorgabeSaugnapf, OkFixesTheChosenCupOrReturnsToAutomatic) {
         } else {
             EXPECT_EQ(ergebnis, Offen);
             ASSERT_EQ(rec.meldungen.size(), 1u);
-            EXPECT_EQ(rec.meldungen[0].text.toStdString(), MeldungTypFehlt);
+            EXPECT_EQ(rec.meldungen[0].text, "Please first choose the type of suction cup.");
             EXPECT_EQ(rec.meldungen[0].titel, "Information");
             EXPECT_EQ(rec.meldungen[0].owner, &d);
             EXPECT_EQ(Gespeichert(s), vorher);
