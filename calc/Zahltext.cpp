@@ -102,10 +102,10 @@ bool SchnellerFestkommaText(double wert, int nachKomma, int stellen, std::string
 
 }  // namespace
 
-std::string FestkommaText(double wert, int nachKomma, int stellen) {
-    if (nachKomma < 0) nachKomma = 0;
-    std::string text;  // the one text returned, so that it is built in place
-    if (SchnellerFestkommaText(wert, nachKomma, stellen, text)) return text;
+namespace {
+
+// The text from the shortest decimal form, rounded there; right for every value.
+void FestkommaUeberKuerzesteForm(double wert, int nachKomma, int stellen, std::string& text) {
     Dezimalform form;
     if (wert != 0 && std::isfinite(wert)) {
         form = KuerzesteForm(std::fabs(wert));
@@ -127,6 +127,21 @@ std::string FestkommaText(double wert, int nachKomma, int stellen) {
         *z++ = '.';
         for (int k = 0; k < nachKomma; ++k) *z++ = form.Ziffer(form.punkt + k);
     }
+}
+
+}  // namespace
+
+std::string FestkommaText(double wert, int nachKomma, int stellen) {
+    if (nachKomma < 0) nachKomma = 0;
+    std::string text;  // the one text returned, so that it is built in place
+    if (!SchnellerFestkommaText(wert, nachKomma, stellen, text))
+        FestkommaUeberKuerzesteForm(wert, nachKomma, stellen, text);
+    return text;
+}
+
+std::string FestkommaTextAusKuerzesterForm(double wert, int nachKomma, int stellen) {
+    std::string text;
+    FestkommaUeberKuerzesteForm(wert, std::max(nachKomma, 0), stellen, text);
     return text;
 }
 

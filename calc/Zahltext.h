@@ -13,6 +13,8 @@ namespace grepton {
 // least stellen characters. An exact half is rounded away from zero on the
 // shortest decimal form of the value, so 0.25 gives "0.3" and 2.675 "2.68".
 std::string FestkommaText(double wert, int nachKomma, int stellen = 0);
+// The same text without the shortcut FestkommaText takes for most values.
+std::string FestkommaTextAusKuerzesterForm(double wert, int nachKomma, int stellen = 0);
 
 // Nearest integer, an exact half going to the even neighbour (rate of load,
 // print positions).

@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <iomanip>
+#include <random>
+#include <string>
+
 #include "Zahltext.h"
 
 namespace grepton {
@@ -34,6 +41,48 @@ INSTANTIATE_TEST_SUITE_P(
                     Festkomma{1.75, 2, 8, "    1.75"}, Festkomma{12345.678, 2, 8, "12345.68"},
                     Festkomma{-2.5, 0, 0, "-3"}, Festkomma{-0.001, 2, 0, "0.00"}, Festkomma{5000, 2, 0, "5000.00"},
                     Festkomma{1e-7, 2, 0, "0.00"}, Festkomma{123456789012.0, 1, 0, "123456789012.0"}));
+
+// The shortcut FestkommaText takes must never change a text: compared with
+// the shortest-form path over many values (fixed seed, so a failure repeats):
+// field-like decimals, halves and their neighbours, and any finite double.
+TEST(FestkommaText, GivesTheTextsOfTheShortestFormOverRandomValues) {
+    std::mt19937_64 zufall(20240601);
+    std::uniform_int_distribution<int> nachKommaVon(0, 12);
+    std::uniform_int_distribution<int> stellenVon(0, 12);
+    std::uniform_int_distribution<int> artVon(0, 3);
+    std::uniform_int_distribution<std::int64_t> ganzVon(-100'000'000, 100'000'000);
+    std::uniform_real_distribution<double> realVon(-6000.0, 6000.0);
+    int fehler = 0;
+    for (int n = 0; n < 400'000 && fehler < 10; ++n) {
+        const int nachKomma = nachKommaVon(zufall);
+        const double skala = std::pow(10.0, nachKomma % 10);
+        const double halb = (static_cast<double>(ganzVon(zufall)) + 0.5) / skala;
+        double wert = 0;
+        switch (artVon(zufall)) {
+        case 0:
+            wert = static_cast<double>(ganzVon(zufall)) / skala;
+            break;
+        case 1:
+            wert = halb;
+            break;
+        case 2:
+            wert = std::nextafter(halb, (n & 1) ? 1e300 : -1e300);
+            break;
+        default:
+            do wert = std::bit_cast<double>(zufall());
+            while (!std::isfinite(wert));
+            if (n & 1) wert = realVon(zufall);
+        }
+        const int stellen = stellenVon(zufall);
+        const std::string schnell = FestkommaText(wert, nachKomma, stellen);
+        const std::string genau = FestkommaTextAusKuerzesterForm(wert, nachKomma, stellen);
+        if (schnell != genau) {
+            ++fehler;
+            ADD_FAILURE() << std::setprecision(17) << wert << " with " << nachKomma << " decimals: \"" << schnell
+                          << "\" instead of \"" << genau << '"';
+        }
+    }
+}
 
 TEST(GanzzahlGerundet, ExactHalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(GanzzahlGerundet(70.5), 70);

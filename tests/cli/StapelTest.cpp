@@ -5,6 +5,8 @@
 
 #include <sstream>
 #include <streambuf>
+#include <string>
+#include <vector>
 
 #include "Aufruf.h"
 #include "CsvLeser.h"
@@ -134,6 +136,40 @@ TEST(CsvLeser, KeepsARecordUpToTheLimit) {
         ASSERT_TRUE(leser.Lesen());
         EXPECT_EQ(leser.Zeile(), 2u);
         EXPECT_EQ(leser.Feld(0), "b");
+        EXPECT_FALSE(leser.Lesen());
+    }
+}
+
+// A doubled quote inside quotes is one quote, also at a field's edges and
+// across a line break; outside quotes, or left unpaired, it breaks the record.
+TEST(CsvLeser, ReadsADoubledQuoteAsOneQuote) {
+    using Z = CsvLeser::Zustand;
+    struct Fall {
+        const char* ein;
+        Z befund;
+        std::vector<std::string> felder;
+    };
+    const Fall faelle[] = {
+        {"\"a\"\"b\",c\n", Z::Gut, {"a\"b", "c"}},
+        {"\"\"\"a\"\"\",\"\"\n", Z::Gut, {"\"a\"", ""}},
+        {"\"\"\"\"\n", Z::Gut, {"\""}},
+        {"x,\"\"\"\"\"\"\"\"\n", Z::Gut, {"x", "\"\"\""}},
+        {"\"R/94102/60 \"\"x\"\"\",10\r\n", Z::Gut, {"R/94102/60 \"x\"", "10"}},
+        {"\"a\"\"\nb\"\"\",1\n", Z::Gut, {"a\"\nb\"", "1"}},
+        {"\"a\"b\",c\n", Z::Anfuehrung, {}},
+        {"a\"\"b,c\n", Z::Anfuehrung, {}},
+        {"\"a\"\"\n", Z::Anfuehrung, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ein);
+        std::istringstream ein(f.ein);
+        CsvLeser leser(ein);
+        ASSERT_TRUE(leser.Lesen());
+        ASSERT_EQ(leser.Befund(), f.befund);
+        if (f.befund != Z::Gut) continue;
+        std::vector<std::string> felder;
+        for (std::size_t i = 0; i < leser.Felder(); ++i) felder.emplace_back(leser.Feld(i));
+        EXPECT_EQ(felder, f.felder);
         EXPECT_FALSE(leser.Lesen());
     }
 }
