@@ -2,6 +2,8 @@
 #include "Anwendungseingabe.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <iterator>
 #include <string>
 #include <tuple>
@@ -181,7 +183,57 @@ Pruefergebnis Uebernahme::Notizen() {
     return {};
 }
 
+std::string Kurz(double wert) {
+    std::array<char, 32> puffer;
+    const auto ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert).ptr;
+    return std::string(puffer.data(), ende);
+}
+
 }  // namespace
+
+std::string Starttext(Feld feld) {
+    const Sitzung s;
+    const WerkstueckPuffer w = WerkstueckOeffnen(s);
+    const SaugnapfPuffer n = SaugnapfOeffnen(s);
+    const TechnikPuffer t = TechnikOeffnen(s);
+    const LeitungPuffer l = LeitungOeffnen(s);
+    switch (feld) {
+    case Feld::Masse:
+        return Kurz(w.Masse.Wert);
+    case Feld::Temperatur:
+        return Kurz(w.Temperatur.Wert);
+    case Feld::Radius:
+        return Kurz(w.Radius.Wert);
+    case Feld::Abmessung:
+        return Kurz(w.Abmessung.Wert);
+    case Feld::MinAnzahlSauger:
+        return Kurz(n.MinAnzahlSauger.Wert);
+    case Feld::Reibungsfaktor:
+        return Kurz(n.Reibungsfaktor.Wert);
+    case Feld::MinHub:
+        return Kurz(n.MinHub.Wert);
+    case Feld::Vakuum:
+        return Kurz(t.Vakuum.Wert);
+    case Feld::Betriebsdruck:
+        return Kurz(t.Betriebsdruck.Wert);
+    case Feld::Luftdruck:
+        return Kurz(t.Luftdruck.Wert);
+    case Feld::SFaktor:
+        return Kurz(t.SFaktor.Wert);
+    case Feld::Ax:
+        return Kurz(t.Ax.Wert);
+    case Feld::Ay:
+        return Kurz(t.Ay.Wert);
+    case Feld::Leitungsdurchmesser:
+        return Kurz(l.Leitungsdurchmesser.Wert);
+    case Feld::Leitungslaenge:
+        return Kurz(l.Leitungslaenge.Wert);
+    case Feld::Behaeltervolumen:
+        return Kurz(l.Behaeltervolumen.Wert);
+    default:
+        return {};
+    }
+}
 
 Pruefergebnis AnwendungUebernehmen(Sitzung& sitzung, const Anwendungstexte& texte, Pruefspeicher* speicher) {
     Pruefspeicher eigener;

@@ -5,6 +5,7 @@
 // entries in the window's order.
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "Eingaberegeln.h"
@@ -24,6 +25,10 @@ struct Anwendungstexte {
     std::optional<std::string_view>& operator[](Feld f) { return texte[static_cast<std::size_t>(f)]; }
     const std::optional<std::string_view>& operator[](Feld f) const { return texte[static_cast<std::size_t>(f)]; }
 };
+
+// The value a field's dialog opens with in a new session, as the shortest
+// number text ("6", "1013"); empty for a choice or a flag.
+std::string Starttext(Feld feld);
 
 // Takes the application over into a session: the handling-object,
 // suction-cup and technical-data dialogs as Complete chains them, then the

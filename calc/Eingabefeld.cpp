@@ -8,6 +8,45 @@
 
 namespace grepton {
 
+Zahlfeld ZahlfeldVon(Feld feld) {
+    switch (feld) {
+    case Feld::Masse:
+        return &Felder::Masse;
+    case Feld::Temperatur:
+        return &Felder::Temperatur;
+    case Feld::Radius:
+        return &Felder::Radius;
+    case Feld::Abmessung:
+        return &Felder::Abmessung;
+    case Feld::MinAnzahlSauger:
+        return &Felder::MinAnzahlSauger;
+    case Feld::Reibungsfaktor:
+        return &Felder::Reibungsfaktor;
+    case Feld::MinHub:
+        return &Felder::MinHub;
+    case Feld::Vakuum:
+        return &Felder::Vakuum;
+    case Feld::Betriebsdruck:
+        return &Felder::Betriebsdruck;
+    case Feld::Luftdruck:
+        return &Felder::Luftdruck;
+    case Feld::SFaktor:
+        return &Felder::SFaktor;
+    case Feld::Ax:
+        return &Felder::Ax;
+    case Feld::Ay:
+        return &Felder::Ay;
+    case Feld::Leitungsdurchmesser:
+        return &Felder::Leitungsdurchmesser;
+    case Feld::Leitungslaenge:
+        return &Felder::Leitungslaenge;
+    case Feld::Behaeltervolumen:
+        return &Felder::Behaeltervolumen;
+    default:
+        return std::monostate{};
+    }
+}
+
 double StrToReal(const RealFeld& feld, std::string_view text, bool& piep) {
     const Realwert r = StrToReal(text, feld.MinWert, feld.NachKomma);
     piep = piep || r.piep;

@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
+#include "Feld.h"
 #include "Zahltext.h"
 
 namespace grepton {
@@ -60,6 +62,10 @@ inline constexpr IntFeld Leitungslaenge{0, 10000, 5,
 inline const RealFeld Behaeltervolumen{"0", "30", 0,
                                        1,   4,    "Invalid input !\rPlease enter a volume between 0 and 30 Litre."};
 }  // namespace Felder
+
+// The numeric field behind an application field; none for a choice or a flag.
+using Zahlfeld = std::variant<std::monostate, const RealFeld*, const IntFeld*>;
+Zahlfeld ZahlfeldVon(Feld feld);
 
 // The conversions bound to one field.
 double StrToReal(const RealFeld& feld, std::string_view text, bool& piep);

@@ -8,7 +8,7 @@
 
 namespace grepton {
 
-bool TemperaturVerlangtSilikon(std::int16_t temperatur) { return temperatur < -10 || temperatur > 70; }
+bool TemperaturVerlangtSilikon(std::int16_t temperatur) { return temperatur < NitrilVon || temperatur > NitrilBis; }
 
 double Reibung(bool vertikal, double eingegeben) { return vertikal ? eingegeben : 1.0; }
 

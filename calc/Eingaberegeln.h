@@ -12,6 +12,8 @@
 namespace grepton {
 
 // Temperature and material: outside -10 to 70 °C only silicone cups will do.
+inline constexpr std::int16_t NitrilVon = -10;
+inline constexpr std::int16_t NitrilBis = 70;
 bool TemperaturVerlangtSilikon(std::int16_t temperatur);
 inline constexpr std::string_view MeldungSilikon =
     "Due to the temperature of the handling object the cup material has to be changed to Silicone.";

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <utility>
 
+#include "Anwendungseingabe.h"
 #include "Diagnose.h"
 #include "Eingabefeld.h"
 #include "Eingaberegeln.h"
@@ -179,9 +180,9 @@ std::string Zahl(std::int64_t wert) { return GanzzahlText(wert); }
 std::string Erzeugt(std::string_view name, const SaugerKatalog& katalog) {
     if (name == FeldName(Feld::Vakuum))
         return "vacuum level, " + Zahl(Felder::Vakuum.MinWert) + " to " + Zahl(Felder::Vakuum.MaxWert) +
-               " % (default 60); below\n" + FestkommaText(VollerDruck, 1) + " bar the maximum is lower (" +
-               Zahl(VakuumMaximum(3)) + " at 3 bar,\n" + Zahl(VakuumMaximum(4)) + " at 4, " + Zahl(VakuumMaximum(5)) +
-               " at 5) and the default is lowered\nto it";
+               " % (default " + Starttext(Feld::Vakuum) + "); below\n" + FestkommaText(VollerDruck, 1) +
+               " bar the maximum is lower (" + Zahl(VakuumMaximum(3)) + " at 3 bar,\n" + Zahl(VakuumMaximum(4)) +
+               " at 4, " + Zahl(VakuumMaximum(5)) + " at 5) and the default is lowered\nto it";
     if (name == FeldName(Feld::Pumpe)) {
         const auto& namen = katalog.PumpenNamen;
         std::string text = "vacuum pump " + namen[0] + " (default)";
@@ -194,6 +195,31 @@ std::string Erzeugt(std::string_view name, const SaugerKatalog& katalog) {
                          Durchmesserliste(katalog, SaugerArt::Balg, " "));
     return Umbrochen("a note line for the report, at most " + Zahl(static_cast<std::int64_t>(NotizLaenge)) +
                      " characters; up to three times, with --report");
+}
+
+// The help of an option with its field's facts put in.
+std::string Ausgefuellt(std::string_view hilfe, Feld feld) {
+    std::string von, bis, stellen;
+    const Zahlfeld zahlfeld = ZahlfeldVon(feld);
+    if (const auto* real = std::get_if<const RealFeld*>(&zahlfeld)) {
+        von = (*real)->MinWert;
+        bis = (*real)->MaxWert;
+        stellen = Zahl((*real)->NachKomma);
+    } else if (const auto* ganz = std::get_if<const IntFeld*>(&zahlfeld)) {
+        von = Zahl((*ganz)->MinWert);
+        bis = Zahl((*ganz)->MaxWert);
+    }
+    const std::pair<std::string_view, std::string> platzhalter[] = {{"{von}", von},
+                                                                    {"{bis}", bis},
+                                                                    {"{start}", Starttext(feld)},
+                                                                    {"{stellen}", stellen},
+                                                                    {"{nitril-von}", Zahl(NitrilVon)},
+                                                                    {"{nitril-bis}", Zahl(NitrilBis)}};
+    std::string text(hilfe);
+    for (const auto& [name, wert] : platzhalter)
+        for (auto i = text.find(name); i != std::string::npos; i = text.find(name, i + wert.size()))
+            text.replace(i, name.size(), wert);
+    return text;
 }
 
 void HilfeZeile(std::string& text, std::string_view name, std::string_view argument, std::string_view hilfe) {
@@ -339,7 +365,7 @@ std::string Hilfetext() {
             text += ":\n";
         }
         HilfeZeile(text, angabe.name, angabe.argument,
-                   angabe.hilfe.empty() ? Erzeugt(angabe.name, katalog) : std::string(angabe.hilfe));
+                   angabe.hilfe.empty() ? Erzeugt(angabe.name, katalog) : Ausgefuellt(angabe.hilfe, angabe.option));
     }
     text += "\nProgram:\n";
     for (const auto& p : Programmoptionen)

@@ -22,8 +22,12 @@ struct Optionsangabe {
     Option option;
     std::string_view name;      // without the leading dashes; also the batch column (FeldName)
     std::string_view argument;  // empty for a flag
-    std::string_view hilfe;     // "\n" starts a continuation line; empty: made from the catalogue and rules
-    std::string_view gruppe;    // heading of the help section this option opens
+    // "\n" starts a continuation line; {von}, {bis}, {start} and {stellen} stand
+    // for the field's range, start value and decimals, {nitril-von} and
+    // {nitril-bis} for the temperatures nitrile stands. Empty: made from the
+    // catalogue and rules.
+    std::string_view hilfe;
+    std::string_view gruppe;  // heading of the help section this option opens
 };
 
 extern const std::array<Optionsangabe, OptionAnzahl> Anwendungsoptionen;

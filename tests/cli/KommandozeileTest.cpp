@@ -160,6 +160,10 @@ TEST(Kommandozeile, HelpGivesEveryRange) {
                                 "0.1 to 0.9", "0 to 38", "1 to 87", "3 to 6 bar", "1 to 1300", "1.5 to 9.9", "0 to 30",
                                 "0 to 50", "0 to 10000", "0 to 30 litres", "1 to 6"})
         EXPECT_NE(lauf.aus.find(bereich), std::string::npos) << bereich;
+    // The start values and the material rule, filled in from the fields and rules.
+    for (const char* text : {"200 °C (default 20)", "2 decimals", "50 (default 1)", "bar (default 6)", "(default 1013)",
+                             "% (default 60)", "(default 2)", "outside -10 to 70 °C"})
+        EXPECT_NE(lauf.aus.find(text), std::string::npos) << text;
     EXPECT_NE(Aufrufen({"--version"}).aus.find("grepton-calc 1."), std::string::npos);
 }
 
