@@ -13,7 +13,6 @@
 #include "Dialograhmen.h"
 #include "Eingabeformular.h"
 #include "Eingaberegeln.h"
-#include "Hilfe.h"
 #include "PumpenDaten.h"
 #include "Texte.h"
 #include "Uebernahme.h"
@@ -21,10 +20,9 @@
 
 namespace grepton {
 
-TDlgLeitungen::TDlgLeitungen(Sitzung& s, QWidget* owner) : QDialog(owner), sitzung(s), puffer(s.puffer.leitung) {
-    setObjectName(QStringLiteral("DlgLeitungen"));
-    setWindowTitle(QStringLiteral("Vacuum Line"));
-
+TDlgLeitungen::TDlgLeitungen(Sitzung& s, QWidget* owner)
+    : TEingabedialog(s, owner, "DlgLeitungen", QStringLiteral("Vacuum Line"), QStringLiteral("Reservoir")),
+      puffer(s.puffer.leitung) {
     auto* GroupBoxLeitung = Benannt<QGroupBox>(this, "GroupBoxLeitung", QStringLiteral("Tubing"));
     auto* Label4 = Benannt<QLabel>(GroupBoxLeitung, "Label4", QStringLiteral("Internal dia. of the tube"));
     auto* Label5 = Benannt<QLabel>(GroupBoxLeitung, "Label5", QStringLiteral("="));
@@ -66,13 +64,7 @@ TDlgLeitungen::TDlgLeitungen(Sitzung& s, QWidget* owner) : QDialog(owner), sitzu
     auto* bild = new QVBoxLayout(GroupBoxBild);
     bild->addWidget(Image1, 0, Qt::AlignCenter);
 
-    ButtonOK = Benannt<QPushButton>(this, "ButtonOK", QStringLiteral("OK"));
-    ButtonOK->setDefault(true);
-    ButtonAbbrechen = Benannt<QPushButton>(this, "ButtonAbbrechen", QStringLiteral("Quit"));
-    ButtonHilfe = Benannt<QPushButton>(this, "ButtonHilfe", QStringLiteral("Help"));
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    for (QPushButton* b : {ButtonOK, ButtonAbbrechen, ButtonHilfe}) knoepfe->addWidget(b);
+    auto* knoepfe = Knopfleiste(Qt::Horizontal);
 
     auto* links = new QVBoxLayout;
     links->addWidget(GroupBoxLeitung);
@@ -88,53 +80,35 @@ TDlgLeitungen::TDlgLeitungen(Sitzung& s, QWidget* owner) : QDialog(owner), sitzu
     Tabfolge({efLeitungsdurchmesser, efLeitungslaenge, efBehaeltervolumen, ButtonOK, ButtonAbbrechen, ButtonHilfe});
     GruppenFett(*this);
 
-    connect(ButtonOK, &QPushButton::clicked, this, &TDlgLeitungen::ButtonOKClick);
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &TDlgLeitungen::ButtonAbbrechenClick);
-    connect(ButtonHilfe, &QPushButton::clicked, this, &TDlgLeitungen::ButtonHilfeClick);
-
     DialograhmenEinrichten(*this, QSize(462, 217));
     FormCreate();
 }
 
 void TDlgLeitungen::FormCreate() {
-    puffer = LeitungOeffnen(sitzung);
-    const Eingabepanels& p = sitzung.anzeige.eingabe;
+    puffer = LeitungOeffnen(sitzung_);
+    const Eingabepanels& p = sitzung_.anzeige.eingabe;
     efLeitungsdurchmesser->setText(QText(p.kfLeitungsdurchmesser));
     efLeitungslaenge->setText(QText(p.kfLeitungslaenge));
     efBehaeltervolumen->setText(QText(p.kfBehaeltervolumen));
-    const PumpenDaten* pumpe = PumpeAnPosition(sitzung.anzeige.CBoxPumpe);
+    const PumpenDaten* pumpe = PumpeAnPosition(sitzung_.anzeige.CBoxPumpe);
     lEmpfehlungId->setText(pumpe ? QText(GanzzahlText(GanzzahlGerundet(pumpe->MinLeitungsdurchmesser))) : QString());
     lEmpfehlungId->adjustSize();
     efLeitungsdurchmesser->setFocus();
 }
 
-void TDlgLeitungen::ButtonOKClick() {
+void TDlgLeitungen::Ok() {
     const std::string d = StdText(efLeitungsdurchmesser->text()), l = StdText(efLeitungslaenge->text()),
                       v = StdText(efBehaeltervolumen->text());
-    const Pruefergebnis e = LeitungBestaetigen(sitzung, puffer, {d, l, v});
-    // The fields checked show their accepted texts, as each check leaves them.
-    const std::array<TZahlEdit*, 3> edits{efLeitungsdurchmesser, efLeitungslaenge, efBehaeltervolumen};
-    AngezeigtSetzen(e, Feld::Leitungsdurchmesser, edits);
-    if (e.ablehnung) {
-        const std::pair<TZahlEdit*, const std::string*> felder[] = {
-            {efLeitungsdurchmesser, &puffer.Leitungsdurchmesser.Text},
-            {efLeitungslaenge, &puffer.Leitungslaenge.Text},
-            {efBehaeltervolumen, &puffer.Behaeltervolumen.Text}};
-        const auto& [edit, text] =
-            felder[static_cast<int>(e.ablehnung->feld) - static_cast<int>(Feld::Leitungsdurchmesser)];
-        fehler = e.ablehnung->bereich;
-        ErgebnisZeigen(e, edit, *text);
-        return;
-    }
-    ErgebnisZeigen(e, nullptr, {});
-    accept();
+    const Pruefergebnis e = LeitungBestaetigen(sitzung_, puffer, {d, l, v});
+    if (OkZeigen(e, {{Feld::Leitungsdurchmesser, efLeitungsdurchmesser, &puffer.Leitungsdurchmesser.Text},
+                     {Feld::Leitungslaenge, efLeitungslaenge, &puffer.Leitungslaenge.Text},
+                     {Feld::Behaeltervolumen, efBehaeltervolumen, &puffer.Behaeltervolumen.Text}}))
+        accept();
 }
 
-void TDlgLeitungen::ButtonAbbrechenClick() {
-    sitzung.calc.Neuberechnen = false;
+void TDlgLeitungen::Abbrechen() {
+    sitzung_.calc.Neuberechnen = false;
     reject();
 }
-
-void TDlgLeitungen::ButtonHilfeClick() { Hilfe::aktuell().Stichwort(QStringLiteral("Reservoir")); }
 
 }  // namespace grepton

@@ -16,7 +16,6 @@
 #include "Dialograhmen.h"
 #include "Eingabeformular.h"
 #include "Eingaberegeln.h"
-#include "Hilfe.h"
 #include "Rueckmeldung.h"
 #include "Spinbutton.h"
 #include "Texte.h"
@@ -24,10 +23,9 @@
 
 namespace grepton {
 
-TDlgSaugnapf::TDlgSaugnapf(Sitzung& s, QWidget* owner) : QDialog(owner), sitzung(s), puffer(s.puffer.saugnapf) {
-    setObjectName(QStringLiteral("DlgSaugnapf"));
-    setWindowTitle(QStringLiteral("Suction cup"));
-
+TDlgSaugnapf::TDlgSaugnapf(Sitzung& s, QWidget* owner)
+    : TEingabedialog(s, owner, "DlgSaugnapf", QStringLiteral("Suction cup"), QStringLiteral("Material")),
+      puffer(s.puffer.saugnapf) {
     auto* GroupBoxMinAnzahlSauger =
         Benannt<QGroupBox>(this, "GroupBoxMinAnzahlSauger", QStringLiteral("Minimum number of cups"));
     auto* Label1 = Benannt<QLabel>(GroupBoxMinAnzahlSauger, "Label1", QStringLiteral("n      ="));
@@ -105,13 +103,7 @@ TDlgSaugnapf::TDlgSaugnapf(Sitzung& s, QWidget* owner) : QDialog(owner), sitzung
     hub->insertSpacing(3, 6);
     GroupBoxMindesthub->setLayout(hub);
 
-    ButtonOK = Benannt<QPushButton>(this, "ButtonOK", QStringLiteral("OK"));
-    ButtonOK->setDefault(true);
-    ButtonAbbrechen = Benannt<QPushButton>(this, "ButtonAbbrechen", QStringLiteral("Quit"));
-    ButtonHilfe = Benannt<QPushButton>(this, "ButtonHilfe", QStringLiteral("Help"));
-    auto* knoepfe = new QVBoxLayout;
-    knoepfe->addStretch();
-    for (QPushButton* b : {ButtonOK, ButtonAbbrechen, ButtonHilfe}) knoepfe->addWidget(b);
+    auto* knoepfe = Knopfleiste(Qt::Vertical);
 
     auto* form = new QGridLayout(this);
     form->addWidget(GroupBoxMinAnzahlSauger, 0, 0);
@@ -136,18 +128,15 @@ TDlgSaugnapf::TDlgSaugnapf(Sitzung& s, QWidget* owner) : QDialog(owner), sitzung
     connect(cbVertikal, &QCheckBox::toggled, this, &TDlgSaugnapf::cbVertikalClick);
     connect(sbMinAnzahlSauger, &TSpinButton::UpClick, this, &TDlgSaugnapf::sbMinAnzahlSaugerUpClick);
     connect(sbMinAnzahlSauger, &TSpinButton::DownClick, this, &TDlgSaugnapf::sbMinAnzahlSaugerDownClick);
-    connect(ButtonOK, &QPushButton::clicked, this, &TDlgSaugnapf::ButtonOKClick);
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &TDlgSaugnapf::ButtonAbbrechenClick);
-    connect(ButtonHilfe, &QPushButton::clicked, this, &TDlgSaugnapf::ButtonHilfeClick);
 
     DialograhmenEinrichten(*this, QSize(394, 319));
     FormCreate();
 }
 
 void TDlgSaugnapf::FormCreate() {
-    puffer = SaugnapfOeffnen(sitzung);
-    const CalcState& c = sitzung.calc;
-    const Eingabepanels& p = sitzung.anzeige.eingabe;
+    puffer = SaugnapfOeffnen(sitzung_);
+    const CalcState& c = sitzung_.calc;
+    const Eingabepanels& p = sitzung_.anzeige.eingabe;
     efMinAnzahlSauger->setText(QText(p.kfMinAnzahlSauger));
     (c.WerkstoffNBR ? rbNBR : rbSilikon)->setChecked(true);
     rbNBR->setEnabled(!c.TemperaturSilikon);
@@ -181,57 +170,30 @@ void TDlgSaugnapf::cbVertikalClick() {
 }
 
 void TDlgSaugnapf::sbMinAnzahlSaugerUpClick() {
-    SchrittIntEdit(*efMinAnzahlSauger, Felder::MinAnzahlSauger.Meldung, puffer.MinAnzahlSauger, fehler, +1);
+    SchrittIntEdit(*efMinAnzahlSauger, Felder::MinAnzahlSauger.Meldung, puffer.MinAnzahlSauger, fehler_, +1);
 }
 
 void TDlgSaugnapf::sbMinAnzahlSaugerDownClick() {
-    SchrittIntEdit(*efMinAnzahlSauger, Felder::MinAnzahlSauger.Meldung, puffer.MinAnzahlSauger, fehler, -1);
+    SchrittIntEdit(*efMinAnzahlSauger, Felder::MinAnzahlSauger.Meldung, puffer.MinAnzahlSauger, fehler_, -1);
 }
 
-void TDlgSaugnapf::ButtonOKClick() {
+void TDlgSaugnapf::Ok() {
     const std::string anzahl = StdText(efMinAnzahlSauger->text()), reibung = StdText(efReibungsfaktor->text()),
                       hub = StdText(efMinHub->text());
     const Pruefergebnis e =
-        SaugnapfBestaetigen(sitzung, puffer,
+        SaugnapfBestaetigen(sitzung_, puffer,
                             {anzahl, puffer.Nitril, puffer.Horizontal, puffer.Vertikal,
                              puffer.Vertikal ? std::optional<std::string_view>(reibung) : std::nullopt, hub});
-    // Fields in Feld order from MinAnzahlSauger; the choices have no edit. The
-    // fields checked show their accepted texts.
-    const std::array<TZahlEdit*, 5> edits{efMinAnzahlSauger, nullptr, nullptr, efReibungsfaktor, efMinHub};
-    AngezeigtSetzen(e, Feld::MinAnzahlSauger, edits);
-    if (!e.ablehnung) {
-        ErgebnisZeigen(e, nullptr, {});
+    if (OkZeigen(e, {{Feld::MinAnzahlSauger, efMinAnzahlSauger, &puffer.MinAnzahlSauger.Text},
+                     {Feld::Lastangriff, cbHorizontal},
+                     {Feld::Reibungsfaktor, efReibungsfaktor, &puffer.Reibungsfaktor.Text},
+                     {Feld::MinHub, efMinHub, &puffer.MinHub.Text}}))
         accept();
-        return;
-    }
-    switch (e.ablehnung->feld) {
-    case Feld::MinAnzahlSauger:
-        fehler = true;
-        ErgebnisZeigen(e, efMinAnzahlSauger, puffer.MinAnzahlSauger.Text);
-        break;
-    case Feld::MinHub:
-        fehler = true;
-        ErgebnisZeigen(e, efMinHub, puffer.MinHub.Text);
-        break;
-    case Feld::Reibungsfaktor:
-        if (e.ablehnung->bereich) {
-            fehler = true;
-            ErgebnisZeigen(e, efReibungsfaktor, puffer.Reibungsfaktor.Text);
-            break;
-        }
-        [[fallthrough]];
-    default:
-        // The missing direction or friction: a plain message, then the focus.
-        ZeigeHinweis(this, QText(e.ablehnung->meldung));
-        (e.ablehnung->feld == Feld::Lastangriff ? static_cast<QWidget*>(cbHorizontal) : efReibungsfaktor)->setFocus();
-    }
 }
 
-void TDlgSaugnapf::ButtonAbbrechenClick() {
-    EingabeAbbrechen(sitzung.calc);
+void TDlgSaugnapf::Abbrechen() {
+    EingabeAbbrechen(sitzung_.calc);
     reject();
 }
-
-void TDlgSaugnapf::ButtonHilfeClick() { Hilfe::aktuell().Stichwort(QStringLiteral("Material")); }
 
 }  // namespace grepton

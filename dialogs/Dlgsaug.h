@@ -2,29 +2,30 @@
 #pragma once
 // The requirements on the suction cups: minimum number, material, lifting
 // direction with the friction coefficient, and minimum stroke.
-#include <QDialog>
 #include <cstdint>
 
+#include "Eingabedialog.h"
 #include "Feldpruefung.h"
 #include "Sitzung.h"
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QPushButton;
 class QRadioButton;
 
 namespace grepton {
 
 class TSpinButton;
 
-class TDlgSaugnapf final : public QDialog {
+class TDlgSaugnapf final : public TEingabedialog {
     Q_OBJECT
 
 public:
     TDlgSaugnapf(Sitzung& sitzung, QWidget* owner);
 
 private:
+    void Ok() override;
+    void Abbrechen() override;
     void FormCreate();
     void rbNBRClick();
     void rbSilikonClick();
@@ -32,14 +33,9 @@ private:
     void cbVertikalClick();
     void sbMinAnzahlSaugerUpClick();
     void sbMinAnzahlSaugerDownClick();
-    void ButtonOKClick();
-    void ButtonAbbrechenClick();
-    void ButtonHilfeClick();
     void ReibungSchalten(bool ein);
 
-    Sitzung& sitzung;
     SaugnapfPuffer& puffer;  // kept with the session
-    bool fehler = false;     // the last field check failed
     TIntEdit* efMinAnzahlSauger;
     TSpinButton* sbMinAnzahlSauger;
     QRadioButton* rbNBR;
@@ -50,9 +46,6 @@ private:
     QLabel* LabelReibungsfaktor;
     TRealEdit* efReibungsfaktor;
     TRealEdit* efMinHub;
-    QPushButton* ButtonOK;
-    QPushButton* ButtonAbbrechen;
-    QPushButton* ButtonHilfe;
 };
 
 }  // namespace grepton

@@ -15,7 +15,6 @@
 #include "Dialograhmen.h"
 #include "Eingabeformular.h"
 #include "Eingaberegeln.h"
-#include "Hilfe.h"
 #include "Spinbutton.h"
 #include "Texte.h"
 #include "Uebernahme.h"
@@ -23,10 +22,9 @@
 namespace grepton {
 
 TDlgTechnischeDaten::TDlgTechnischeDaten(Sitzung& s, QWidget* owner)
-    : QDialog(owner), sitzung(s), puffer(s.puffer.technik) {
-    setObjectName(QStringLiteral("DlgTechnischeDaten"));
-    setWindowTitle(QStringLiteral("Technical Data"));
-
+    : TEingabedialog(s, owner, "DlgTechnischeDaten", QStringLiteral("Technical Data"),
+                     QStringLiteral("Atmospheric pressure")),
+      puffer(s.puffer.technik) {
     auto* GroupBoxVakuum = Benannt<QGroupBox>(this, "GroupBoxVakuum", QStringLiteral("Vacuum level"));
     auto* Label1 = Benannt<QLabel>(GroupBoxVakuum, "Label1", QStringLiteral("Vacuum"));
     auto* Label3 = Benannt<QLabel>(GroupBoxVakuum, "Label3", QStringLiteral("="));
@@ -105,13 +103,7 @@ TDlgTechnischeDaten::TDlgTechnischeDaten(Sitzung& s, QWidget* owner)
     beschleunigung->setHorizontalSpacing(3);
     beschleunigung->setRowStretch(4, 1);
 
-    ButtonOK = Benannt<QPushButton>(this, "ButtonOK", QStringLiteral("OK"));
-    ButtonOK->setDefault(true);
-    ButtonAbbrechen = Benannt<QPushButton>(this, "ButtonAbbrechen", QStringLiteral("Quit"));
-    ButtonHilfe = Benannt<QPushButton>(this, "ButtonHilfe", QStringLiteral("Help"));
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    for (QPushButton* b : {ButtonOK, ButtonAbbrechen, ButtonHilfe}) knoepfe->addWidget(b);
+    auto* knoepfe = Knopfleiste(Qt::Horizontal);
 
     auto* links = new QVBoxLayout;
     links->addWidget(GroupBoxVakuum);
@@ -138,16 +130,13 @@ TDlgTechnischeDaten::TDlgTechnischeDaten(Sitzung& s, QWidget* owner)
     connect(sbLuftdruck, &TSpinButton::DownClick, this, &TDlgTechnischeDaten::sbLuftdruckDownClick);
     connect(sbSFaktor, &TSpinButton::UpClick, this, &TDlgTechnischeDaten::sbSFaktorUpClick);
     connect(sbSFaktor, &TSpinButton::DownClick, this, &TDlgTechnischeDaten::sbSFaktorDownClick);
-    connect(ButtonOK, &QPushButton::clicked, this, &TDlgTechnischeDaten::ButtonOKClick);
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &TDlgTechnischeDaten::ButtonAbbrechenClick);
-    connect(ButtonHilfe, &QPushButton::clicked, this, &TDlgTechnischeDaten::ButtonHilfeClick);
 
     DialograhmenEinrichten(*this, QSize(395, 267));
     FormCreate();
 }
 
 void TDlgTechnischeDaten::FormCreate() {
-    puffer = TechnikOeffnen(sitzung);
+    puffer = TechnikOeffnen(sitzung_);
     efVakuum->setText(QText(puffer.Vakuum.Text));
     efBetriebsdruck->setText(QText(puffer.Betriebsdruck.Text));  // a changed text runs the pressure rule
     efLuftdruck->setText(QText(puffer.Luftdruck.Text));
@@ -156,7 +145,7 @@ void TDlgTechnischeDaten::FormCreate() {
     efAy->setText(QText(puffer.Ay.Text));
     // The message names the maximum in force now, also when an earlier
     // opening ended with Quit after a change of the pressure.
-    sitzung.calc.VakuumMeldung = VakuumMeldungFuer(static_cast<std::int16_t>(efVakuum->MaxWert()));
+    sitzung_.calc.VakuumMeldung = VakuumMeldungFuer(static_cast<std::int16_t>(efVakuum->MaxWert()));
     efVakuum->setFocus();
 }
 
@@ -167,7 +156,7 @@ void TDlgTechnischeDaten::efBetriebsdruckChange() {
     if (feld.zahl) efVakuum->setNumber(*feld.zahl);
     puffer.VakuumGekuerzt = feld.gekuerzt;
     efVakuum->setMaxWert(feld.maximum);
-    sitzung.calc.VakuumMeldung = VakuumMeldungFuer(feld.maximum);
+    sitzung_.calc.VakuumMeldung = VakuumMeldungFuer(feld.maximum);
 }
 
 // Leaving the vacuum field for another control of the dialog checks it,
@@ -186,11 +175,11 @@ bool TDlgTechnischeDaten::eventFilter(QObject* ziel, QEvent* ereignis) {
 }
 
 void TDlgTechnischeDaten::efVakuumExit() {
-    PruefeIntEdit(*efVakuum, sitzung.calc.VakuumMeldung, puffer.Vakuum, fehler);
+    PruefeIntEdit(*efVakuum, sitzung_.calc.VakuumMeldung, puffer.Vakuum, fehler_);
 }
 
 void TDlgTechnischeDaten::VakuumSchritt(int richtung) {
-    if (SchrittIntEdit(*efVakuum, sitzung.calc.VakuumMeldung, puffer.Vakuum, fehler, richtung))
+    if (SchrittIntEdit(*efVakuum, sitzung_.calc.VakuumMeldung, puffer.Vakuum, fehler_, richtung))
         puffer.Vakuum.Wert = static_cast<std::int16_t>(efVakuum->Number());
 }
 
@@ -199,58 +188,46 @@ void TDlgTechnischeDaten::sbVakuumDownClick() { VakuumSchritt(-1); }
 
 void TDlgTechnischeDaten::BetriebsdruckSchritt(double schritt) {
     efBetriebsdruck->setFocus();
-    SchrittRealEdit(*efBetriebsdruck, Felder::Betriebsdruck.Meldung, puffer.Betriebsdruck, fehler, schritt);
+    SchrittRealEdit(*efBetriebsdruck, Felder::Betriebsdruck.Meldung, puffer.Betriebsdruck, fehler_, schritt);
 }
 
 void TDlgTechnischeDaten::sbBetriebsdruckUpClick() { BetriebsdruckSchritt(+0.1); }
 void TDlgTechnischeDaten::sbBetriebsdruckDownClick() { BetriebsdruckSchritt(-0.1); }
 
 void TDlgTechnischeDaten::sbLuftdruckUpClick() {
-    SchrittIntEdit(*efLuftdruck, Felder::Luftdruck.Meldung, puffer.Luftdruck, fehler, +1);
+    SchrittIntEdit(*efLuftdruck, Felder::Luftdruck.Meldung, puffer.Luftdruck, fehler_, +1);
 }
 
 void TDlgTechnischeDaten::sbLuftdruckDownClick() {
-    SchrittIntEdit(*efLuftdruck, Felder::Luftdruck.Meldung, puffer.Luftdruck, fehler, -1);
+    SchrittIntEdit(*efLuftdruck, Felder::Luftdruck.Meldung, puffer.Luftdruck, fehler_, -1);
 }
 
 void TDlgTechnischeDaten::sbSFaktorUpClick() {
-    SchrittRealEdit(*efSFaktor, Felder::SFaktor.Meldung, puffer.SFaktor, fehler, +0.1);
+    SchrittRealEdit(*efSFaktor, Felder::SFaktor.Meldung, puffer.SFaktor, fehler_, +0.1);
 }
 
 void TDlgTechnischeDaten::sbSFaktorDownClick() {
-    SchrittRealEdit(*efSFaktor, Felder::SFaktor.Meldung, puffer.SFaktor, fehler, -0.1);
+    SchrittRealEdit(*efSFaktor, Felder::SFaktor.Meldung, puffer.SFaktor, fehler_, -0.1);
 }
 
-void TDlgTechnischeDaten::ButtonOKClick() {
+void TDlgTechnischeDaten::Ok() {
     const std::string texte[] = {StdText(efVakuum->text()),    StdText(efBetriebsdruck->text()),
                                  StdText(efLuftdruck->text()), StdText(efSFaktor->text()),
                                  StdText(efAx->text()),        StdText(efAy->text())};
     const Pruefergebnis e =
-        TechnikBestaetigen(sitzung, puffer, {texte[0], texte[1], texte[2], texte[3], texte[4], texte[5]});
-    // The fields checked show their accepted texts, as each check leaves them.
-    const std::array<TZahlEdit*, 6> edits{efVakuum, efBetriebsdruck, efLuftdruck, efSFaktor, efAx, efAy};
-    AngezeigtSetzen(e, Feld::Vakuum, edits);
-    if (e.ablehnung) {
-        const std::pair<TZahlEdit*, const std::string*> felder[] = {{efVakuum, &puffer.Vakuum.Text},
-                                                                    {efBetriebsdruck, &puffer.Betriebsdruck.Text},
-                                                                    {efLuftdruck, &puffer.Luftdruck.Text},
-                                                                    {efSFaktor, &puffer.SFaktor.Text},
-                                                                    {efAx, &puffer.Ax.Text},
-                                                                    {efAy, &puffer.Ay.Text}};
-        const auto& [edit, text] = felder[static_cast<int>(e.ablehnung->feld) - static_cast<int>(Feld::Vakuum)];
-        fehler = true;
-        ErgebnisZeigen(e, edit, *text);
-        return;
-    }
-    ErgebnisZeigen(e, nullptr, {});
-    accept();
+        TechnikBestaetigen(sitzung_, puffer, {texte[0], texte[1], texte[2], texte[3], texte[4], texte[5]});
+    if (OkZeigen(e, {{Feld::Vakuum, efVakuum, &puffer.Vakuum.Text},
+                     {Feld::Betriebsdruck, efBetriebsdruck, &puffer.Betriebsdruck.Text},
+                     {Feld::Luftdruck, efLuftdruck, &puffer.Luftdruck.Text},
+                     {Feld::SFaktor, efSFaktor, &puffer.SFaktor.Text},
+                     {Feld::Ax, efAx, &puffer.Ax.Text},
+                     {Feld::Ay, efAy, &puffer.Ay.Text}}))
+        accept();
 }
 
-void TDlgTechnischeDaten::ButtonAbbrechenClick() {
-    EingabeAbbrechen(sitzung.calc);
+void TDlgTechnischeDaten::Abbrechen() {
+    EingabeAbbrechen(sitzung_.calc);
     reject();
 }
-
-void TDlgTechnischeDaten::ButtonHilfeClick() { Hilfe::aktuell().Stichwort(QStringLiteral("Atmospheric pressure")); }
 
 }  // namespace grepton

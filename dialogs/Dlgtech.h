@@ -3,19 +3,17 @@
 // The technical data: vacuum level, operating and atmospheric pressure, safety
 // factor and the accelerations in x and y. The highest vacuum level follows
 // the operating pressure.
-#include <QDialog>
 #include <cstdint>
 
+#include "Eingabedialog.h"
 #include "Feldpruefung.h"
 #include "Sitzung.h"
-
-class QPushButton;
 
 namespace grepton {
 
 class TSpinButton;
 
-class TDlgTechnischeDaten final : public QDialog {
+class TDlgTechnischeDaten final : public TEingabedialog {
     Q_OBJECT
 
 public:
@@ -25,6 +23,8 @@ protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
 private:
+    void Ok() override;
+    void Abbrechen() override;
     void FormCreate();
     void efBetriebsdruckChange();
     void efVakuumExit();
@@ -36,15 +36,10 @@ private:
     void sbLuftdruckDownClick();
     void sbSFaktorUpClick();
     void sbSFaktorDownClick();
-    void ButtonOKClick();
-    void ButtonAbbrechenClick();
-    void ButtonHilfeClick();
     void VakuumSchritt(int richtung);
     void BetriebsdruckSchritt(double schritt);
 
-    Sitzung& sitzung;
     TechnikPuffer& puffer;  // kept with the session
-    bool fehler = false;    // the last field check failed
     TIntEdit* efVakuum;
     TSpinButton* sbVakuum;
     TRealEdit* efBetriebsdruck;
@@ -55,9 +50,6 @@ private:
     TSpinButton* sbSFaktor;
     TRealEdit* efAx;
     TRealEdit* efAy;
-    QPushButton* ButtonOK;
-    QPushButton* ButtonAbbrechen;
-    QPushButton* ButtonHilfe;
 };
 
 }  // namespace grepton

@@ -14,17 +14,15 @@
 #include "Dialograhmen.h"
 #include "Eingabeformular.h"
 #include "Eingaberegeln.h"
-#include "Hilfe.h"
 #include "Rueckmeldung.h"
 #include "Texte.h"
 #include "Uebernahme.h"
 
 namespace grepton {
 
-TDlgWerkstueck::TDlgWerkstueck(Sitzung& s, QWidget* owner) : QDialog(owner), sitzung(s), puffer(s.puffer.werkstueck) {
-    setObjectName(QStringLiteral("DlgWerkstueck"));
-    setWindowTitle(QStringLiteral("Handling object"));
-
+TDlgWerkstueck::TDlgWerkstueck(Sitzung& s, QWidget* owner)
+    : TEingabedialog(s, owner, "DlgWerkstueck", QStringLiteral("Handling object"), QStringLiteral("Mass")),
+      puffer(s.puffer.werkstueck) {
     auto* GroupBoxGewicht = Benannt<QGroupBox>(this, "GroupBoxGewicht", QStringLiteral("Weight"));
     auto* Label1 = Benannt<QLabel>(GroupBoxGewicht, "Label1", QStringLiteral("Mass  [m] ="));
     efMasse = RealEdit(GroupBoxGewicht, "efMasse", Felder::Masse, QStringLiteral("0.00"));
@@ -67,17 +65,10 @@ TDlgWerkstueck::TDlgWerkstueck(Sitzung& s, QWidget* owner) : QDialog(owner), sit
     abmessung->insertSpacing(1, 16);
     GroupBoxAbmessung->setLayout(abmessung);
 
-    ButtonOK = Benannt<QPushButton>(this, "ButtonOK", QStringLiteral("OK"));
-    ButtonOK->setDefault(true);
-    ButtonAbbrechen = Benannt<QPushButton>(this, "ButtonAbbrechen", QStringLiteral("Quit"));
-    ButtonHilfe = Benannt<QPushButton>(this, "ButtonHilfe", QStringLiteral("Help"));
-
     auto* oben = new QHBoxLayout;
     oben->addWidget(GroupBoxGewicht, 1);
     oben->addWidget(GroupBoxTemperatur, 1);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    for (QPushButton* b : {ButtonOK, ButtonAbbrechen, ButtonHilfe}) knoepfe->addWidget(b);
+    auto* knoepfe = Knopfleiste(Qt::Horizontal);
     auto* form = new QVBoxLayout(this);
     form->addLayout(oben);
     form->addWidget(GroupBoxOberflaeche);
@@ -94,18 +85,15 @@ TDlgWerkstueck::TDlgWerkstueck(Sitzung& s, QWidget* owner) : QDialog(owner), sit
     connect(rbGekruemmt, &QRadioButton::toggled, this, [this](bool an) {
         if (an) rbGekruemmtClick();
     });
-    connect(ButtonOK, &QPushButton::clicked, this, &TDlgWerkstueck::ButtonOKClick);
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &TDlgWerkstueck::ButtonAbbrechenClick);
-    connect(ButtonHilfe, &QPushButton::clicked, this, &TDlgWerkstueck::ButtonHilfeClick);
 
     DialograhmenEinrichten(*this, QSize(385, 316));
     FormCreate();
 }
 
 void TDlgWerkstueck::FormCreate() {
-    puffer = WerkstueckOeffnen(sitzung);
-    const CalcState& c = sitzung.calc;
-    const Eingabepanels& p = sitzung.anzeige.eingabe;
+    puffer = WerkstueckOeffnen(sitzung_);
+    const CalcState& c = sitzung_.calc;
+    const Eingabepanels& p = sitzung_.anzeige.eingabe;
     efMasse->setText(QText(p.kfMasse));
     efTemperatur->setText(QText(p.kfTemperatur));
     if (c.OberflaecheEben) {
@@ -142,37 +130,26 @@ void TDlgWerkstueck::rbGekruemmtClick() {
     puffer.Eben = false;
 }
 
-void TDlgWerkstueck::ButtonOKClick() {
+void TDlgWerkstueck::Ok() {
     const std::string masse = StdText(efMasse->text()), temperatur = StdText(efTemperatur->text()),
                       radius = StdText(efRadius->text()), abmessung = StdText(efAbmessung->text());
-    const bool mitAbmessung = sitzung.calc.AbmessungBeruecksichtigen;
+    const bool mitAbmessung = sitzung_.calc.AbmessungBeruecksichtigen;
     const Pruefergebnis e = WerkstueckBestaetigen(
-        sitzung, puffer,
+        sitzung_, puffer,
         {masse, temperatur, puffer.Eben, puffer.Eben ? std::nullopt : std::optional<std::string_view>(radius),
          mitAbmessung ? std::optional<std::string_view>(abmessung) : std::nullopt, mitAbmessung});
-    // The fields checked show their accepted texts, as each check leaves them.
-    const std::array<TZahlEdit*, 4> edits{efMasse, efTemperatur, efRadius, efAbmessung};
-    AngezeigtSetzen(e, Feld::Masse, edits);
-    if (e.ablehnung) {
-        const std::pair<TZahlEdit*, const std::string*> felder[] = {{efMasse, &puffer.Masse.Text},
-                                                                    {efTemperatur, &puffer.Temperatur.Text},
-                                                                    {efRadius, &puffer.Radius.Text},
-                                                                    {efAbmessung, &puffer.Abmessung.Text}};
-        const auto& [edit, text] = felder[static_cast<int>(e.ablehnung->feld) - static_cast<int>(Feld::Masse)];
-        fehler = e.ablehnung->bereich;
-        ErgebnisZeigen(e, edit, *text);
+    if (!OkZeigen(e, {{Feld::Masse, efMasse, &puffer.Masse.Text},
+                      {Feld::Temperatur, efTemperatur, &puffer.Temperatur.Text},
+                      {Feld::Radius, efRadius, &puffer.Radius.Text},
+                      {Feld::Abmessung, efAbmessung, &puffer.Abmessung.Text}}))
         return;
-    }
-    ErgebnisZeigen(e, nullptr, {});
     if (e.silikonHinweis) ZeigeHinweis(this, QText(MeldungSilikon));
     accept();
 }
 
-void TDlgWerkstueck::ButtonAbbrechenClick() {
-    EingabeAbbrechen(sitzung.calc);
+void TDlgWerkstueck::Abbrechen() {
+    EingabeAbbrechen(sitzung_.calc);
     reject();
 }
-
-void TDlgWerkstueck::ButtonHilfeClick() { Hilfe::aktuell().Stichwort(QStringLiteral("Mass")); }
 
 }  // namespace grepton

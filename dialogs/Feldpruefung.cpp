@@ -50,13 +50,6 @@ bool SchrittRealEdit(TRealEdit& edit, std::string_view meldung, Feldpuffer<doubl
     return true;
 }
 
-void AngezeigtSetzen(const Pruefergebnis& ergebnis, Feld erstes, std::span<TZahlEdit* const> felder) {
-    for (const auto& [feld, text] : ergebnis.angezeigt) {
-        const auto i = static_cast<std::size_t>(static_cast<int>(feld) - static_cast<int>(erstes));
-        if (i < felder.size() && felder[i]) felder[i]->setText(QText(text));
-    }
-}
-
 bool ErgebnisZeigen(const Pruefergebnis& ergebnis, TZahlEdit* edit, std::string_view puffertext) {
     for (int i = 0; i < ergebnis.piepe; ++i) Rueckmeldung::aktuell().Piep();
     if (!ergebnis.ablehnung || !edit) return ergebnis.angenommen();

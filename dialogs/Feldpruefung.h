@@ -2,7 +2,6 @@
 #pragma once
 // The field checks that every input dialog runs on its numeric edits, and the
 // step of a spin button beside such a field.
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,8 +35,5 @@ bool SchrittRealEdit(TRealEdit& edit, std::string_view meldung, Feldpuffer<doubl
 // refusals only) and the message with the focus on the field, text selected.
 // Returns whether the entry accepted.
 bool ErgebnisZeigen(const Pruefergebnis& ergebnis, TZahlEdit* edit, std::string_view puffertext);
-// The texts of the fields accepted before a refusal; `erstes` is the field
-// of felder[0], the others follow in Feld order.
-void AngezeigtSetzen(const Pruefergebnis& ergebnis, Feld erstes, std::span<TZahlEdit* const> felder);
 
 }  // namespace grepton
