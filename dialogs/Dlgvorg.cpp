@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 #include "Dialograhmen.h"
+#include "Eingabeformular.h"
 #include "Eingaberegeln.h"
-#include "Hilfe.h"
 #include "Rueckmeldung.h"
 #include "Texte.h"
 #include "Uebernahme.h"
@@ -45,10 +45,9 @@ void BeiWahl(QRadioButton* rb, TDlgVorgabeSaugnapf* dialog, auto handler) {
 
 }  // namespace
 
-TDlgVorgabeSaugnapf::TDlgVorgabeSaugnapf(Sitzung& s, QWidget* owner) : QDialog(owner), sitzung(s) {
-    setObjectName(QStringLiteral("DlgVorgabeSaugnapf"));
-    setWindowTitle(QStringLiteral("Choose suction cup"));
-
+TDlgVorgabeSaugnapf::TDlgVorgabeSaugnapf(Sitzung& s, QWidget* owner)
+    : TEingabedialog(s, owner, "DlgVorgabeSaugnapf", QStringLiteral("Choose suction cup"),
+                     QStringLiteral("Choose suction cup")) {
     auto* GroupBoxVakuum = Benannt<QGroupBox>(this, "GroupBoxVakuum", QStringLiteral("The suction cup has to be :"));
     auto* PanelWahl = new QWidget(GroupBoxVakuum);
     PanelWahl->setObjectName(QStringLiteral("PanelWahl"));
@@ -63,10 +62,6 @@ TDlgVorgabeSaugnapf::TDlgVorgabeSaugnapf(Sitzung& s, QWidget* owner) : QDialog(o
     ComboBoxDurchmesser->setMaxVisibleItems(6);
     ComboBoxDurchmesser->setMinimumContentsLength(4);
     ComboBoxDurchmesser->installEventFilter(this);
-    ButtonOK = Benannt<QPushButton>(this, "ButtonOK", QStringLiteral("OK"));
-    ButtonAbbrechen = Benannt<QPushButton>(this, "ButtonAbbrechen", QStringLiteral("Quit"));
-    ButtonHilfe = Benannt<QPushButton>(this, "ButtonHilfe", QStringLiteral("Help"));
-    ButtonOK->setDefault(true);
     Gruppieren(this, rbAutomatisch, rbBenutzerdefiniert);
     Gruppieren(this, rbFlach, rbBalg);
 
@@ -85,9 +80,7 @@ TDlgVorgabeSaugnapf::TDlgVorgabeSaugnapf(Sitzung& s, QWidget* owner) : QDialog(o
     typ->addWidget(ComboBoxDurchmesser, 5, 1, Qt::AlignLeft);
     typ->setColumnStretch(1, 1);
     typ->setRowStretch(6, 1);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    for (QPushButton* b : {ButtonOK, ButtonAbbrechen, ButtonHilfe}) knoepfe->addWidget(b);
+    auto* knoepfe = Knopfleiste(Qt::Horizontal);
     auto* form = new QVBoxLayout(this);
     form->addWidget(GroupBoxVakuum, 1);
     form->addLayout(knoepfe);
@@ -96,16 +89,15 @@ TDlgVorgabeSaugnapf::TDlgVorgabeSaugnapf(Sitzung& s, QWidget* owner) : QDialog(o
     BeiWahl(rbBenutzerdefiniert, this, &TDlgVorgabeSaugnapf::rbBenutzerdefiniertClick);
     BeiWahl(rbFlach, this, &TDlgVorgabeSaugnapf::rbFlachClick);
     BeiWahl(rbBalg, this, &TDlgVorgabeSaugnapf::rbBalgClick);
-    connect(ButtonOK, &QPushButton::clicked, this, &TDlgVorgabeSaugnapf::ButtonOKClick);
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &TDlgVorgabeSaugnapf::ButtonAbbrechenClick);
-    connect(ButtonHilfe, &QPushButton::clicked, this, &TDlgVorgabeSaugnapf::ButtonHilfeClick);
 
+    Tabfolge({rbAutomatisch, rbBenutzerdefiniert, rbFlach, rbBalg, ComboBoxDurchmesser, ButtonOK, ButtonAbbrechen,
+              ButtonHilfe});
     DialograhmenEinrichten(*this, QSize(333, 316));
     FormCreate();
 }
 
 void TDlgVorgabeSaugnapf::FormCreate() {
-    const CalcState& c = sitzung.calc;
+    const CalcState& c = sitzung_.calc;
     if (c.AutomatischeAuswahl) {
         rbAutomatisch->setChecked(true);
         rbAutomatisch->setFocus();
@@ -132,7 +124,7 @@ void TDlgVorgabeSaugnapf::TypwahlSchalten(bool an) {
 
 void TDlgVorgabeSaugnapf::DurchmesserFuellen(SaugerArt art) {
     ComboBoxDurchmesser->clear();
-    for (const SaugerDaten& zeile : sitzung.katalog.Liste(art))
+    for (const SaugerDaten& zeile : sitzung_.katalog.Liste(art))
         ComboBoxDurchmesser->addItem(QText(GanzzahlText(zeile.Durchmesser)));
     ComboBoxDurchmesser->setCurrentIndex(0);
 }
@@ -157,23 +149,17 @@ void TDlgVorgabeSaugnapf::ComboBoxDurchmesserEnter() {
     if (!GewaehlteArt()) ZeigeHinweis(this, QText(MeldungTypFehlt));
 }
 
-void TDlgVorgabeSaugnapf::ButtonOKClick() {
+void TDlgVorgabeSaugnapf::Ok() {
     // The list holds the type's rows in order, so the selected position is the row.
     const Pruefergebnis e =
-        VorgabeBestaetigen(sitzung, {!rbBenutzerdefiniert->isChecked(), GewaehlteArt(),
-                                     static_cast<std::int16_t>(ComboBoxDurchmesser->currentIndex() + 1)});
-    if (e.ablehnung) {
-        ZeigeHinweis(this, QText(e.ablehnung->meldung));
-        return;
-    }
-    accept();
+        VorgabeBestaetigen(sitzung_, {!rbBenutzerdefiniert->isChecked(), GewaehlteArt(),
+                                      static_cast<std::int16_t>(ComboBoxDurchmesser->currentIndex() + 1)});
+    if (OkZeigen(e, {})) accept();
 }
 
-void TDlgVorgabeSaugnapf::ButtonAbbrechenClick() {
-    sitzung.calc.Neuberechnen = false;
+void TDlgVorgabeSaugnapf::Abbrechen() {
+    sitzung_.calc.Neuberechnen = false;
     reject();
 }
-
-void TDlgVorgabeSaugnapf::ButtonHilfeClick() { Hilfe::aktuell().Stichwort(QStringLiteral("Choose suction cup")); }
 
 }  // namespace grepton

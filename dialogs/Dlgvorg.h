@@ -2,20 +2,19 @@
 #pragma once
 // The cup preset: leave the choice of the cup to the calculation, or fix a cup
 // type and diameter from the catalogue.
-#include <QDialog>
 #include <optional>
 
+#include "Eingabedialog.h"
 #include "Sitzung.h"
 
 class QButtonGroup;
 class QComboBox;
 class QLabel;
-class QPushButton;
 class QRadioButton;
 
 namespace grepton {
 
-class TDlgVorgabeSaugnapf final : public QDialog {
+class TDlgVorgabeSaugnapf final : public TEingabedialog {
     Q_OBJECT
 
 public:
@@ -25,21 +24,19 @@ protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
 private:
+    void Ok() override;
+    void Abbrechen() override;
     void FormCreate();
     void rbAutomatischClick();
     void rbBenutzerdefiniertClick();
     void rbFlachClick();
     void rbBalgClick();
     void ComboBoxDurchmesserEnter();
-    void ButtonOKClick();
-    void ButtonAbbrechenClick();
-    void ButtonHilfeClick();
 
     void TypwahlSchalten(bool an);
     void DurchmesserFuellen(SaugerArt art);
     std::optional<SaugerArt> GewaehlteArt() const;
 
-    Sitzung& sitzung;
     QRadioButton* rbAutomatisch;
     QRadioButton* rbBenutzerdefiniert;
     QLabel* LabelArt;
@@ -47,9 +44,6 @@ private:
     QRadioButton* rbBalg;
     QLabel* LabelDurchmesser;
     QComboBox* ComboBoxDurchmesser;
-    QPushButton* ButtonOK;
-    QPushButton* ButtonAbbrechen;
-    QPushButton* ButtonHilfe;
 };
 
 }  // namespace grepton
