@@ -26,7 +26,7 @@ void ErgebnisseLoeschen(Sitzung& sitzung) {
 
 void ErgebnisAnzeigen(Sitzung& sitzung, const SaugerErgebnis& ergebnis) {
     const bool nitril = sitzung.calc.WerkstoffNBR;
-    SaugerDaten& zeile = sitzung.katalog.Zeile(ergebnis.Art, ergebnis.Zeile);
+    SaugerDaten& zeile = sitzung.katalog.Sauger(ergebnis.Art, ergebnis.Zeile);
     Ausgabepanels& aus = sitzung.anzeige.ausgabe;
     aus.afWerkstoff = nitril ? "Nitrile" : "Silicone";
     aus.GaugeAuslastung = ergebnis.Auslastung;

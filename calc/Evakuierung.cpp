@@ -66,7 +66,7 @@ Leitungsbefund LeitungFuerPumpe(const CalcState& s, const SaugerErgebnis& ergebn
 
 double EffektivesVolumen(const CalcState& s, const SaugerKatalog& katalog, const SaugerErgebnis& ergebnis,
                          const PumpenDaten& pumpe) {
-    const double saugerVolumen = katalog.Zeile(ergebnis.Art, ergebnis.Zeile).Volumen;
+    const double saugerVolumen = katalog.Sauger(ergebnis.Art, ergebnis.Zeile).Volumen;
     return (saugerVolumen * ergebnis.Anzahl / 1000 + s.Gesamtvolumen + pumpe.Pumpenvolumen) * 1.5 /
            pumpe.Leistungsfaktor;
 }

@@ -85,8 +85,8 @@ SaugerArt TypWaehlen(const Fund& flach, const Fund& balg, const SaugerKatalog& k
     if (balg.anzahl == 0) return SaugerArt::Flach;
     if (flach.anzahl == 0) return SaugerArt::Balg;
     if (flach.anzahl != balg.anzahl) return flach.anzahl < balg.anzahl ? SaugerArt::Flach : SaugerArt::Balg;
-    const int dB = k.Zeile(SaugerArt::Balg, balg.zeile).Durchmesser;
-    const int dF = k.Zeile(SaugerArt::Flach, flach.zeile).Durchmesser;
+    const int dB = k.Sauger(SaugerArt::Balg, balg.zeile).Durchmesser;
+    const int dF = k.Sauger(SaugerArt::Flach, flach.zeile).Durchmesser;
     return dB < dF && !FlachTrotzKleineremBalg(dB, dF) ? SaugerArt::Balg : SaugerArt::Flach;
 }
 
@@ -119,13 +119,13 @@ Auslegung SaugerAuslegen(const CalcState& s, SaugerKatalog& k) {
     double dB = balgListe.back().Wirkdurchmesser;
     if (s.VorgabeFlach) {
         balgMoeglich = false;
-        const auto& vorgabe = k.Zeile(SaugerArt::Flach, s.VorgabeIndex);
+        const auto& vorgabe = k.Sauger(SaugerArt::Flach, s.VorgabeIndex);
         dF = vorgabe.Wirkdurchmesser;
         if (!vorgabe.Geeignet) return Ablehnung::A;
     }
     if (s.VorgabeBalg) {
         flachMoeglich = false;
-        const auto& vorgabe = k.Zeile(SaugerArt::Balg, s.VorgabeIndex);
+        const auto& vorgabe = k.Sauger(SaugerArt::Balg, s.VorgabeIndex);
         dB = vorgabe.Wirkdurchmesser;
         if (!vorgabe.Geeignet) return Ablehnung::A;
     }
@@ -147,7 +147,7 @@ Auslegung SaugerAuslegen(const CalcState& s, SaugerKatalog& k) {
     Fund gewaehlt = art == SaugerArt::Flach ? flach : balg;
     if (s.VorgabeFlach || s.VorgabeBalg) gewaehlt.zeile = s.VorgabeIndex;
 
-    const double w = k.Zeile(art, gewaehlt.zeile).Wirkdurchmesser;
+    const double w = k.Sauger(art, gewaehlt.zeile).Wirkdurchmesser;
     const double zulaessig = gewaehlt.anzahl * (std::numbers::pi / 4 * w * w) * dp / (s.SFaktor * 1'000'000);
     return SaugerErgebnis{art,
                           static_cast<std::int16_t>(gewaehlt.zeile),

@@ -32,8 +32,11 @@ struct SaugerKatalog {
 
     std::span<SaugerDaten> Liste(SaugerArt art);
     std::span<const SaugerDaten> Liste(SaugerArt art) const;
-    SaugerDaten& Zeile(SaugerArt art, int zeile) { return Liste(art)[static_cast<std::size_t>(zeile - 1)]; }
-    const SaugerDaten& Zeile(SaugerArt art, int zeile) const { return Liste(art)[static_cast<std::size_t>(zeile - 1)]; }
+    // The cup in row `zeile` (from 1) of its type's list.
+    SaugerDaten& Sauger(SaugerArt art, int zeile) { return Liste(art)[static_cast<std::size_t>(zeile - 1)]; }
+    const SaugerDaten& Sauger(SaugerArt art, int zeile) const {
+        return Liste(art)[static_cast<std::size_t>(zeile - 1)];
+    }
 };
 
 void KatalogFuellen(SaugerKatalog& katalog);

@@ -22,7 +22,7 @@ namespace grepton {
 
 TDlgLeitungen::TDlgLeitungen(Sitzung& s, QWidget* owner)
     : TEingabedialog(s, owner, "DlgLeitungen", QStringLiteral("Vacuum Line"), QStringLiteral("Reservoir")),
-      puffer(s.puffer.leitung) {
+      puffer_(s.puffer.leitung) {
     auto* GroupBoxLeitung = Benannt<QGroupBox>(this, "GroupBoxLeitung", QStringLiteral("Tubing"));
     auto* Label4 = Benannt<QLabel>(GroupBoxLeitung, "Label4", QStringLiteral("Internal dia. of the tube"));
     auto* Label5 = Benannt<QLabel>(GroupBoxLeitung, "Label5", QStringLiteral("="));
@@ -55,7 +55,7 @@ TDlgLeitungen::TDlgLeitungen(Sitzung& s, QWidget* owner)
     efBehaeltervolumen =
         RealEdit(GroupBoxBehaelter, "efBehaeltervolumen", Felder::Behaeltervolumen, QStringLiteral("0.0"));
     auto* Label1 = Benannt<QLabel>(GroupBoxBehaelter, "Label1", QStringLiteral("Litre"));
-    auto* behaelter = Zeile({Label20, Label22, efBehaeltervolumen, Label1});
+    auto* behaelter = Reihe({Label20, Label22, efBehaeltervolumen, Label1});
     behaelter->setSpacing(4);
     GroupBoxBehaelter->setLayout(behaelter);
 
@@ -85,7 +85,7 @@ TDlgLeitungen::TDlgLeitungen(Sitzung& s, QWidget* owner)
 }
 
 void TDlgLeitungen::FormCreate() {
-    puffer = LeitungOeffnen(sitzung_);
+    puffer_ = LeitungOeffnen(sitzung_);
     const Eingabepanels& p = sitzung_.anzeige.eingabe;
     efLeitungsdurchmesser->setText(QText(p.kfLeitungsdurchmesser));
     efLeitungslaenge->setText(QText(p.kfLeitungslaenge));
@@ -99,10 +99,10 @@ void TDlgLeitungen::FormCreate() {
 void TDlgLeitungen::Ok() {
     const std::string d = StdText(efLeitungsdurchmesser->text()), l = StdText(efLeitungslaenge->text()),
                       v = StdText(efBehaeltervolumen->text());
-    const Pruefergebnis e = LeitungBestaetigen(sitzung_, puffer, {d, l, v});
-    if (OkZeigen(e, {{Feld::Leitungsdurchmesser, efLeitungsdurchmesser, &puffer.Leitungsdurchmesser.Text},
-                     {Feld::Leitungslaenge, efLeitungslaenge, &puffer.Leitungslaenge.Text},
-                     {Feld::Behaeltervolumen, efBehaeltervolumen, &puffer.Behaeltervolumen.Text}}))
+    const Pruefergebnis e = LeitungBestaetigen(sitzung_, puffer_, {d, l, v});
+    if (OkZeigen(e, {{Feld::Leitungsdurchmesser, efLeitungsdurchmesser, &puffer_.Leitungsdurchmesser.Text},
+                     {Feld::Leitungslaenge, efLeitungslaenge, &puffer_.Leitungslaenge.Text},
+                     {Feld::Behaeltervolumen, efBehaeltervolumen, &puffer_.Behaeltervolumen.Text}}))
         accept();
 }
 

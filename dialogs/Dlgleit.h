@@ -24,7 +24,7 @@ private:
     void Abbrechen() override;
     void FormCreate();
 
-    LeitungPuffer& puffer;  // kept with the session
+    LeitungPuffer& puffer_;  // kept with the session
     TRealEdit* efLeitungsdurchmesser;
     QLabel* lEmpfehlungId;
     TIntEdit* efLeitungslaenge;

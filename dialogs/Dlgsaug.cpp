@@ -25,7 +25,7 @@ namespace grepton {
 
 TDlgSaugnapf::TDlgSaugnapf(Sitzung& s, QWidget* owner)
     : TEingabedialog(s, owner, "DlgSaugnapf", QStringLiteral("Suction cup"), QStringLiteral("Material")),
-      puffer(s.puffer.saugnapf) {
+      puffer_(s.puffer.saugnapf) {
     auto* GroupBoxMinAnzahlSauger =
         Benannt<QGroupBox>(this, "GroupBoxMinAnzahlSauger", QStringLiteral("Minimum number of cups"));
     auto* Label1 = Benannt<QLabel>(GroupBoxMinAnzahlSauger, "Label1", QStringLiteral("n      ="));
@@ -34,7 +34,7 @@ TDlgSaugnapf::TDlgSaugnapf(Sitzung& s, QWidget* owner)
     efMinAnzahlSauger =
         IntEdit(GroupBoxMinAnzahlSauger, "efMinAnzahlSauger", Felder::MinAnzahlSauger, QStringLiteral("1"));
     sbMinAnzahlSauger = Spin(GroupBoxMinAnzahlSauger, "sbMinAnzahlSauger", *efMinAnzahlSauger);
-    auto* anzahl = Zeile({Label1, efMinAnzahlSauger, sbMinAnzahlSauger});
+    auto* anzahl = Reihe({Label1, efMinAnzahlSauger, sbMinAnzahlSauger});
     anzahl->setSpacing(1);
     anzahl->insertSpacing(1, 5);
     GroupBoxMinAnzahlSauger->setLayout(anzahl);
@@ -73,7 +73,7 @@ TDlgSaugnapf::TDlgSaugnapf(Sitzung& s, QWidget* owner)
     Panel2->setFrameShape(QFrame::HLine);
     Panel2->setFrameShadow(QFrame::Sunken);
     auto* reibung = new QGridLayout(GroupBoxReibungsfaktor);
-    reibung->addLayout(Zeile({LabelReibungsfaktor, efReibungsfaktor}), 0, 0, 1, 2);
+    reibung->addLayout(Reihe({LabelReibungsfaktor, efReibungsfaktor}), 0, 0, 1, 2);
     reibung->addWidget(Panel2, 1, 0, 1, 2);
     const struct {
         const char* name;
@@ -99,7 +99,7 @@ TDlgSaugnapf::TDlgSaugnapf(Sitzung& s, QWidget* owner)
     efMinHub = RealEdit(GroupBoxMindesthub, "efMinHub", Felder::MinHub, QStringLiteral("0.0"));
     auto* Label6 = Benannt<QLabel>(GroupBoxMindesthub, "Label6", QStringLiteral("mm"));
     auto* Image3 = Bild(GroupBoxMindesthub, "Image3", QStringLiteral(":/dialoge/hub.svg"), {60, 46});
-    auto* hub = Zeile({Label5, efMinHub, Label6, Image3});
+    auto* hub = Reihe({Label5, efMinHub, Label6, Image3});
     hub->insertSpacing(3, 6);
     GroupBoxMindesthub->setLayout(hub);
 
@@ -134,7 +134,7 @@ TDlgSaugnapf::TDlgSaugnapf(Sitzung& s, QWidget* owner)
 }
 
 void TDlgSaugnapf::FormCreate() {
-    puffer = SaugnapfOeffnen(sitzung_);
+    puffer_ = SaugnapfOeffnen(sitzung_);
     const CalcState& c = sitzung_.calc;
     const Eingabepanels& p = sitzung_.anzeige.eingabe;
     efMinAnzahlSauger->setText(QText(p.kfMinAnzahlSauger));
@@ -158,36 +158,36 @@ void TDlgSaugnapf::ReibungSchalten(bool ein) {
     efReibungsfaktor->setEnabled(ein);
 }
 
-void TDlgSaugnapf::rbNBRClick() { puffer.Nitril = true; }
+void TDlgSaugnapf::rbNBRClick() { puffer_.Nitril = true; }
 
-void TDlgSaugnapf::rbSilikonClick() { puffer.Nitril = false; }
+void TDlgSaugnapf::rbSilikonClick() { puffer_.Nitril = false; }
 
-void TDlgSaugnapf::cbHorizontalClick() { puffer.Horizontal = cbHorizontal->isChecked(); }
+void TDlgSaugnapf::cbHorizontalClick() { puffer_.Horizontal = cbHorizontal->isChecked(); }
 
 void TDlgSaugnapf::cbVertikalClick() {
     ReibungSchalten(cbVertikal->isChecked());
-    puffer.Vertikal = cbVertikal->isChecked();
+    puffer_.Vertikal = cbVertikal->isChecked();
 }
 
 void TDlgSaugnapf::sbMinAnzahlSaugerUpClick() {
-    SchrittIntEdit(*efMinAnzahlSauger, Felder::MinAnzahlSauger.Meldung, puffer.MinAnzahlSauger, fehler_, +1);
+    SchrittIntEdit(*efMinAnzahlSauger, Felder::MinAnzahlSauger.Meldung, puffer_.MinAnzahlSauger, fehler_, +1);
 }
 
 void TDlgSaugnapf::sbMinAnzahlSaugerDownClick() {
-    SchrittIntEdit(*efMinAnzahlSauger, Felder::MinAnzahlSauger.Meldung, puffer.MinAnzahlSauger, fehler_, -1);
+    SchrittIntEdit(*efMinAnzahlSauger, Felder::MinAnzahlSauger.Meldung, puffer_.MinAnzahlSauger, fehler_, -1);
 }
 
 void TDlgSaugnapf::Ok() {
     const std::string anzahl = StdText(efMinAnzahlSauger->text()), reibung = StdText(efReibungsfaktor->text()),
                       hub = StdText(efMinHub->text());
     const Pruefergebnis e =
-        SaugnapfBestaetigen(sitzung_, puffer,
-                            {anzahl, puffer.Nitril, puffer.Horizontal, puffer.Vertikal,
-                             puffer.Vertikal ? std::optional<std::string_view>(reibung) : std::nullopt, hub});
-    if (OkZeigen(e, {{Feld::MinAnzahlSauger, efMinAnzahlSauger, &puffer.MinAnzahlSauger.Text},
+        SaugnapfBestaetigen(sitzung_, puffer_,
+                            {anzahl, puffer_.Nitril, puffer_.Horizontal, puffer_.Vertikal,
+                             puffer_.Vertikal ? std::optional<std::string_view>(reibung) : std::nullopt, hub});
+    if (OkZeigen(e, {{Feld::MinAnzahlSauger, efMinAnzahlSauger, &puffer_.MinAnzahlSauger.Text},
                      {Feld::Lastangriff, cbHorizontal},
-                     {Feld::Reibungsfaktor, efReibungsfaktor, &puffer.Reibungsfaktor.Text},
-                     {Feld::MinHub, efMinHub, &puffer.MinHub.Text}}))
+                     {Feld::Reibungsfaktor, efReibungsfaktor, &puffer_.Reibungsfaktor.Text},
+                     {Feld::MinHub, efMinHub, &puffer_.MinHub.Text}}))
         accept();
 }
 

@@ -35,7 +35,7 @@ private:
     void sbMinAnzahlSaugerDownClick();
     void ReibungSchalten(bool ein);
 
-    SaugnapfPuffer& puffer;  // kept with the session
+    SaugnapfPuffer& puffer_;  // kept with the session
     TIntEdit* efMinAnzahlSauger;
     TSpinButton* sbMinAnzahlSauger;
     QRadioButton* rbNBR;

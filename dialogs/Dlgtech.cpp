@@ -24,7 +24,7 @@ namespace grepton {
 TDlgTechnischeDaten::TDlgTechnischeDaten(Sitzung& s, QWidget* owner)
     : TEingabedialog(s, owner, "DlgTechnischeDaten", QStringLiteral("Technical Data"),
                      QStringLiteral("Atmospheric pressure")),
-      puffer(s.puffer.technik) {
+      puffer_(s.puffer.technik) {
     auto* GroupBoxVakuum = Benannt<QGroupBox>(this, "GroupBoxVakuum", QStringLiteral("Vacuum level"));
     auto* Label1 = Benannt<QLabel>(GroupBoxVakuum, "Label1", QStringLiteral("Vacuum"));
     auto* Label3 = Benannt<QLabel>(GroupBoxVakuum, "Label3", QStringLiteral("="));
@@ -94,8 +94,8 @@ TDlgTechnischeDaten::TDlgTechnischeDaten(Sitzung& s, QWidget* owner)
         gitter->setColumnStretch(5, 1);
     }
     auto* beschleunigung = new QGridLayout(GroupBoxBeschleunigung);
-    auto* bilderX = Zeile({Image1, Image2});
-    auto* bilderY = Zeile({Image3, Image4});
+    auto* bilderX = Reihe({Image1, Image2});
+    auto* bilderY = Reihe({Image3, Image4});
     beschleunigung->addLayout(bilderX, 0, 0, 1, 4);
     feldzeile(beschleunigung, 1, {Label8, Label16, efAx, Label18});
     beschleunigung->addLayout(bilderY, 2, 0, 1, 4);
@@ -120,7 +120,7 @@ TDlgTechnischeDaten::TDlgTechnischeDaten(Sitzung& s, QWidget* owner)
     GruppenFett(*this);
 
     connect(efBetriebsdruck, &QLineEdit::textChanged, this, &TDlgTechnischeDaten::efBetriebsdruckChange);
-    connect(efVakuum, &QLineEdit::textEdited, this, [this] { puffer.VakuumGekuerzt = false; });
+    connect(efVakuum, &QLineEdit::textEdited, this, [this] { puffer_.VakuumGekuerzt = false; });
     efVakuum->installEventFilter(this);
     connect(sbVakuum, &TSpinButton::UpClick, this, &TDlgTechnischeDaten::sbVakuumUpClick);
     connect(sbVakuum, &TSpinButton::DownClick, this, &TDlgTechnischeDaten::sbVakuumDownClick);
@@ -136,13 +136,13 @@ TDlgTechnischeDaten::TDlgTechnischeDaten(Sitzung& s, QWidget* owner)
 }
 
 void TDlgTechnischeDaten::FormCreate() {
-    puffer = TechnikOeffnen(sitzung_);
-    efVakuum->setText(QText(puffer.Vakuum.Text));
-    efBetriebsdruck->setText(QText(puffer.Betriebsdruck.Text));  // a changed text runs the pressure rule
-    efLuftdruck->setText(QText(puffer.Luftdruck.Text));
-    efSFaktor->setText(QText(puffer.SFaktor.Text));
-    efAx->setText(QText(puffer.Ax.Text));
-    efAy->setText(QText(puffer.Ay.Text));
+    puffer_ = TechnikOeffnen(sitzung_);
+    efVakuum->setText(QText(puffer_.Vakuum.Text));
+    efBetriebsdruck->setText(QText(puffer_.Betriebsdruck.Text));  // a changed text runs the pressure rule
+    efLuftdruck->setText(QText(puffer_.Luftdruck.Text));
+    efSFaktor->setText(QText(puffer_.SFaktor.Text));
+    efAx->setText(QText(puffer_.Ax.Text));
+    efAy->setText(QText(puffer_.Ay.Text));
     // The message names the maximum in force now, also when an earlier
     // opening ended with Quit after a change of the pressure.
     sitzung_.calc.VakuumMeldung = VakuumMeldungFuer(static_cast<std::int16_t>(efVakuum->MaxWert()));
@@ -151,10 +151,10 @@ void TDlgTechnischeDaten::FormCreate() {
 
 void TDlgTechnischeDaten::efBetriebsdruckChange() {
     const double p = efBetriebsdruck->StrToReal(efBetriebsdruck->text());
-    puffer.Betriebsdruck.Wert = p;
-    const Vakuumfeld feld = VakuumNachDruck(p, puffer.Vakuum.Wert, puffer.VakuumGekuerzt);
+    puffer_.Betriebsdruck.Wert = p;
+    const Vakuumfeld feld = VakuumNachDruck(p, puffer_.Vakuum.Wert, puffer_.VakuumGekuerzt);
     if (feld.zahl) efVakuum->setNumber(*feld.zahl);
-    puffer.VakuumGekuerzt = feld.gekuerzt;
+    puffer_.VakuumGekuerzt = feld.gekuerzt;
     efVakuum->setMaxWert(feld.maximum);
     sitzung_.calc.VakuumMeldung = VakuumMeldungFuer(feld.maximum);
 }
@@ -175,12 +175,12 @@ bool TDlgTechnischeDaten::eventFilter(QObject* ziel, QEvent* ereignis) {
 }
 
 void TDlgTechnischeDaten::efVakuumExit() {
-    PruefeIntEdit(*efVakuum, sitzung_.calc.VakuumMeldung, puffer.Vakuum, fehler_);
+    PruefeIntEdit(*efVakuum, sitzung_.calc.VakuumMeldung, puffer_.Vakuum, fehler_);
 }
 
 void TDlgTechnischeDaten::VakuumSchritt(int richtung) {
-    if (SchrittIntEdit(*efVakuum, sitzung_.calc.VakuumMeldung, puffer.Vakuum, fehler_, richtung))
-        puffer.Vakuum.Wert = static_cast<std::int16_t>(efVakuum->Number());
+    if (SchrittIntEdit(*efVakuum, sitzung_.calc.VakuumMeldung, puffer_.Vakuum, fehler_, richtung))
+        puffer_.Vakuum.Wert = static_cast<std::int16_t>(efVakuum->Number());
 }
 
 void TDlgTechnischeDaten::sbVakuumUpClick() { VakuumSchritt(+1); }
@@ -188,26 +188,26 @@ void TDlgTechnischeDaten::sbVakuumDownClick() { VakuumSchritt(-1); }
 
 void TDlgTechnischeDaten::BetriebsdruckSchritt(double schritt) {
     efBetriebsdruck->setFocus();
-    SchrittRealEdit(*efBetriebsdruck, Felder::Betriebsdruck.Meldung, puffer.Betriebsdruck, fehler_, schritt);
+    SchrittRealEdit(*efBetriebsdruck, Felder::Betriebsdruck.Meldung, puffer_.Betriebsdruck, fehler_, schritt);
 }
 
 void TDlgTechnischeDaten::sbBetriebsdruckUpClick() { BetriebsdruckSchritt(+0.1); }
 void TDlgTechnischeDaten::sbBetriebsdruckDownClick() { BetriebsdruckSchritt(-0.1); }
 
 void TDlgTechnischeDaten::sbLuftdruckUpClick() {
-    SchrittIntEdit(*efLuftdruck, Felder::Luftdruck.Meldung, puffer.Luftdruck, fehler_, +1);
+    SchrittIntEdit(*efLuftdruck, Felder::Luftdruck.Meldung, puffer_.Luftdruck, fehler_, +1);
 }
 
 void TDlgTechnischeDaten::sbLuftdruckDownClick() {
-    SchrittIntEdit(*efLuftdruck, Felder::Luftdruck.Meldung, puffer.Luftdruck, fehler_, -1);
+    SchrittIntEdit(*efLuftdruck, Felder::Luftdruck.Meldung, puffer_.Luftdruck, fehler_, -1);
 }
 
 void TDlgTechnischeDaten::sbSFaktorUpClick() {
-    SchrittRealEdit(*efSFaktor, Felder::SFaktor.Meldung, puffer.SFaktor, fehler_, +0.1);
+    SchrittRealEdit(*efSFaktor, Felder::SFaktor.Meldung, puffer_.SFaktor, fehler_, +0.1);
 }
 
 void TDlgTechnischeDaten::sbSFaktorDownClick() {
-    SchrittRealEdit(*efSFaktor, Felder::SFaktor.Meldung, puffer.SFaktor, fehler_, -0.1);
+    SchrittRealEdit(*efSFaktor, Felder::SFaktor.Meldung, puffer_.SFaktor, fehler_, -0.1);
 }
 
 void TDlgTechnischeDaten::Ok() {
@@ -215,13 +215,13 @@ void TDlgTechnischeDaten::Ok() {
                                  StdText(efLuftdruck->text()), StdText(efSFaktor->text()),
                                  StdText(efAx->text()),        StdText(efAy->text())};
     const Pruefergebnis e =
-        TechnikBestaetigen(sitzung_, puffer, {texte[0], texte[1], texte[2], texte[3], texte[4], texte[5]});
-    if (OkZeigen(e, {{Feld::Vakuum, efVakuum, &puffer.Vakuum.Text},
-                     {Feld::Betriebsdruck, efBetriebsdruck, &puffer.Betriebsdruck.Text},
-                     {Feld::Luftdruck, efLuftdruck, &puffer.Luftdruck.Text},
-                     {Feld::SFaktor, efSFaktor, &puffer.SFaktor.Text},
-                     {Feld::Ax, efAx, &puffer.Ax.Text},
-                     {Feld::Ay, efAy, &puffer.Ay.Text}}))
+        TechnikBestaetigen(sitzung_, puffer_, {texte[0], texte[1], texte[2], texte[3], texte[4], texte[5]});
+    if (OkZeigen(e, {{Feld::Vakuum, efVakuum, &puffer_.Vakuum.Text},
+                     {Feld::Betriebsdruck, efBetriebsdruck, &puffer_.Betriebsdruck.Text},
+                     {Feld::Luftdruck, efLuftdruck, &puffer_.Luftdruck.Text},
+                     {Feld::SFaktor, efSFaktor, &puffer_.SFaktor.Text},
+                     {Feld::Ax, efAx, &puffer_.Ax.Text},
+                     {Feld::Ay, efAy, &puffer_.Ay.Text}}))
         accept();
 }
 

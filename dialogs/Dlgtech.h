@@ -39,7 +39,7 @@ private:
     void VakuumSchritt(int richtung);
     void BetriebsdruckSchritt(double schritt);
 
-    TechnikPuffer& puffer;  // kept with the session
+    TechnikPuffer& puffer_;  // kept with the session
     TIntEdit* efVakuum;
     TSpinButton* sbVakuum;
     TRealEdit* efBetriebsdruck;

@@ -22,18 +22,18 @@ namespace grepton {
 
 TDlgWerkstueck::TDlgWerkstueck(Sitzung& s, QWidget* owner)
     : TEingabedialog(s, owner, "DlgWerkstueck", QStringLiteral("Handling object"), QStringLiteral("Mass")),
-      puffer(s.puffer.werkstueck) {
+      puffer_(s.puffer.werkstueck) {
     auto* GroupBoxGewicht = Benannt<QGroupBox>(this, "GroupBoxGewicht", QStringLiteral("Weight"));
     auto* Label1 = Benannt<QLabel>(GroupBoxGewicht, "Label1", QStringLiteral("Mass  [m] ="));
     efMasse = RealEdit(GroupBoxGewicht, "efMasse", Felder::Masse, QStringLiteral("0.00"));
     auto* Label2 = Benannt<QLabel>(GroupBoxGewicht, "Label2", QStringLiteral("kg"));
-    GroupBoxGewicht->setLayout(Zeile({Label1, efMasse, Label2}));
+    GroupBoxGewicht->setLayout(Reihe({Label1, efMasse, Label2}));
 
     auto* GroupBoxTemperatur = Benannt<QGroupBox>(this, "GroupBoxTemperatur", QStringLiteral("Surface temperature"));
     auto* Label3 = Benannt<QLabel>(GroupBoxTemperatur, "Label3", QStringLiteral("T = "));
     efTemperatur = IntEdit(GroupBoxTemperatur, "efTemperatur", Felder::Temperatur, QStringLiteral("20"));
     auto* Label4 = Benannt<QLabel>(GroupBoxTemperatur, "Label4", QStringLiteral("°C"));
-    GroupBoxTemperatur->setLayout(Zeile({Label3, efTemperatur, Label4}));
+    GroupBoxTemperatur->setLayout(Reihe({Label3, efTemperatur, Label4}));
 
     auto* GroupBoxOberflaeche = Benannt<QGroupBox>(this, "GroupBoxOberflaeche", QStringLiteral("Surface"));
     auto* bmpEben = Bild(GroupBoxOberflaeche, "bmpEben", QStringLiteral(":/dialoge/eben.svg"), {64, 40});
@@ -51,7 +51,7 @@ TDlgWerkstueck::TDlgWerkstueck(Sitzung& s, QWidget* owner)
     flaeche->addWidget(rbEben, 1, 0, Qt::AlignHCenter);
     flaeche->addWidget(rbGekruemmt, 1, 1, Qt::AlignHCenter);
     flaeche->setColumnMinimumWidth(2, 8);
-    flaeche->addLayout(Zeile({LabelRadius, efRadius, LabelMM}), 0, 3, 2, 1);
+    flaeche->addLayout(Reihe({LabelRadius, efRadius, LabelMM}), 0, 3, 2, 1);
     flaeche->setColumnStretch(3, 1);
 
     auto* GroupBoxAbmessung = Benannt<QGroupBox>(this, "GroupBoxAbmessung", QStringLiteral("Minimum dimension"));
@@ -61,7 +61,7 @@ TDlgWerkstueck::TDlgWerkstueck(Sitzung& s, QWidget* owner)
     Tiefgestellt(*Label7, *Label8, 1);
     efAbmessung = RealEdit(GroupBoxAbmessung, "efAbmessung", Felder::Abmessung, QStringLiteral("0.0"));
     auto* Label9 = Benannt<QLabel>(GroupBoxAbmessung, "Label9", QStringLiteral("mm"));
-    auto* abmessung = Zeile({bmpAbmessung, Label7, efAbmessung, Label9});
+    auto* abmessung = Reihe({bmpAbmessung, Label7, efAbmessung, Label9});
     abmessung->insertSpacing(1, 16);
     GroupBoxAbmessung->setLayout(abmessung);
 
@@ -91,7 +91,7 @@ TDlgWerkstueck::TDlgWerkstueck(Sitzung& s, QWidget* owner)
 }
 
 void TDlgWerkstueck::FormCreate() {
-    puffer = WerkstueckOeffnen(sitzung_);
+    puffer_ = WerkstueckOeffnen(sitzung_);
     const CalcState& c = sitzung_.calc;
     const Eingabepanels& p = sitzung_.anzeige.eingabe;
     efMasse->setText(QText(p.kfMasse));
@@ -122,12 +122,12 @@ void TDlgWerkstueck::RadiusSchalten(bool ein) {
 
 void TDlgWerkstueck::rbEbenClick() {
     RadiusSchalten(false);
-    puffer.Eben = true;
+    puffer_.Eben = true;
 }
 
 void TDlgWerkstueck::rbGekruemmtClick() {
     RadiusSchalten(true);
-    puffer.Eben = false;
+    puffer_.Eben = false;
 }
 
 void TDlgWerkstueck::Ok() {
@@ -135,13 +135,13 @@ void TDlgWerkstueck::Ok() {
                       radius = StdText(efRadius->text()), abmessung = StdText(efAbmessung->text());
     const bool mitAbmessung = sitzung_.calc.AbmessungBeruecksichtigen;
     const Pruefergebnis e = WerkstueckBestaetigen(
-        sitzung_, puffer,
-        {masse, temperatur, puffer.Eben, puffer.Eben ? std::nullopt : std::optional<std::string_view>(radius),
+        sitzung_, puffer_,
+        {masse, temperatur, puffer_.Eben, puffer_.Eben ? std::nullopt : std::optional<std::string_view>(radius),
          mitAbmessung ? std::optional<std::string_view>(abmessung) : std::nullopt, mitAbmessung});
-    if (!OkZeigen(e, {{Feld::Masse, efMasse, &puffer.Masse.Text},
-                      {Feld::Temperatur, efTemperatur, &puffer.Temperatur.Text},
-                      {Feld::Radius, efRadius, &puffer.Radius.Text},
-                      {Feld::Abmessung, efAbmessung, &puffer.Abmessung.Text}}))
+    if (!OkZeigen(e, {{Feld::Masse, efMasse, &puffer_.Masse.Text},
+                      {Feld::Temperatur, efTemperatur, &puffer_.Temperatur.Text},
+                      {Feld::Radius, efRadius, &puffer_.Radius.Text},
+                      {Feld::Abmessung, efAbmessung, &puffer_.Abmessung.Text}}))
         return;
     if (e.silikonHinweis) ZeigeHinweis(this, QText(MeldungSilikon));
     accept();

@@ -27,7 +27,7 @@ private:
     void rbGekruemmtClick();
     void RadiusSchalten(bool ein);
 
-    WerkstueckPuffer& puffer;  // kept with the session
+    WerkstueckPuffer& puffer_;  // kept with the session
     TRealEdit* efMasse;
     TIntEdit* efTemperatur;
     QRadioButton* rbEben;

@@ -159,7 +159,7 @@ void Eingesetzt(QLabel& basis, QLabel& teil, int nachZeichen) {
     Ueberlagerung::Einsetzen(basis, teil, nachZeichen, false);
 }
 
-QHBoxLayout* Zeile(std::initializer_list<QWidget*> controls) {
+QHBoxLayout* Reihe(std::initializer_list<QWidget*> controls) {
     auto* zeile = new QHBoxLayout;
     for (QWidget* w : controls) zeile->addWidget(w);
     zeile->addStretch();

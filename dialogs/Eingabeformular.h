@@ -46,7 +46,7 @@ void Tiefgestellt(QLabel& basis, QLabel& teil, int nachZeichen);
 void Eingesetzt(QLabel& basis, QLabel& teil, int nachZeichen);
 
 // A row of controls, left-aligned.
-QHBoxLayout* Zeile(std::initializer_list<QWidget*> controls);
+QHBoxLayout* Reihe(std::initializer_list<QWidget*> controls);
 
 // The Tab order, in the order given.
 void Tabfolge(std::initializer_list<QWidget*> folge);
