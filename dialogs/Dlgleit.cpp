@@ -26,15 +26,14 @@ TDlgLeitungen::TDlgLeitungen(Sitzung& s, QWidget* owner)
     auto* GroupBoxLeitung = Benannt<QGroupBox>(this, "GroupBoxLeitung", QStringLiteral("Tubing"));
     auto* Label4 = Benannt<QLabel>(GroupBoxLeitung, "Label4", QStringLiteral("Internal dia. of the tube"));
     auto* Label5 = Benannt<QLabel>(GroupBoxLeitung, "Label5", QStringLiteral("="));
-    efLeitungsdurchmesser =
-        RealEdit(GroupBoxLeitung, "efLeitungsdurchmesser", Felder::Leitungsdurchmesser, QStringLiteral("0.0"));
+    efLeitungsdurchmesser = RealEdit(GroupBoxLeitung, "efLeitungsdurchmesser", Felder::Leitungsdurchmesser, QString());
     auto* Label7 = Benannt<QLabel>(GroupBoxLeitung, "Label7", QStringLiteral("mm"));
     auto* Label2 = Benannt<QLabel>(GroupBoxLeitung, "Label2", QStringLiteral("(recommended: ø >=       )"));
-    lEmpfehlungId = Benannt<QLabel>(GroupBoxLeitung, "lEmpfehlungId", QStringLiteral("6"));
+    lEmpfehlungId = Benannt<QLabel>(GroupBoxLeitung, "lEmpfehlungId", QString());
     Eingesetzt(*Label2, *lEmpfehlungId, 19);
     auto* Label11 = Benannt<QLabel>(GroupBoxLeitung, "Label11", QStringLiteral("Total length of tubes"));
     auto* Label12 = Benannt<QLabel>(GroupBoxLeitung, "Label12", QStringLiteral("="));
-    efLeitungslaenge = IntEdit(GroupBoxLeitung, "efLeitungslaenge", Felder::Leitungslaenge, QStringLiteral("0"));
+    efLeitungslaenge = IntEdit(GroupBoxLeitung, "efLeitungslaenge", Felder::Leitungslaenge, QString());
     auto* Label13 = Benannt<QLabel>(GroupBoxLeitung, "Label13", QStringLiteral("mm"));
     auto* leitung = new QGridLayout(GroupBoxLeitung);
     leitung->addWidget(Label4, 0, 0);
@@ -52,8 +51,7 @@ TDlgLeitungen::TDlgLeitungen(Sitzung& s, QWidget* owner)
     auto* GroupBoxBehaelter = Benannt<QGroupBox>(this, "GroupBoxBehaelter", QStringLiteral("Reservoir"));
     auto* Label20 = Benannt<QLabel>(GroupBoxBehaelter, "Label20", QStringLiteral("Volume V"));
     auto* Label22 = Benannt<QLabel>(GroupBoxBehaelter, "Label22", QStringLiteral("="));
-    efBehaeltervolumen =
-        RealEdit(GroupBoxBehaelter, "efBehaeltervolumen", Felder::Behaeltervolumen, QStringLiteral("0.0"));
+    efBehaeltervolumen = RealEdit(GroupBoxBehaelter, "efBehaeltervolumen", Felder::Behaeltervolumen, QString());
     auto* Label1 = Benannt<QLabel>(GroupBoxBehaelter, "Label1", QStringLiteral("Litre"));
     auto* behaelter = Reihe({Label20, Label22, efBehaeltervolumen, Label1});
     behaelter->setSpacing(4);

@@ -31,8 +31,7 @@ TDlgSaugnapf::TDlgSaugnapf(Sitzung& s, QWidget* owner)
     auto* Label1 = Benannt<QLabel>(GroupBoxMinAnzahlSauger, "Label1", QStringLiteral("n      ="));
     auto* Label3 = Benannt<QLabel>(GroupBoxMinAnzahlSauger, "Label3", QStringLiteral("min"));
     Tiefgestellt(*Label1, *Label3, 1);
-    efMinAnzahlSauger =
-        IntEdit(GroupBoxMinAnzahlSauger, "efMinAnzahlSauger", Felder::MinAnzahlSauger, QStringLiteral("1"));
+    efMinAnzahlSauger = IntEdit(GroupBoxMinAnzahlSauger, "efMinAnzahlSauger", Felder::MinAnzahlSauger, QString());
     sbMinAnzahlSauger = Spin(GroupBoxMinAnzahlSauger, "sbMinAnzahlSauger", *efMinAnzahlSauger);
     auto* anzahl = Reihe({Label1, efMinAnzahlSauger, sbMinAnzahlSauger});
     anzahl->setSpacing(1);
@@ -96,7 +95,7 @@ TDlgSaugnapf::TDlgSaugnapf(Sitzung& s, QWidget* owner)
     auto* Label5 = Benannt<QLabel>(GroupBoxMindesthub, "Label5", QStringLiteral("s      ="));
     auto* Label4 = Benannt<QLabel>(GroupBoxMindesthub, "Label4", QStringLiteral("min"));
     Tiefgestellt(*Label5, *Label4, 1);
-    efMinHub = RealEdit(GroupBoxMindesthub, "efMinHub", Felder::MinHub, QStringLiteral("0.0"));
+    efMinHub = RealEdit(GroupBoxMindesthub, "efMinHub", Felder::MinHub, QString());
     auto* Label6 = Benannt<QLabel>(GroupBoxMindesthub, "Label6", QStringLiteral("mm"));
     auto* Image3 = Bild(GroupBoxMindesthub, "Image3", QStringLiteral(":/dialoge/hub.svg"), {60, 46});
     auto* hub = Reihe({Label5, efMinHub, Label6, Image3});

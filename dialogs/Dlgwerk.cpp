@@ -25,13 +25,13 @@ TDlgWerkstueck::TDlgWerkstueck(Sitzung& s, QWidget* owner)
       puffer_(s.puffer.werkstueck) {
     auto* GroupBoxGewicht = Benannt<QGroupBox>(this, "GroupBoxGewicht", QStringLiteral("Weight"));
     auto* Label1 = Benannt<QLabel>(GroupBoxGewicht, "Label1", QStringLiteral("Mass  [m] ="));
-    efMasse = RealEdit(GroupBoxGewicht, "efMasse", Felder::Masse, QStringLiteral("0.00"));
+    efMasse = RealEdit(GroupBoxGewicht, "efMasse", Felder::Masse, QString());
     auto* Label2 = Benannt<QLabel>(GroupBoxGewicht, "Label2", QStringLiteral("kg"));
     GroupBoxGewicht->setLayout(Reihe({Label1, efMasse, Label2}));
 
     auto* GroupBoxTemperatur = Benannt<QGroupBox>(this, "GroupBoxTemperatur", QStringLiteral("Surface temperature"));
     auto* Label3 = Benannt<QLabel>(GroupBoxTemperatur, "Label3", QStringLiteral("T = "));
-    efTemperatur = IntEdit(GroupBoxTemperatur, "efTemperatur", Felder::Temperatur, QStringLiteral("20"));
+    efTemperatur = IntEdit(GroupBoxTemperatur, "efTemperatur", Felder::Temperatur, QString());
     auto* Label4 = Benannt<QLabel>(GroupBoxTemperatur, "Label4", QStringLiteral("°C"));
     GroupBoxTemperatur->setLayout(Reihe({Label3, efTemperatur, Label4}));
 
@@ -59,7 +59,7 @@ TDlgWerkstueck::TDlgWerkstueck(Sitzung& s, QWidget* owner)
     auto* Label7 = Benannt<QLabel>(GroupBoxAbmessung, "Label7", QStringLiteral("x        ="));
     auto* Label8 = Benannt<QLabel>(GroupBoxAbmessung, "Label8", QStringLiteral("min"));
     Tiefgestellt(*Label7, *Label8, 1);
-    efAbmessung = RealEdit(GroupBoxAbmessung, "efAbmessung", Felder::Abmessung, QStringLiteral("0.0"));
+    efAbmessung = RealEdit(GroupBoxAbmessung, "efAbmessung", Felder::Abmessung, QString());
     auto* Label9 = Benannt<QLabel>(GroupBoxAbmessung, "Label9", QStringLiteral("mm"));
     auto* abmessung = Reihe({bmpAbmessung, Label7, efAbmessung, Label9});
     abmessung->insertSpacing(1, 16);
