@@ -24,8 +24,10 @@
 #include "Animate1.h"
 #include "Anwendung.h"
 #include "Berechnung.h"
+#include "Bildschirmmitte.h"
 #include "Ergebnistext.h"
 #include "Farben.h"
+#include "Fokusrueckgabe.h"
 #include "Hilfe.h"
 #include "Kurvenfenster.h"
 #include "Rueckmeldung.h"
@@ -136,6 +138,7 @@ THauptfenster::THauptfenster(Sitzung& sitzung, QWidget* parent) : QMainWindow(pa
     HauptfensterRessourcen();
     setObjectName(QStringLiteral("Hauptfenster"));
     setWindowTitle(grepton::Anwendungstitel);
+    new grepton::Fokusrueckgabe(*this);
 
     auto* mitte = new QWidget;
     auto* baender = new QVBoxLayout(mitte);
@@ -179,7 +182,7 @@ void THauptfenster::FensterAnpassen(const QRect& bildschirm) {
     }
     setWindowState(Qt::WindowNoState);
     resize(648, 460);
-    move(bildschirm.x() + (bildschirm.width() - width()) / 2, bildschirm.y() + (bildschirm.height() - height()) / 2);
+    grepton::InBildschirmmitte(*this, bildschirm);
 }
 
 void THauptfenster::MenueAnlegen() {

@@ -3,9 +3,9 @@
 
 #include <QFont>
 #include <QLabel>
-#include <QScreen>
 #include <QWidget>
 
+#include "Bildschirmmitte.h"
 #include "Svgbild.h"
 
 // The pictures live in a static library: their registration must be pulled in by hand.
@@ -45,11 +45,7 @@ QLabel* ProduktSchrift(QWidget* parent, bool kursiv) {
 void Einpassen(QWidget* fenster, bool veraenderlich) {
     fenster->resize(fenster->size().expandedTo(fenster->minimumSizeHint()));
     if (!veraenderlich) fenster->setFixedSize(fenster->size());
-    const QScreen* bildschirm = fenster->screen();
-    if (!bildschirm) return;
-    QRect lage = fenster->frameGeometry();
-    lage.moveCenter(bildschirm->availableGeometry().center());
-    fenster->move(lage.topLeft());
+    InBildschirmmitte(*fenster);
 }
 
 }  // namespace grepton

@@ -3,7 +3,8 @@
 
 #include <QDialog>
 #include <QKeyEvent>
-#include <QScreen>
+
+#include "Bildschirmmitte.h"
 
 namespace grepton {
 
@@ -29,8 +30,7 @@ void DialograhmenEinrichten(QDialog& dialog, QSize client) {
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     dialog.setFixedSize(client.expandedTo(dialog.minimumSizeHint()));
-    if (const QScreen* bildschirm = dialog.screen())
-        dialog.move(bildschirm->availableGeometry().center() - dialog.rect().center());
+    InBildschirmmitte(dialog);
     dialog.installEventFilter(new EscapeSperre(&dialog));
 }
 

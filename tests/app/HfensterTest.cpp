@@ -8,8 +8,11 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStatusTipEvent>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +24,8 @@
 #include "Animate1.h"
 #include "Aufzeichnung.h"
 #include "Berechnung.h"
+#include "Dlgwerk.h"
+#include "Eingaberegeln.h"
 #include "Evakuierung.h"
 #include "Hfenster.h"
 #include "Uebernahme.h"
@@ -513,6 +518,61 @@ TEST_F(HauptfensterTest, AModalDialogRunnerShowsTheDialogOwnedByTheWindow) {
     EXPECT_EQ(Probedialog::besitzer, &fenster);
     EXPECT_EQ(Neuberechnungen(), 1);
     EXPECT_TRUE(fenster.findChildren<QDialog*>().isEmpty()) << "released when it closes";
+}
+
+// The keyboard comes back to the main window whichever window closed last: a
+// message box owned by the main window, a dialog, or a message box owned by a
+// dialog that closes right after it. The test platform, like a window manager
+// that loses that race, activates no window by itself when one closes.
+TEST_F(HauptfensterTest, TheMainWindowIsActiveWithTheKeyboardAfterEveryDialogAndMessageBox) {
+    // Each information box is a real one, closed with Enter once it is active.
+    rueckmeldung.beiHinweis = [this] {
+        QTimer::singleShot(0, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QMessageBox::information(rueckmeldung.meldungen.back().owner, QStringLiteral("Information"),
+                                 rueckmeldung.meldungen.back().text);
+    };
+    fenster.anschluss.DlgWerkstueck = grepton::ModalerDialog<grepton::TDlgWerkstueck>(sitzung, &fenster);
+    // 80 °C: OK shows the silicone message, then the dialog closes.
+    const auto werkstueck80 = [this] {
+        QTimer::singleShot(0, [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            for (auto [feld, text] : {std::pair{"efMasse", "10"}, {"efTemperatur", "80"}, {"efAbmessung", "200"}})
+                dialog->findChild<QLineEdit*>(QLatin1String(feld))->setText(QLatin1String(text));
+            dialog->findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+        });
+        fenster.Werkstck1Click();
+    };
+    const struct {
+        const char* was;
+        std::function<void()> ablauf;
+        QString meldung;  // the message box that closed last, if any
+    } faelle[] = {
+        {"a message box of the main window", [this] { fenster.CBoxPumpeChange(0); }, Q(grepton::MeldungMasseFehlt)},
+        {"a dialog",
+         [this] {
+             fenster.anschluss.DlgBerechnung = grepton::ModalerDialog<Probedialog>(sitzung, &fenster);
+             fenster.Berechnung1Click();
+         },
+         {}},
+        {"a message box, then its dialog", werkstueck80, Q(grepton::MeldungSilikon)},
+    };
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    for (const auto& fall : faelle) {
+        rueckmeldung.meldungen.clear();
+        fall.ablauf();
+        if (!fall.meldung.isEmpty()) {
+            EXPECT_EQ(rueckmeldung.texte(), QStringList{fall.meldung}) << fall.was;
+        }
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &fenster; })) << fall.was;
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << fall.was;
+        EXPECT_EQ(QApplication::focusWidget()->window(), &fenster) << fall.was;
+    }
 }
 
 }  // namespace
