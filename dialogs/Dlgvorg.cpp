@@ -60,6 +60,9 @@ TDlgVorgabeSaugnapf::TDlgVorgabeSaugnapf(Sitzung& s, QWidget* owner)
     ComboBoxDurchmesser = new QComboBox(GroupBoxVakuum);
     ComboBoxDurchmesser->setObjectName(QStringLiteral("ComboBoxDurchmesser"));
     ComboBoxDurchmesser->setMaxVisibleItems(6);
+    // Styles such as Fusion open a drop-down list with every row and ignore
+    // the six above, unless told to use a scrolling list.
+    ComboBoxDurchmesser->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     ComboBoxDurchmesser->setMinimumContentsLength(4);
     ComboBoxDurchmesser->installEventFilter(this);
     Gruppieren(this, rbAutomatisch, rbBenutzerdefiniert);

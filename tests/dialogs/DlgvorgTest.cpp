@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
 #include <tuple>
 
 #include "Aufzeichnung.h"
@@ -116,6 +122,34 @@ TEST(DlgVorgabeSaugnapf, ChoosingATypeListsItsDiametersFromTheFirst) {
         EXPECT_EQ(Liste(d)->maxVisibleItems(), 6);
         EXPECT_FALSE(Liste(d)->isEditable());
     }
+}
+
+// The open list shows six whole rows and scrolls to the others, in Fusion, in
+// the Windows style and in the style the tests started with.
+TEST(DlgVorgabeSaugnapf, TheOpenDiameterListShowsSixRowsInEveryStyle) {
+    const QString vorher = QApplication::style()->name();
+    for (const QString& stil : {vorher, QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+        SCOPED_TRACE(stil.toStdString());
+        QApplication::setStyle(QStyleFactory::create(stil));
+        Sitzung s;
+        TDlgVorgabeSaugnapf d(s, nullptr);
+        Klick(d, "rbBenutzerdefiniert");
+        Klick(d, "rbFlach");
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        Liste(d)->showPopup();
+        QAbstractItemView* ansicht = Liste(d)->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ansicht->window()));
+        int ganz = 0;
+        for (int zeile = 0; zeile < Liste(d)->count(); ++zeile) {
+            const QRect r = ansicht->visualRect(ansicht->model()->index(zeile, 0));
+            if (r.top() >= 0 && r.bottom() < ansicht->viewport()->height()) ++ganz;
+        }
+        EXPECT_EQ(ganz, 6);
+        EXPECT_TRUE(ansicht->verticalScrollBar()->isVisible());
+        Liste(d)->hidePopup();
+    }
+    QApplication::setStyle(QStyleFactory::create(vorher));
 }
 
 struct OkFall {
