@@ -49,6 +49,8 @@ void TAnimated::setTransparentColor(std::int32_t farbe) {
 void TAnimated::TimerStarten() {
     if (interval_ <= 0) return;
     timer_ = new QTimer(this);
+    // A coarse timer may be off by 5 % of the interval on each frame.
+    timer_->setTimerType(Qt::PreciseTimer);
     connect(timer_, &QTimer::timeout, this, &TAnimated::Schritt);
     timer_->start(interval_);
 }

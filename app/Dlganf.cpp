@@ -11,6 +11,15 @@
 TDlgAnfang::TDlgAnfang(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("DlgAnfang"));
+    // The three seconds count from creation; a precise timer never ends them early.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(3000);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &TDlgAnfang::Timer1Timer);
+    Timer1->start();
+
     auto* panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(2);
@@ -23,13 +32,7 @@ TDlgAnfang::TDlgAnfang(QWidget* parent)
     resize(330, 146);
     grepton::Einpassen(this);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(3000);
-    Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &TDlgAnfang::Timer1Timer);
     show();
-    Timer1->start();
 }
 
 void TDlgAnfang::Timer1Timer() {

@@ -88,6 +88,7 @@ TEST(TAnimatedTest, TimerRunsOnlyWhilePlayingWithAnInterval) {
     ASSERT_NE(FrameTimer(a), nullptr);
     EXPECT_TRUE(FrameTimer(a)->isActive());
     EXPECT_EQ(FrameTimer(a)->interval(), 200);
+    EXPECT_EQ(FrameTimer(a)->timerType(), Qt::PreciseTimer);
 
     a.setInterval(100);
     ASSERT_NE(FrameTimer(a), nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,11 +39,22 @@ TEST(Splash, ShowsItselfOnTopAndAsksForTheStartHelpOnceWhenItsTimerFires) {
     EXPECT_EQ(splash.size(), QSize(330, 146));
     EXPECT_EQ(splash.Timer1->interval(), 3000);
     EXPECT_TRUE(splash.Timer1->isSingleShot());
+    EXPECT_EQ(splash.Timer1->timerType(), Qt::PreciseTimer);
 
     Tick(splash.Timer1);
     EXPECT_FALSE(splash.isVisible());
     EXPECT_FALSE(splash.Timer1->isActive());
     EXPECT_EQ(starthilfe.count(), 1);
+}
+
+// Counted from before the splash exists, so its three seconds cannot end
+// sooner than this clock says.
+TEST(Splash, StaysAtLeastThreeSecondsFromItsCreation) {
+    QElapsedTimer uhr;
+    uhr.start();
+    TDlgAnfang splash;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !splash.isVisible(); }, 6000));
+    EXPECT_GE(uhr.elapsed(), 3000);
 }
 
 class NotizTest : public ::testing::Test {
