@@ -28,7 +28,8 @@ void TAnimated::setFrame(std::int16_t frame) {
 
 void TAnimated::setBitMap(const QPixmap& streifen) {
     bitmap_ = streifen;
-    setFixedHeight(bitmap_.height() > 0 ? bitmap_.height() : 30);
+    const int hoehe = qRound(bitmap_.deviceIndependentSize().height());
+    setFixedHeight(hoehe > 0 ? hoehe : 30);
     update();
 }
 
@@ -75,13 +76,16 @@ void TAnimated::paintEvent(QPaintEvent*) {
     }
     // The control is not opaque: what it leaves unpainted shows the background
     // under it, which is the parent's surface as the style has drawn it.
-    const QRect quelle(frame_ * width(), 0, width(), height());
+    // The frame in the strip's own pixels, which a sharp picture has more of.
+    const qreal dpr = bitmap_.devicePixelRatio();
+    const QRect quelle(QRectF(frame_ * width() * dpr, 0, width() * dpr, height() * dpr).toRect());
     if (transparentColor_ < 0) {
-        painter.drawPixmap(ziel.topLeft(), bitmap_, quelle);
+        painter.drawPixmap(QRectF(ziel), bitmap_, QRectF(quelle));
         return;
     }
     // One temporary picture per paint: the frame with the transparent colour cleared.
     QImage bild = bitmap_.copy(quelle).toImage().convertToFormat(QImage::Format_ARGB32);
+    bild.setDevicePixelRatio(dpr);
     const QRgb transparent = static_cast<QRgb>(transparentColor_) | 0xFF000000u;
     for (int y = 0; y < bild.height(); ++y) {
         auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));

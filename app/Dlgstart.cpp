@@ -26,7 +26,7 @@ TDlgStarthilfe::TDlgStarthilfe(QWidget* owner) : QDialog(owner) {
     bild->setFrameStyle(QFrame::Box | QFrame::Plain);
     bild->setLineWidth(1);
     bild->setFixedSize(215 + 2, 100 + 2);
-    bild->setPixmap(grepton::HilfsBild(QStringLiteral("starthilfe"), QSize(215, 100)));
+    bild->setPixmap(grepton::HilfsBild(QStringLiteral("starthilfe"), QSize(215, 100), bild->devicePixelRatioF()));
 
     cbStart = new QCheckBox(QStringLiteral("Show this dialog box whenever Grepton starts"), this);
     cbStart->setObjectName(QStringLiteral("cbStart"));

@@ -447,7 +447,7 @@ QWidget* THauptfenster::SaugnapfGruppeAnlegen() {
     bmpArt_->setFixedWidth(80);
     bmpArt_->setFrameCount(3);
     bmpArt_->setTransparentColor(0xFFFFFF);
-    bmpArt_->setBitMap(SvgBild(QStringLiteral("saugerart.svg"), QSize(240, 70)));
+    bmpArt_->setBitMap(SvgBild(QStringLiteral("saugerart.svg"), QSize(240, 70), bmpArt_->devicePixelRatioF()));
     gauge_ = new QProgressBar;
     gauge_->setObjectName(QStringLiteral("GaugeAuslastung"));
     gauge_->setRange(0, 100);

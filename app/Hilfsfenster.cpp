@@ -13,19 +13,19 @@ static void BilderEinbinden() { Q_INIT_RESOURCE(hilfsfenster); }
 
 namespace grepton {
 
-QPixmap HilfsBild(const QString& name, QSize groesse) {
+QPixmap HilfsBild(const QString& name, QSize groesse, qreal pixelverhaeltnis) {
     [[maybe_unused]] static const bool eingebunden = [] {
         BilderEinbinden();
         return true;
     }();
-    return SvgBild(QStringLiteral(":/hilfsfenster/%1.svg").arg(name), groesse, 1, Qt::white);
+    return SvgBild(QStringLiteral(":/hilfsfenster/%1.svg").arg(name), groesse, pixelverhaeltnis, Qt::white);
 }
 
 QLabel* LogoBild(QWidget* parent) {
     auto* logo = new QLabel(parent);
     logo->setFixedSize(256, 50);
     logo->setScaledContents(true);
-    logo->setPixmap(HilfsBild(QStringLiteral("logo"), logo->size()));
+    logo->setPixmap(HilfsBild(QStringLiteral("logo"), logo->size(), logo->devicePixelRatioF()));
     return logo;
 }
 

@@ -11,8 +11,9 @@ class QWidget;
 
 namespace grepton {
 
-// "logo", "starthilfe" or "animation", drawn at the given size on white.
-QPixmap HilfsBild(const QString& name, QSize groesse);
+// "logo", "starthilfe" or "animation", drawn at the given size on white for
+// the device pixel ratio of the window that shows it.
+QPixmap HilfsBild(const QString& name, QSize groesse, qreal pixelverhaeltnis);
 
 // The logo picture, 256 × 50.
 QLabel* LogoBild(QWidget* parent);

@@ -141,14 +141,17 @@ TEST(TAnimatedTest, TicksStepThroughTheStripAndStopAtTheEndWithoutLoop) {
     }
 }
 
-// A strip of two 10 × 10 frames: frame 0 white with a red top-left pixel, frame 1 blue.
-QPixmap Streifen() {
+// A strip of two 10 × 10 frames: frame 0 white with a red top-left pixel, frame 1 blue;
+// drawn with `pixelverhaeltnis` times the pixels, as for a screen at that scale.
+QPixmap Streifen(int pixelverhaeltnis = 1) {
     QImage bild(20, 10, QImage::Format_RGB32);
     bild.fill(Qt::white);
     bild.setPixelColor(0, 0, Qt::red);
     for (int y = 0; y < 10; ++y)
         for (int x = 10; x < 20; ++x) bild.setPixelColor(x, y, Qt::blue);
-    return QPixmap::fromImage(bild);
+    QPixmap streifen = QPixmap::fromImage(bild.scaled(bild.size() * pixelverhaeltnis));
+    streifen.setDevicePixelRatio(pixelverhaeltnis);
+    return streifen;
 }
 
 struct BildFall {
@@ -157,6 +160,7 @@ struct BildFall {
     std::int32_t transparent;
     std::int16_t frame;
     QColor mitte, ecke;  // at (5, 5) and (0, 0)
+    int pixelverhaeltnis = 1;
 };
 
 TEST(TAnimatedTest, PaintsTheFrameWithTheTransparentColourInTheBackgroundColour) {
@@ -167,6 +171,8 @@ TEST(TAnimatedTest, PaintsTheFrameWithTheTransparentColourInTheBackgroundColour)
         {"another transparent colour", true, 0xFF0000, 0, Qt::white, hintergrund},
         {"second frame", true, 0xFFFFFF, 1, Qt::blue, Qt::blue},
         {"empty strip", false, 0xFFFFFF, 0, Qt::white, Qt::white},
+        {"twice the pixels, white transparent", true, 0xFFFFFF, 0, hintergrund, Qt::red, 2},
+        {"twice the pixels, second frame", true, -1, 1, Qt::blue, Qt::blue, 2},
     };
     for (const BildFall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -176,7 +182,7 @@ TEST(TAnimatedTest, PaintsTheFrameWithTheTransparentColourInTheBackgroundColour)
         a.setPalette(p);
         a.setFixedWidth(10);
         a.setFrameCount(2);
-        if (f.mitStreifen) a.setBitMap(Streifen());
+        if (f.mitStreifen) a.setBitMap(Streifen(f.pixelverhaeltnis));
         a.setTransparentColor(f.transparent);
         a.setFrame(f.frame);
         const QImage bild = a.grab().toImage();

@@ -18,6 +18,8 @@
 #include "Dlganf.h"
 #include "Dlganim.h"
 #include "Dlgnot.h"
+#include "Dlgstart.h"
+#include "Hfenster.h"
 #include "Sitzung.h"
 
 namespace {
@@ -142,7 +144,7 @@ protected:
 TEST_F(AnimationTest, PlaysFromFrameThreeForwardsWithoutEnd) {
     const TAnimated& a = *animation.Animated1;
     EXPECT_EQ(a.size(), QSize(150, 100));
-    EXPECT_EQ(a.BitMap().size(), QSize(1200, 100));
+    EXPECT_EQ(a.BitMap().deviceIndependentSize().toSize(), QSize(1200, 100));
     EXPECT_EQ(a.Interval(), 200);
     EXPECT_EQ(a.FrameCount(), 8);
     EXPECT_EQ(a.TransparentColor(), 0xFFFFFF);
@@ -161,6 +163,34 @@ TEST_F(AnimationTest, TheArrowButtonsTurnTheDirectionAtTheFrameShown) {
     EXPECT_EQ(Ticks(2), (std::vector<int>{6, 7}));
     QTest::mouseClick(animation.Button3, Qt::LeftButton);
     EXPECT_FALSE(animation.isVisible());
+}
+
+// Every picture is drawn for its window's device pixel ratio, with that many
+// times the pixels. The tests run once more at QT_SCALE_FACTOR=2, where an
+// enlarged 1× picture would fail.
+TEST(Bilder, HaveThePixelsOfTheirWindowsScale) {
+    const qreal faktor = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    grepton::Sitzung sitzung;
+    TDlgAnfang splash;
+    TDlgStarthilfe starthilfe(nullptr);
+    TAboutBox info(nullptr);
+    TDlgAnimation animation(nullptr);
+    THauptfenster hauptfenster(sitzung);
+    for (QWidget* fenster : std::initializer_list<QWidget*>{&splash, &starthilfe, &info, &animation, &hauptfenster}) {
+        SCOPED_TRACE(fenster->objectName().toStdString());
+        EXPECT_EQ(fenster->devicePixelRatioF(), faktor);
+        for (const QLabel* label : fenster->findChildren<QLabel*>()) {
+            const QPixmap bild = label->pixmap();
+            if (bild.isNull()) continue;
+            EXPECT_EQ(bild.devicePixelRatio(), faktor);
+            EXPECT_EQ(bild.size(), label->contentsRect().size() * faktor);
+        }
+        for (const TAnimated* streifen : fenster->findChildren<TAnimated*>()) {
+            EXPECT_EQ(streifen->BitMap().devicePixelRatio(), faktor) << streifen->objectName().toStdString();
+            EXPECT_EQ(streifen->BitMap().size(),
+                      QSize(streifen->width() * streifen->FrameCount(), streifen->height()) * faktor);
+        }
+    }
 }
 
 }  // namespace
