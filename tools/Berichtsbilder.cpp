@@ -6,10 +6,12 @@
 //   <build>/bin/grepton_berichtsbilder resources
 #include <QDir>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -71,9 +73,12 @@ QImage Logo88() {
     Greifer(p, QRectF(36, 8, 250, 170), 4);
     p.setPen(Qt::black);
     p.setFont(Schrift(150, true));
-    p.drawText(QPointF(340, 118), QStringLiteral("Grepton"));
-    p.setFont(Schrift(40, false));
-    p.drawText(QPointF(346, 181), QStringLiteral("Vacuum Calculation Program"));
+    p.drawText(QPointF(340, 114), QStringLiteral("Grepton"));
+    // The subtitle's descenders keep a few rows clear of the bottom edge.
+    const QFont unterzeile = Schrift(36, false);
+    p.setFont(unterzeile);
+    const double grundlinie = bild.height() - std::ceil(QFontMetricsF(unterzeile).descent()) - 5;
+    p.drawText(QPointF(346, grundlinie), QStringLiteral("Vacuum Calculation Program"));
     return Einfarbig(bild);
 }
 

@@ -107,7 +107,12 @@ TEST(QtZeichenflaeche, BerichtsbilderEinfarbigInIhrerGroesse) {
         EXPECT_EQ(bild.size(), QSize(b.breite, b.hoehe));
         EXPECT_EQ(bild.depth(), 1);
         const QImage rgb = bild.convertToFormat(QImage::Format_RGB32);
-        EXPECT_FALSE(Tinte(rgb).isNull()) << "blank";
+        const QRect tinte = Tinte(rgb);
+        EXPECT_FALSE(tinte.isNull()) << "blank";
+        // Nothing is cut at an edge: lettering and pictures keep a few rows and columns clear.
+        const int rand = 3;
+        EXPECT_TRUE(bild.rect().adjusted(rand, rand, -rand, -rand).contains(tinte))
+            << "ink from " << tinte.left() << ", " << tinte.top() << " to " << tinte.right() << ", " << tinte.bottom();
     }
 }
 
