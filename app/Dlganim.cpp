@@ -33,8 +33,8 @@ TDlgAnimation::TDlgAnimation(QWidget* owner) : QDialog(owner) {
     Animated1->setInterval(200);
     Animated1->setFrameCount(8);
     Animated1->setFrame(3);
-    Animated1->setBitMap(
-        grepton::HilfsBild(QStringLiteral("animation"), QSize(1200, 100), Animated1->devicePixelRatioF()));
+    Animated1->setBitMap(grepton::HilfsBild(QStringLiteral("animation"), QSize(1200, 100),
+                                            Animated1->devicePixelRatioF(), Qt::transparent));
     Animated1->setFixedSize(150, 100);
     Animated1->setTransparentColor(0xFFFFFF);
     Animated1->setLoop(true);

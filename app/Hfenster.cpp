@@ -457,6 +457,8 @@ QWidget* THauptfenster::SaugnapfGruppeAnlegen() {
     gauge_->setAlignment(Qt::AlignCenter);
     QPalette balken = gauge_->palette();
     balken.setColor(QPalette::Highlight, Navy);
+    // The percentage over the navy bar, whatever the colour scheme gives selected text.
+    balken.setColor(QPalette::HighlightedText, Qt::white);
     gauge_->setPalette(balken);
     auto* bild = new QVBoxLayout;
     bild->setSpacing(2);

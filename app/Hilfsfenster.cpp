@@ -13,12 +13,12 @@ static void BilderEinbinden() { Q_INIT_RESOURCE(hilfsfenster); }
 
 namespace grepton {
 
-QPixmap HilfsBild(const QString& name, QSize groesse, qreal pixelverhaeltnis) {
+QPixmap HilfsBild(const QString& name, QSize groesse, qreal pixelverhaeltnis, const QColor& grund) {
     [[maybe_unused]] static const bool eingebunden = [] {
         BilderEinbinden();
         return true;
     }();
-    return SvgBild(QStringLiteral(":/hilfsfenster/%1.svg").arg(name), groesse, pixelverhaeltnis, Qt::white);
+    return SvgBild(QStringLiteral(":/hilfsfenster/%1.svg").arg(name), groesse, pixelverhaeltnis, grund);
 }
 
 QLabel* LogoBild(QWidget* parent) {

@@ -2,6 +2,7 @@
 #pragma once
 // Pieces shared by the auxiliary windows: their pictures, the logo, the
 // product name and placing a window in the middle of its screen.
+#include <QColor>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -11,9 +12,9 @@ class QWidget;
 
 namespace grepton {
 
-// "logo", "starthilfe" or "animation", drawn at the given size on white for
+// "logo", "starthilfe" or "animation", drawn at the given size on `grund` for
 // the device pixel ratio of the window that shows it.
-QPixmap HilfsBild(const QString& name, QSize groesse, qreal pixelverhaeltnis);
+QPixmap HilfsBild(const QString& name, QSize groesse, qreal pixelverhaeltnis, const QColor& grund = Qt::white);
 
 // The logo picture, 256 × 50.
 QLabel* LogoBild(QWidget* parent);

@@ -161,7 +161,8 @@ public:
                                     {QPalette::ButtonText, QColor(Qt::white)},
                                     {QPalette::Dark, QColor(0x23, 0x23, 0x23)},
                                     {QPalette::Shadow, QColor(0x14, 0x14, 0x14)},
-                                    {QPalette::Highlight, QColor(0x2a, 0x82, 0xda)}})
+                                    {QPalette::Highlight, QColor(0x2a, 0x82, 0xda)},
+                                    {QPalette::HighlightedText, QColor(Qt::black)}})
             dunkel.setColor(rolle, farbe);
         for (auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             dunkel.setColor(QPalette::Disabled, rolle, aus);
@@ -201,6 +202,9 @@ TEST_F(DesktopTest, ValuesIndicatorsAndTimesStayReadableUnderADarkScheme) {
         EXPECT_EQ(Schrift("StatusVP"), disabled);
         EXPECT_GE(grepton::Kontrast(Schrift("StatusDim"), Schrift("StatusVP")), 2.0) << "on and off look different";
         for (const char* name : Zeiten) EXPECT_GE(KontrastVon(name), 4.5) << name;
+        // The rate of load is written over the navy bar.
+        const QPalette balken = fenster.findChild<QWidget*>(QStringLiteral("GaugeAuslastung"))->palette();
+        EXPECT_GE(grepton::Kontrast(balken.color(QPalette::HighlightedText), balken.color(QPalette::Highlight)), 4.5);
 
         fenster.findChild<QComboBox*>(QStringLiteral("CBoxPumpe"))->setCurrentIndex(3);
         ASSERT_TRUE(sitzung.anzeige.ausgabe.ZeitenTheoretisch);

@@ -3,7 +3,8 @@
 # a window manager: a private work directory, Xvfb on a display it picks
 # itself, openbox, and the helpers that wait for windows and send keys.
 # Before sourcing: `frist` (seconds for the whole run). Afterwards `arbeit`,
-# `pids` (killed on exit, last first) and DISPLAY are set.
+# `pids` (killed on exit, last first) and DISPLAY are set. X_BILDSCHIRM sets
+# the screen (default 1024x768x24).
 
 if [[ -z ${X_SITZUNG_BEGRENZT:-} ]]; then
   export X_SITZUNG_BEGRENZT=1
@@ -73,7 +74,7 @@ tasten() {
 }
 
 # Xvfb picks a free display itself and names it, so parallel runs never collide.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$arbeit/display" >"$arbeit/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -nolisten tcp -screen 0 "${X_BILDSCHIRM:-1024x768x24}" 3>"$arbeit/display" >"$arbeit/xvfb.log" 2>&1 &
 pids+=($!)
 warten 100 test -s "$arbeit/display" || fehler "Xvfb did not start"
 DISPLAY=:$(head -1 "$arbeit/display")
