@@ -11,6 +11,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace grepton {
 
@@ -18,6 +20,9 @@ namespace {
 
 const QByteArray Abschnitt = "Options";
 const QByteArray Schluessel = "Starthlp";
+// The recent calculation files, newest first: Datei1 to Datei4.
+const QByteArray DateiSchluessel = "Datei";
+constexpr int DateiAnzahl = 4;
 
 // Profile names compare without regard to case.
 bool GleicherName(const QByteArray& a, const QByteArray& b) { return a.trimmed().compare(b, Qt::CaseInsensitive) == 0; }
@@ -60,14 +65,14 @@ std::optional<Profil> ProfilLesen(const QString& datei) {
     return profil;
 }
 
-// Index of the first "[Options]" line and of its Starthlp line, -1 when missing.
+// Index of the first "[Options]" line and of a key's line in it, -1 when missing.
 struct Fundstelle {
     qsizetype abschnitt = -1;
     qsizetype schluessel = -1;
     qsizetype letzteZeile = -1;  // last non-blank line of the section
 };
 
-Fundstelle Suchen(const QByteArrayList& zeilen) {
+Fundstelle Suchen(const QByteArrayList& zeilen, const QByteArray& schluessel) {
     Fundstelle fund;
     bool drin = false;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
@@ -77,14 +82,15 @@ Fundstelle Suchen(const QByteArrayList& zeilen) {
             if (drin) fund.abschnitt = fund.letzteZeile = i;
         } else if (drin) {
             if (!zeilen[i].trimmed().isEmpty()) fund.letzteZeile = i;
-            if (fund.schluessel < 0 && IstSchluessel(zeilen[i], Schluessel)) fund.schluessel = i;
+            if (fund.schluessel < 0 && IstSchluessel(zeilen[i], schluessel)) fund.schluessel = i;
         }
     }
     return fund;
 }
 
-void Eintragen(QByteArrayList& zeilen, const QByteArray& eintrag) {
-    const Fundstelle fund = Suchen(zeilen);
+void Eintragen(QByteArrayList& zeilen, const QByteArray& schluessel, const QByteArray& wert) {
+    const Fundstelle fund = Suchen(zeilen, schluessel);
+    const QByteArray eintrag = schluessel + "=" + wert;
     if (fund.schluessel >= 0) {
         zeilen[fund.schluessel] = eintrag;
     } else if (fund.abschnitt >= 0) {
@@ -123,21 +129,24 @@ QString EinstellungsDatei() {
         .filePath(QStringLiteral("Greptn12.ini"));
 }
 
-bool StarthilfeAn() {
-    const std::optional<Profil> profil = ProfilLesen(EinstellungsDatei());
-    if (!profil) return true;
-    const Fundstelle fund = Suchen(profil->zeilen);
-    if (fund.schluessel < 0) return true;
+namespace {
+
+// The value of a key of [Options], none when the file or the key is missing.
+std::optional<QByteArray> Wert(const std::optional<Profil>& profil, const QByteArray& schluessel) {
+    if (!profil) return std::nullopt;
+    const Fundstelle fund = Suchen(profil->zeilen, schluessel);
+    if (fund.schluessel < 0) return std::nullopt;
     const QByteArray& zeile = profil->zeilen[fund.schluessel];
-    return ProfilZahlWahr(zeile.mid(zeile.indexOf('=') + 1)).value_or(true);
+    return zeile.mid(zeile.indexOf('=') + 1);
 }
 
-void StarthilfeAusschalten() {
+// Writes the keys into [Options] and keeps every other section and key.
+void Schreiben(const std::vector<std::pair<QByteArray, QByteArray>>& eintraege) {
     const QString datei = EinstellungsDatei();
     std::optional<Profil> profil = ProfilLesen(datei);
     // Writing over a file that could not be read would lose its other entries.
     if (!profil) Melden(datei, QStringLiteral("it cannot be read"));
-    Eintragen(profil->zeilen, Schluessel + "=0");
+    for (const auto& [schluessel, wert] : eintraege) Eintragen(profil->zeilen, schluessel, wert);
     if (!QDir().mkpath(QFileInfo(datei).absolutePath())) Melden(datei, QStringLiteral("no folder for it"));
     QSaveFile f(datei);
     if (!f.open(QIODevice::WriteOnly)) Melden(datei, f.errorString());
@@ -150,6 +159,36 @@ void StarthilfeAusschalten() {
     }
     if (!f.flush()) Melden(datei, f.errorString());
     if (!f.commit()) Melden(datei, f.errorString());
+}
+
+}  // namespace
+
+bool StarthilfeAn() {
+    const auto wert = Wert(ProfilLesen(EinstellungsDatei()), Schluessel);
+    return !wert || ProfilZahlWahr(*wert).value_or(true);
+}
+
+void StarthilfeAusschalten() { Schreiben({{Schluessel, "0"}}); }
+
+QStringList ZuletztGeoeffnet() {
+    const std::optional<Profil> profil = ProfilLesen(EinstellungsDatei());
+    QStringList dateien;
+    for (int i = 1; i <= DateiAnzahl; ++i)
+        if (const auto wert = Wert(profil, DateiSchluessel + QByteArray::number(i)); wert && !wert->isEmpty())
+            dateien << QString::fromUtf8(*wert);
+    return dateien;
+}
+
+void ZuletztGeoeffnetMerken(const QString& pfad) {
+    // A line break cannot be kept in a profile line.
+    if (pfad.contains(QLatin1Char('\n')) || pfad.contains(QLatin1Char('\r'))) return;
+    QStringList dateien = ZuletztGeoeffnet();
+    dateien.removeAll(pfad);
+    dateien.prepend(pfad);
+    std::vector<std::pair<QByteArray, QByteArray>> eintraege;
+    for (int i = 0; i < DateiAnzahl && i < dateien.size(); ++i)
+        eintraege.emplace_back(DateiSchluessel + QByteArray::number(i + 1), dateien[i].toUtf8());
+    Schreiben(eintraege);
 }
 
 }  // namespace grepton

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one persistent setting: whether the start help appears after the splash.
-// It lives in "Greptn12.ini", section [Options], key Starthlp.
+// The persistent settings: whether the start help appears after the splash
+// (key Starthlp) and the recent calculation files (keys Datei1 to Datei4),
+// in "Greptn12.ini", section [Options].
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 namespace grepton {
@@ -21,5 +23,11 @@ bool StarthilfeAn();
 
 // Writes Starthlp=0 and keeps every other section and key of the file.
 void StarthilfeAusschalten();
+
+// The recent calculation files, newest first.
+QStringList ZuletztGeoeffnet();
+// Puts the file first in the list (at most four) and keeps every other
+// section and key. Raises EinstellungsFehler when the file cannot be written.
+void ZuletztGeoeffnetMerken(const QString& pfad);
 
 }  // namespace grepton

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,22 +16,27 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusTipEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
+#include <variant>
 
 #include "Animate1.h"
 #include "Anwendung.h"
 #include "Berechnung.h"
 #include "Bildschirmmitte.h"
+#include "Eingaberegeln.h"
+#include "Einstellungen.h"
 #include "Ergebnistext.h"
 #include "Farben.h"
 #include "Fokusrueckgabe.h"
 #include "Hilfe.h"
 #include "Kurvenfenster.h"
+#include "Rechendatei.h"
 #include "Rueckmeldung.h"
 #include "Svgbild.h"
 #include "Texte.h"
@@ -163,6 +170,7 @@ THauptfenster::THauptfenster(Sitzung& sitzung, QWidget* parent) : QMainWindow(pa
     }
 
     FormCreate();
+    dateiinhalt_ = grepton::RechendateiText(sitzung_);
     AnzeigeAktualisieren();
 }
 
@@ -198,7 +206,13 @@ void THauptfenster::MenueAnlegen() {
         {"Programm1",
          "&Program",
          "Used to quit the program and display information about Grepton",
-         {{"Info1", "&Info ...", "Information about Grepton", [this] { Info1Click(); }},
+         {{"Neu1", "&New", "Starts a new calculation from the defaults", [this] { Neu1Click(); }},
+          {"Oeffnen1", "&Open ...", "Opens a calculation file", [this] { Oeffnen1Click(); }},
+          {"Speichern1", "&Save", "Saves the calculation", [this] { Speichern1Click(); }},
+          {"SpeichernUnter1", "Save &As ...", "Saves the calculation under a new name",
+           [this] { SpeichernUnter1Click(); }},
+          {"N8", "-", "", {}},
+          {"Info1", "&Info ...", "Information about Grepton", [this] { Info1Click(); }},
           {"N5", "-", "", {}},
           {"Animation1", "&Animation ...", "Animation of a vacuum application", [this] { Animation1Click(); }},
           {"N1", "-", "", {}},
@@ -267,9 +281,19 @@ void THauptfenster::MenueAnlegen() {
         {"Beenden1", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {"Drucken2", QKeySequence(Qt::CTRL | Qt::Key_P)},
         {"Index1", HilfeTaste},
+        {"Neu1", QKeySequence(QKeySequence::New)},
+        {"Oeffnen1", QKeySequence(QKeySequence::Open)},
+        {"Speichern1", QKeySequence(QKeySequence::Save)},
     };
     for (const auto& [name, taste] : tasten) findChild<QAction*>(QLatin1String(name))->setShortcut(taste);
     findChild<QAction*>(QStringLiteral("Kopieren1"))->setShortcuts(QKeySequence::Copy);
+    // The recent calculation files, before the separator after Save As.
+    auto* programm = findChild<QMenu*>(QStringLiteral("Programm1"));
+    zuletzt_ = new QMenu(QStringLiteral("&Recent Files"), programm);
+    zuletzt_->setObjectName(QStringLiteral("Zuletzt1"));
+    zuletzt_->menuAction()->setStatusTip(QStringLiteral("Opens one of the calculation files used last"));
+    programm->insertMenu(findChild<QAction*>(QStringLiteral("N8")), zuletzt_);
+    ZuletztMenueFuellen();
 }
 
 QWidget* THauptfenster::WerkzeugleisteAnlegen() {
@@ -556,6 +580,16 @@ void THauptfenster::AnzeigeAktualisieren() {
     gauge_->setValue(a.GaugeAuslastung);
     const QSignalBlocker still(cboxPumpe_);
     cboxPumpe_->setCurrentIndex(sitzung_.anzeige.CBoxPumpe);
+    DateiTitel();
+}
+
+void THauptfenster::DateiTitel() {
+    QString titel = grepton::Anwendungstitel;
+    if (!datei_.isEmpty()) titel += QStringLiteral(" - ") + QFileInfo(datei_).fileName();
+    const bool geaendert = grepton::RechendateiText(sitzung_) != dateiinhalt_;
+    // Without a file and without changes the title stays the program's own.
+    setWindowTitle(datei_.isEmpty() && !geaendert ? titel : titel + QStringLiteral("[*]"));
+    setWindowModified(geaendert);
 }
 
 void THauptfenster::FarbenAktualisieren() {
@@ -597,6 +631,10 @@ bool THauptfenster::eventFilter(QObject* objekt, QEvent* event) {
 }
 
 void THauptfenster::closeEvent(QCloseEvent* event) {
+    if (!AenderungenKlaeren()) {
+        event->ignore();
+        return;
+    }
     const bool beenden = grepton::Rueckmeldung::aktuell().Frage(this, QStringLiteral("Do you really want to quit ?"),
                                                                 QStringLiteral("Confirmation"));
     if (anschluss.Uebergabe) anschluss.Uebergabe();
@@ -706,6 +744,126 @@ void THauptfenster::Hilfeverwenden1Click() { grepton::Hilfe::aktuell().HilfeZurH
 void THauptfenster::Suche1Click() { grepton::Hilfe::aktuell().Suchen(QStringLiteral(" ")); }
 
 void THauptfenster::Beenden1Click() { close(); }
+
+bool THauptfenster::AenderungenKlaeren() {
+    DateiTitel();
+    if (!isWindowModified()) return true;
+    using Antwort = grepton::Rueckmeldung::Antwort;
+    const Antwort antwort = grepton::Rueckmeldung::aktuell().Aenderungen(
+        this, QStringLiteral("The calculation has been changed. Save the changes?"), QStringLiteral("Save changes"));
+    if (antwort != Antwort::Sichern) return antwort == Antwort::Verwerfen;
+    if (!datei_.isEmpty()) return Speichern(datei_);
+    SpeichernUnter1Click();
+    return !isWindowModified();
+}
+
+void THauptfenster::Zuruecksetzen(const Sitzung& neu, const QString& datei) {
+    sitzung_ = neu;
+    sauger_.reset();
+    meldungen_.clear();
+    datei_ = datei;
+    dateiinhalt_ = grepton::RechendateiText(sitzung_);
+}
+
+void THauptfenster::Neu1Click() {
+    if (!AenderungenKlaeren()) return;
+    Zuruecksetzen(Sitzung(), QString());
+    AnzeigeAktualisieren();
+    // Windows that follow the results show that there are none.
+    emit Neuberechnet();
+}
+
+void THauptfenster::Oeffnen1Click() {
+    if (!AenderungenKlaeren()) return;
+    const QString pfad = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), QFileInfo(datei_).path(),
+                                                      QStringLiteral("Calculations (*.grepton)"));
+    if (!pfad.isEmpty()) Oeffnen(pfad);
+}
+
+bool THauptfenster::Oeffnen(const QString& pfad) {
+    // The file's inputs go through the dialogs' checks on a session from the
+    // defaults; only when all pass do they replace the window's.
+    const std::string name = QFile::encodeName(pfad).toStdString();
+    const auto geladen = grepton::RechendateiLaden(name);
+    Sitzung neu;
+    std::optional<std::string> fehler;
+    if (const auto* misslungen = std::get_if<grepton::Ladefehler>(&geladen))
+        fehler = misslungen->meldung;
+    else
+        fehler = grepton::RechendateiUebernehmen(neu, std::get<grepton::Rechenangaben>(geladen), name);
+    if (fehler) {
+        grepton::ZeigeHinweis(this, grepton::QText(*fehler));
+        return false;
+    }
+    neu.calc.Neuberechnen = false;
+    Zuruecksetzen(neu, pfad);
+    ZuletztMerken(pfad);
+    Neuberechnung();
+    return true;
+}
+
+void THauptfenster::Speichern1Click() {
+    if (datei_.isEmpty())
+        SpeichernUnter1Click();
+    else
+        Speichern(datei_);
+}
+
+void THauptfenster::SpeichernUnter1Click() {
+    QString pfad = QFileDialog::getSaveFileName(this, QStringLiteral("Save As"), datei_,
+                                                QStringLiteral("Calculations (*.grepton)"));
+    if (pfad.isEmpty()) return;
+    if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".grepton");
+    Speichern(pfad);
+}
+
+bool THauptfenster::Speichern(const QString& pfad) {
+    // A file without a mass could not be opened again.
+    if (sitzung_.calc.Masse == 0) {
+        grepton::ZeigeHinweis(this, grepton::QText(grepton::MeldungMasseEingeben));
+        return false;
+    }
+    const std::string text = grepton::RechendateiText(sitzung_);
+    QSaveFile datei(pfad);
+    const bool gespeichert =
+        datei.open(QIODevice::WriteOnly) &&
+        datei.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+        datei.commit();
+    if (!gespeichert) {
+        grepton::ZeigeHinweis(
+            this,
+            QStringLiteral("%1: cannot be saved: %2. The previous file is unchanged.").arg(pfad, datei.errorString()));
+        return false;
+    }
+    datei_ = pfad;
+    dateiinhalt_ = text;
+    ZuletztMerken(pfad);
+    DateiTitel();
+    return true;
+}
+
+void THauptfenster::ZuletztMerken(const QString& pfad) {
+    try {
+        grepton::ZuletztGeoeffnetMerken(QFileInfo(pfad).absoluteFilePath());
+    } catch (const grepton::EinstellungsFehler&) {
+        // The list is a convenience; the file itself was opened or saved.
+    }
+    ZuletztMenueFuellen();
+}
+
+void THauptfenster::ZuletztMenueFuellen() {
+    zuletzt_->clear();
+    const QStringList dateien = grepton::ZuletztGeoeffnet();
+    for (qsizetype i = 0; i < dateien.size(); ++i) {
+        const QString& pfad = dateien[i];
+        QAction* aktion = zuletzt_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(pfad).fileName()));
+        aktion->setStatusTip(pfad);
+        connect(aktion, &QAction::triggered, this, [this, pfad] {
+            if (AenderungenKlaeren()) Oeffnen(pfad);
+        });
+    }
+    zuletzt_->setEnabled(!dateien.isEmpty());
+}
 
 void THauptfenster::CBoxPumpeChange(int position) {
     sitzung_.anzeige.CBoxPumpe = position;

@@ -18,6 +18,7 @@
 class QComboBox;
 class QIcon;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class TAnimated;
 class TKurvenfenster;
@@ -101,6 +102,18 @@ public:
     void Hilfeverwenden1Click();
     void Suche1Click();
     void Beenden1Click();
+
+    // Calculation files. Oeffnen and Speichern take the path a file dialog
+    // would give and return whether they succeeded; a refused file is
+    // reported and changes nothing.
+    void Neu1Click();
+    void Oeffnen1Click();
+    void Speichern1Click();
+    void SpeichernUnter1Click();
+    bool Oeffnen(const QString& pfad);
+    bool Speichern(const QString& pfad);
+    // Save / Discard / Cancel while the inputs differ from the file's; false on Cancel.
+    bool AenderungenKlaeren();
     void CBoxPumpeChange(int position);
     void Evakuierungskurve1Click();
     // Selects the pump in CBoxPumpe, which recalculates when it changes.
@@ -137,8 +150,18 @@ private:
     // Text colours of values, times and indicators for the current palette.
     void FarbenAktualisieren();
     void Neuberechnung();
+    // The file name and the modified mark in the title.
+    void DateiTitel();
+    // Takes the session over with its file (empty for none) as unchanged;
+    // forgets the results of the last recalculation.
+    void Zuruecksetzen(const grepton::Sitzung& neu, const QString& datei);
+    void ZuletztMerken(const QString& pfad);
+    void ZuletztMenueFuellen();
 
     grepton::Sitzung& sitzung_;
+    QString datei_;            // the calculation file, empty for none
+    std::string dateiinhalt_;  // the inputs as last opened, saved or reset
+    QMenu* zuletzt_ = nullptr;
     std::vector<std::pair<QLabel*, const std::string*>> panels_;  // every panel and its caption
     std::vector<QLabel*> wertPanels_;                             // the input summary
     std::vector<QLabel*> zeitPanels_;

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 
 #include "Anschluesse.h"
 #include "Anwendung.h"
@@ -20,6 +23,8 @@ void OptionenAnlegen(QCommandLineParser& kommandozeile) {
         "The options of every Qt program are accepted as well, such as -style, -platform, -reverse and -session."));
     kommandozeile.addHelpOption();
     kommandozeile.addVersionOption();
+    kommandozeile.addPositionalArgument(QStringLiteral("FILE.grepton"), QStringLiteral("A calculation file to open."),
+                                        QStringLiteral("[FILE.grepton]"));
 }
 
 // --help and --version answer without a display, before any window exists.
@@ -36,11 +41,18 @@ void HilfeOderVersion(int argc, char** argv) {
     if (kommandozeile.isSet(QStringLiteral("version"))) kommandozeile.showVersion();
 }
 
-// What QApplication has left of the arguments must all be ours.
-void KommandozeileAuswerten(const QApplication& app) {
+// What QApplication has left of the arguments must all be ours. Returns the
+// calculation file to open, empty for none.
+QString KommandozeileAuswerten(const QApplication& app) {
     QCommandLineParser kommandozeile;
     OptionenAnlegen(kommandozeile);
     kommandozeile.process(app);
+    const QStringList dateien = kommandozeile.positionalArguments();
+    if (dateien.size() > 1) {
+        std::fputs("grepton: only one calculation file can be opened.\n", stderr);
+        std::exit(EXIT_FAILURE);
+    }
+    return dateien.value(0);
 }
 
 }  // namespace
@@ -49,7 +61,7 @@ int main(int argc, char** argv) {
     HilfeOderVersion(argc, argv);
     QApplication app(argc, argv);
     app.setApplicationVersion(QString::fromLatin1(grepton::Version));
-    KommandozeileAuswerten(app);
+    const QString datei = KommandozeileAuswerten(app);
 
     // The catalogue is filled, then the calculation state receives its defaults.
     grepton::Sitzung sitzung;
@@ -70,6 +82,9 @@ int main(int argc, char** argv) {
     QObject::connect(&splash, &TDlgAnfang::StarthilfeAufrufen, &hauptfenster, &THauptfenster::ButtonStarthilfeClick);
 
     hauptfenster.show();
+    // A calculation file named at start opens once the window is up; a refused
+    // one leaves the defaults.
+    if (!datei.isEmpty()) QTimer::singleShot(0, &hauptfenster, [&hauptfenster, datei] { hauptfenster.Oeffnen(datei); });
     const int ergebnis = app.exec();
     grepton::Hilfe::setzen(nullptr);
     return ergebnis;

@@ -8,19 +8,19 @@
 #include "Ergebnistext.h"
 #include "Utf8.h"
 #include "Vergleichsausgabe.h"
+#include "Werte.h"
 #include "Zahltext.h"
 
 namespace grepton::cli {
 
-namespace {
-
-// The shortest text that reads back as the same double.
 void Zahl(std::string& aus, double wert) {
     std::array<char, 32> puffer;
     const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert);
     (void)fehler;
     aus.append(puffer.data(), ende);
 }
+
+namespace {
 
 void Ganzzahl(std::string& aus, std::size_t wert) {
     std::array<char, 24> puffer;
@@ -193,13 +193,14 @@ void Sichtbar(std::string& aus, std::string_view text) {
     }
 }
 
-void JsonSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen) {
+void JsonSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen, Kennung id) {
     aus += '{';
     if (zeile) {
         Schluessel(aus, "line");
         Ganzzahl(aus, *zeile);
         aus += ',';
     }
+    if (id) JsonFeld(aus, "id", *id);
     if (fall.fehler) {
         Schluessel(aus, "error");
         JsonText(aus, FehlerText(*fall.fehler));
@@ -208,6 +209,9 @@ void JsonSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool 
     }
     JsonSauger(aus, fall);
     JsonPumpe(aus, fall);
+    Schluessel(aus, "values");
+    JsonWerte(aus, fall);
+    aus += ',';
     if (allePumpen) JsonPumpenSchreiben(aus, fall);
     Schluessel(aus, "messages");
     aus += '[';
@@ -218,10 +222,14 @@ void JsonSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool 
     aus += "]}";
 }
 
-void TextSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen) {
+void TextSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen, Kennung id) {
     if (zeile) {
         aus += "Line ";
         Ganzzahl(aus, *zeile);
+        if (id) {
+            aus += ", id ";
+            Sichtbar(aus, *id);
+        }
         aus += fall.fehler ? ": " : "\n";
     }
     if (fall.fehler) {
@@ -236,21 +244,33 @@ void TextSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool 
     Sichtbar(aus, meldungen);
 }
 
-void CsvKopfSchreiben(std::string& aus, bool allePumpen) {
+void CsvKopfSchreiben(std::string& aus, bool allePumpen, bool mitId) {
     aus += "line,type,diameter,stroke,volume,material,model,quantity,rate_of_load,required_force_n,"
            "permissible_force_n,pump,vacuum,time,t10,t20,t30,t40,t50,t60,t70,t80,theoretical,messages,error";
+    CsvWerteKopf(aus);
     if (allePumpen) CsvPumpenKopfSchreiben(aus);
-    aus += '\n';
+    aus += mitId ? ",id\n" : "\n";
 }
 
-void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen) {
+namespace {
+void CsvEnde(std::string& aus, Kennung id) {
+    if (id) {
+        aus += ',';
+        CsvFeld(aus, *id);
+    }
+    aus += '\n';
+}
+}  // namespace
+
+void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen, Kennung id) {
     if (zeile) Ganzzahl(aus, *zeile);
     aus += ',';
     if (fall.fehler) {
         aus.append(23, ',');
         CsvFeld(aus, FehlerText(*fall.fehler));
+        CsvWerte(aus, fall);
         if (allePumpen) CsvPumpenSchreiben(aus, fall);
-        aus += '\n';
+        CsvEnde(aus, id);
         return;
     }
     const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
@@ -286,8 +306,9 @@ void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool a
     }
     CsvFeld(aus, meldungen);
     aus += ',';
+    CsvWerte(aus, fall);
     if (allePumpen) CsvPumpenSchreiben(aus, fall);
-    aus += '\n';
+    CsvEnde(aus, id);
 }
 
 }  // namespace grepton::cli

@@ -18,20 +18,30 @@ using Zeilennummer = std::optional<std::size_t>;
 
 // With allePumpen, each format also compares the six pumps (Vergleichsausgabe).
 
+// A batch's id column, copied unchanged into the row's output.
+using Kennung = std::optional<std::string_view>;
+
 // One JSON object on one line, without the line break. An invalid batch row
-// gives only its line and error.
-void JsonSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen = false);
+// gives only its line, its id and its error.
+void JsonSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen = false,
+                   Kennung id = std::nullopt);
 
 // The readable summary: the two output groups with their labels and units,
-// then the messages.
-void TextSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen = false);
+// then the messages. A batch row's line is followed by its id.
+void TextSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen = false,
+                   Kennung id = std::nullopt);
 
-void CsvKopfSchreiben(std::string& aus, bool allePumpen = false);
-void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen = false);
+// With an id, the record ends with an id column.
+void CsvKopfSchreiben(std::string& aus, bool allePumpen = false, bool mitId = false);
+void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen = false,
+                  Kennung id = std::nullopt);
 
 // A JSON string literal of the text; "\r" becomes "\n", bytes that are not
 // UTF-8 become U+FFFD.
 void JsonText(std::string& aus, std::string_view text);
+
+// The shortest text that reads back as the same double.
+void Zahl(std::string& aus, double wert);
 
 // A CSV field, quoted when it holds a comma, a quote or a line break; other
 // control characters as in Sichtbar.

@@ -10,6 +10,8 @@
 #include <utility>
 
 #include "Anwendungseingabe.h"
+#include "Dateiauftrag.h"
+#include "Dateizugriff.h"
 #include "Diagnose.h"
 #include "Eingabefeld.h"
 #include "Eingaberegeln.h"
@@ -115,6 +117,22 @@ constexpr Programmoption Programmoptionen[] = {
          a.mitKurve = true;
          return std::nullopt;
      }},
+    {"input", "FILE.grepton",
+     "start from the inputs of a calculation file;\n"
+     "options given as well override them",
+     [](Aufruf& a, std::string_view wert) -> Einwand {
+         if (a.eingabe) return std::string(Zweimal);
+         a.eingabe = wert;
+         return std::nullopt;
+     }},
+    {"save", "FILE.grepton",
+     "write the inputs to a calculation file once\n"
+     "every check has passed; not with --batch",
+     [](Aufruf& a, std::string_view wert) -> Einwand {
+         if (a.sichern) return std::string(Zweimal);
+         a.sichern = wert;
+         return std::nullopt;
+     }},
     {"note", "TEXT", "", NotizSetzen},  // its help names the notes' length: NotizHilfe
     {"help", "", "show this help and exit (also -h)",
      [](Aufruf& a, std::string_view) -> Einwand {
@@ -144,9 +162,12 @@ std::variant<Aufruf, Bedienfehler> Pruefen(Aufruf aufruf) {
                 return Bedienfehler{Strich(angabe.name) + ": not with --batch; give it as a column of the batch."};
         if (aufruf.bericht) return Bedienfehler{"--report: not with --batch."};
         if (aufruf.kurve) return Bedienfehler{"--plot: not with --batch."};
+        if (aufruf.eingabe) return Bedienfehler{"--input: not with --batch; give it as a column of the batch."};
+        if (aufruf.sichern) return Bedienfehler{"--save: not with --batch."};
     }
     if (aufruf.mitKurve && !aufruf.bericht) return Bedienfehler{"--with-curve: only with --report."};
-    if (aufruf.auftrag.notizen[0] && !aufruf.bericht) return Bedienfehler{"--note: only with --report."};
+    if (aufruf.auftrag.notizen[0] && !aufruf.bericht && !aufruf.sichern)
+        return Bedienfehler{"--note: only with --report or --save."};
     return aufruf;
 }
 
@@ -194,7 +215,7 @@ std::string Erzeugt(std::string_view name, const SaugerKatalog& katalog) {
                Umbrochen("D mm: flat " + Durchmesserliste(katalog, SaugerArt::Flach, " ") + ", bellows " +
                          Durchmesserliste(katalog, SaugerArt::Balg, " "));
     return Umbrochen("a note line for the report, at most " + Zahl(static_cast<std::int64_t>(NotizLaenge)) +
-                     " characters; up to three times, with --report");
+                     " characters; up to three times, with --report or --save");
 }
 
 // The help of an option with its field's facts put in.
@@ -254,11 +275,25 @@ int DateienSchreiben(const Aufruf& aufruf, const Fall& fall, Berichtschreiber* s
 }
 
 int Einzeln(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehler, Berichtschreiber* bericht) {
+    Dateiauftrag datei;
+    if (aufruf.eingabe) {
+        if (const auto misslungen = DateiauftragLesen(std::string(*aufruf.eingabe), datei)) {
+            Melden(fehler, misslungen->meldung);
+            return misslungen->inhalt ? Ungueltig : EinAusgabefehler;
+        }
+    }
     Fallrechner rechner;
-    const Fall& fall = rechner.Berechnen(aufruf.auftrag);
+    const Fall& fall = rechner.Berechnen(aufruf.eingabe ? Ueberlagern(datei, aufruf.auftrag) : aufruf.auftrag);
     if (fall.fehler) {
-        Melden(fehler, FehlerText(*fall.fehler));
+        Melden(fehler, FehlerText(*fall.fehler, datei, aufruf.auftrag));
         return Ungueltig;
+    }
+    if (aufruf.sichern) {
+        const std::string pfad(*aufruf.sichern);
+        if (const auto misslungen = DateiSchreiben(pfad, RechendateiText(fall.sitzung))) {
+            Melden(fehler, "--save: cannot write \"" + pfad + "\": " + *misslungen);
+            return EinAusgabefehler;
+        }
     }
     std::string text;
     switch (aufruf.format.value_or(Format::Text)) {

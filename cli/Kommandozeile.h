@@ -26,6 +26,8 @@ struct Aufruf {
     std::optional<std::string_view> kurve;    // the curve picture's file
     bool mitKurve = false;                    // the report with the curve page
     bool allePumpen = false;                  // the six pumps in the output and the picture
+    std::optional<std::string_view> eingabe;  // a calculation file to start from
+    std::optional<std::string_view> sichern;  // the calculation file to write
     bool hilfe = false;
     bool version = false;
 };

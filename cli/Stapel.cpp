@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CsvLeser.h"
+#include "Dateiauftrag.h"
 #include "Diagnose.h"
 #include "Zahltext.h"
 
@@ -17,11 +18,21 @@ constexpr std::size_t Pufferlaenge = 1 << 16;
 
 std::string ZeilenText(std::size_t zeile) { return "line " + GanzzahlText(static_cast<std::int64_t>(zeile)) + ": "; }
 
+// Two columns beside the options: a row's id, copied into its output, and a
+// calculation file that the row's options override.
+constexpr std::string_view IdSpalte = "id";
+constexpr std::string_view EingabeSpalte = "input";
+
+struct Kopf {
+    std::vector<Option> spalten;  // of the option columns; the other two hold a placeholder
+    std::optional<std::size_t> id, eingabe;
+};
+
 // The column of each field of the header just read; empty when it is refused.
-std::vector<Option> Spalten(const CsvLeser& leser, std::ostream& fehler) {
+Kopf Spalten(const CsvLeser& leser, std::ostream& fehler) {
     auto ablehnen = [&](const std::string& text) {
         Melden(fehler, "--batch: " + text);
-        return std::vector<Option>{};
+        return Kopf{};
     };
     switch (leser.Befund()) {
     case CsvLeser::Zustand::Gut:
@@ -31,10 +42,18 @@ std::vector<Option> Spalten(const CsvLeser& leser, std::ostream& fehler) {
     case CsvLeser::Zustand::ZuLang:
         return ablehnen(ZeilenText(leser.Zeile()) + "the header is too long.");
     }
-    std::vector<Option> spalten;
+    Kopf kopf;
+    std::vector<Option>& spalten = kopf.spalten;
     std::array<bool, OptionAnzahl> gesehen{};
     for (std::size_t i = 0; i < leser.Felder(); ++i) {
         const std::string_view name = leser.Feld(i);
+        if (name == IdSpalte || name == EingabeSpalte) {
+            auto& spalte = name == IdSpalte ? kopf.id : kopf.eingabe;
+            if (spalte) return ablehnen("the column \"" + std::string(name) + "\" appears twice.");
+            spalte = i;
+            spalten.push_back(Option::Masse);
+            continue;
+        }
         const auto option = OptionNamens(name);
         if (!option) return ablehnen("unknown column \"" + std::string(name) + "\".");
         auto& schon = gesehen[static_cast<std::size_t>(*option)];
@@ -42,20 +61,20 @@ std::vector<Option> Spalten(const CsvLeser& leser, std::ostream& fehler) {
         schon = true;
         spalten.push_back(*option);
     }
-    return spalten;
+    return kopf;
 }
 
-void Schreiben(std::string& puffer, const Fall& fall, std::size_t zeile, Format format, bool allePumpen) {
+void Schreiben(std::string& puffer, const Fall& fall, std::size_t zeile, Format format, bool allePumpen, Kennung id) {
     switch (format) {
     case Format::Csv:
-        CsvSchreiben(puffer, fall, zeile, allePumpen);
+        CsvSchreiben(puffer, fall, zeile, allePumpen, id);
         break;
     case Format::Json:
-        JsonSchreiben(puffer, fall, zeile, allePumpen);
+        JsonSchreiben(puffer, fall, zeile, allePumpen, id);
         puffer += '\n';
         break;
     case Format::Text:
-        TextSchreiben(puffer, fall, zeile, allePumpen);
+        TextSchreiben(puffer, fall, zeile, allePumpen, id);
         puffer += '\n';
         break;
     }
@@ -87,6 +106,36 @@ int Lesefehler(std::ostream& fehler) {
     return EinAusgabefehler;
 }
 
+// The calculation file of the rows before, read again only when a row names
+// another one: batches often name the same file in many rows.
+struct Dateispeicher {
+    Dateiauftrag datei;
+    std::optional<Ladefehler> fehler;
+    bool gelesen = false;
+
+    const std::optional<Ladefehler>& Lesen(std::string_view name) {
+        if (!gelesen || datei.dateiname != name) {
+            fehler = DateiauftragLesen(std::string(name), datei);
+            gelesen = true;
+        }
+        return fehler;
+    }
+};
+
+// A row that names a calculation file: the row's options over the file's.
+// A refusal is blamed on the file or the column, in the row's error.
+const Fall& MitDatei(Fallrechner& rechner, Dateispeicher& speicher, std::string_view name, const Auftrag& zeile,
+                     Fall& zeilenfehler) {
+    if (const auto& misslungen = speicher.Lesen(name)) {
+        zeilenfehler.fehler = Fehler{std::nullopt, misslungen->meldung};
+        return zeilenfehler;
+    }
+    const Fall& fall = rechner.Berechnen(Ueberlagern(speicher.datei, zeile));
+    if (!fall.fehler || (fall.fehler->option && zeile[*fall.fehler->option])) return fall;
+    zeilenfehler.fehler = Fehler{std::nullopt, FehlerText(*fall.fehler, speicher.datei, zeile)};
+    return zeilenfehler;
+}
+
 }  // namespace
 
 int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Format format, bool allePumpen) {
@@ -96,14 +145,16 @@ int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Fo
         Melden(fehler, "--batch: the input has no header row.");
         return Ungueltig;
     }
-    const std::vector<Option> spalten = Spalten(leser, fehler);
+    const Kopf kopf = Spalten(leser, fehler);
+    const std::vector<Option>& spalten = kopf.spalten;
     if (spalten.empty()) return Ungueltig;
 
     std::string puffer;
     puffer.reserve(Pufferlaenge + 4096);
-    if (format == Format::Csv) CsvKopfSchreiben(puffer, allePumpen);
+    if (format == Format::Csv) CsvKopfSchreiben(puffer, allePumpen, kopf.id.has_value());
 
     Fallrechner rechner(true);
+    Dateispeicher dateien;
     Fall zeilenfehler;  // a row that is not even a list of option texts
     bool ungueltig = false;
     bool abgelehnt = false;
@@ -111,20 +162,25 @@ int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Fo
     Auftrag auftrag;
     while (geschrieben && leser.Lesen()) {
         const Fall* fall = &zeilenfehler;
+        Kennung id;
         if (auto meldung = Zeilenfehler(leser, spalten.size())) {
             zeilenfehler.fehler = Fehler{std::nullopt, std::move(*meldung)};
         } else {
+            if (kopf.id) id = leser.Feld(*kopf.id);
             auftrag = {};
             for (std::size_t i = 0; i < spalten.size(); ++i)
-                if (const auto text = leser.Feld(i); !text.empty()) auftrag[spalten[i]] = text;
-            fall = &rechner.Berechnen(auftrag);
+                if (const auto text = leser.Feld(i); !text.empty() && i != kopf.id && i != kopf.eingabe)
+                    auftrag[spalten[i]] = text;
+            const std::string_view datei = kopf.eingabe ? leser.Feld(*kopf.eingabe) : std::string_view();
+            fall =
+                datei.empty() ? &rechner.Berechnen(auftrag) : &MitDatei(rechner, dateien, datei, auftrag, zeilenfehler);
         }
         if (fall->fehler) {
             ungueltig = true;
             Melden(fehler, ZeilenText(leser.Zeile()) + FehlerText(*fall->fehler));
         }
         abgelehnt = abgelehnt || fall->Ergebnisstatus() == Abgelehnt;
-        Schreiben(puffer, *fall, leser.Zeile(), format, allePumpen);
+        Schreiben(puffer, *fall, leser.Zeile(), format, allePumpen, id);
         if (puffer.size() >= Pufferlaenge) geschrieben = Ausgeben(aus, puffer);
     }
     if (ein.bad()) return Lesefehler(fehler);

@@ -29,6 +29,7 @@ if(TARGET grepton)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/help/GREPTNGB.html
     DESTINATION ${CMAKE_INSTALL_DATADIR}/grepton RENAME GREPTNGB.HLP)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/grepton.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/grepton-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME grepton.xml)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/grepton.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   foreach(groesse IN LISTS GREPTON_SYMBOLGROESSEN)

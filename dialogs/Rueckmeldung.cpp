@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace grepton {
 
@@ -23,6 +24,24 @@ public:
         QMessageBox::critical(owner, QApplication::applicationName(), Zeilen(text));
     }
     void Piep() override { QApplication::beep(); }
+    Antwort Aenderungen(QWidget* owner, const QString& text, const QString& titel) override {
+        QMessageBox box(QMessageBox::Warning, titel, Zeilen(text),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        // Mnemonics, so that the keyboard answers at once.
+        box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+        box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
+        switch (box.exec()) {
+        case QMessageBox::Save:
+            return Antwort::Sichern;
+        case QMessageBox::Discard:
+            return Antwort::Verwerfen;
+        default:
+            return Antwort::Abbrechen;
+        }
+    }
 };
 
 QtRueckmeldung qtRueckmeldung;

@@ -19,6 +19,9 @@ public:
     virtual void Fehler(QWidget* owner, const QString& text) = 0;
     // The system's default beep.
     virtual void Piep() = 0;
+    // Warning icon, Save, Discard and Cancel (also Escape), for unsaved changes.
+    enum class Antwort { Sichern, Verwerfen, Abbrechen };
+    virtual Antwort Aenderungen(QWidget* owner, const QString& text, const QString& titel) = 0;
 
     static Rueckmeldung& aktuell();
     // nullptr restores the Qt implementation.

@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusTipEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "Animate1.h"
+#include "Anwendung.h"
 #include "Aufzeichnung.h"
 #include "Berechnung.h"
 #include "Dlgwerk.h"
@@ -29,6 +31,7 @@
 #include "Evakuierung.h"
 #include "Hfenster.h"
 #include "Uebernahme.h"
+#include "Umgebung.h"
 
 namespace {
 
@@ -487,6 +490,92 @@ TEST_F(HauptfensterTest, PanelsKeepTheirHeightWhenTheWindowGrows) {
         fenster.layout()->activate();
         EXPECT_EQ(hoehen(), vorher) << groesse.width() << " x " << groesse.height();
     }
+}
+
+// Unsaved changes are asked about before quitting and New; Cancel keeps
+// everything, and the quit question and hand-over follow unchanged.
+TEST_F(HauptfensterTest, UnsavedChangesAreAskedAboutBeforeTheyAreLost) {
+    using Antwort = grepton::Rueckmeldung::Antwort;
+    fenster.show();
+    EXPECT_EQ(fenster.windowTitle(), grepton::Anwendungstitel);
+    Berechnen();
+    EXPECT_EQ(fenster.windowTitle(), grepton::Anwendungstitel + "[*]");
+    EXPECT_TRUE(fenster.isWindowModified());
+    rueckmeldung.meldungen.clear();
+
+    rueckmeldung.sicherungen = {Antwort::Abbrechen, Antwort::Abbrechen};
+    fenster.findChild<QAction*>(QStringLiteral("Neu1"))->trigger();
+    EXPECT_FALSE(fenster.close());
+    ASSERT_EQ(rueckmeldung.meldungen.size(), 2u) << "no quit question after Cancel";
+    EXPECT_EQ(rueckmeldung.meldungen[0].art, QStringLiteral("Aenderungen"));
+    EXPECT_EQ(rueckmeldung.meldungen[0].titel, QStringLiteral("Save changes"));
+    EXPECT_EQ(rueckmeldung.meldungen[0].owner, &fenster);
+    EXPECT_EQ(Text("afType"), QStringLiteral("R/94310/01"));
+    EXPECT_FALSE(aufrufe.contains(QStringLiteral("Uebergabe:2")));
+
+    // Discard: New goes back to the defaults with nothing calculated.
+    rueckmeldung.meldungen.clear();
+    rueckmeldung.sicherungen = {Antwort::Verwerfen};
+    fenster.Neu1Click();
+    EXPECT_EQ(Text("kfMasse"), Q(grepton::Sitzung().anzeige.eingabe.kfMasse));
+    ErwarteLeereAusgabe();
+    EXPECT_EQ(fenster.windowTitle(), grepton::Anwendungstitel);
+    // Nothing changed since: quitting asks only the quit question.
+    rueckmeldung.antworten = {true};
+    EXPECT_TRUE(fenster.close());
+    ASSERT_EQ(rueckmeldung.meldungen.size(), 2u);
+    EXPECT_EQ(rueckmeldung.meldungen[1].art, QStringLiteral("Frage"));
+}
+
+// Save in the box saves to the file that was opened or saved last; the
+// recent files are kept beside the start-help key, every other entry stays.
+TEST_F(HauptfensterTest, SavingRemembersTheFileBesideTheOtherSettings) {
+    using Antwort = grepton::Rueckmeldung::Antwort;
+    QTemporaryDir ordner;
+    const grepton::test::Umgebung einstellungen("XDG_CONFIG_HOME", ordner.path().toUtf8());
+    const QString ini = ordner.filePath(QStringLiteral("Greptn12.ini"));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Options]\nStarthlp=0\nFarbe=blau\n\n[Andere]\nDatei1=bleibt\n");
+    }
+    Berechnen();
+    const QString datei = ordner.filePath(QStringLiteral("a.grepton"));
+    ASSERT_TRUE(fenster.Speichern(datei));
+    EXPECT_EQ(fenster.windowTitle(), grepton::Anwendungstitel + " - a.grepton[*]");
+    Berechnen(12.0, "12.00");
+    EXPECT_TRUE(fenster.isWindowModified());
+    rueckmeldung.sicherungen = {Antwort::Sichern};
+    rueckmeldung.antworten = {false};
+    EXPECT_FALSE(fenster.close());
+    EXPECT_FALSE(fenster.isWindowModified());
+    QFile gespeichert(datei);
+    ASSERT_TRUE(gespeichert.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(gespeichert.readAll().contains("\"mass\": 12.0,"));
+
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(),
+              "[Options]\nStarthlp=0\nFarbe=blau\nDatei1=" + datei.toUtf8() + "\n\n[Andere]\nDatei1=bleibt\n");
+    const auto zuletzt = fenster.findChild<QMenu*>(QStringLiteral("Zuletzt1"))->actions();
+    ASSERT_EQ(zuletzt.size(), 1);
+    EXPECT_EQ(zuletzt[0]->text(), QStringLiteral("&1 a.grepton"));
+}
+
+// A failed save says so and leaves the previous file and the modified mark.
+TEST_F(HauptfensterTest, AFailedSaveIsReportedAndKeepsTheChanges) {
+    QTemporaryDir ordner;
+    const grepton::test::Umgebung einstellungen("XDG_CONFIG_HOME", ordner.path().toUtf8());
+    Berechnen();
+    const QString datei = ordner.filePath(QStringLiteral("fehlt/a.grepton"));
+    rueckmeldung.meldungen.clear();
+    EXPECT_FALSE(fenster.Speichern(datei));
+    ASSERT_EQ(rueckmeldung.meldungen.size(), 1u);
+    EXPECT_TRUE(rueckmeldung.meldungen[0].text.startsWith(datei + ": cannot be saved: "))
+        << rueckmeldung.meldungen[0].text.toStdString();
+    EXPECT_TRUE(rueckmeldung.meldungen[0].text.endsWith(". The previous file is unchanged."));
+    EXPECT_TRUE(fenster.isWindowModified());
+    EXPECT_EQ(fenster.windowTitle(), grepton::Anwendungstitel + "[*]");
 }
 
 TEST_F(HauptfensterTest, StartsCentredOnWideScreensAndMaximisedOnNarrowOnes) {

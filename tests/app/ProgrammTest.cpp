@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -12,19 +13,28 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrinterInfo>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <deque>
 #include <functional>
+#include <memory>
 
+#include "Animate1.h"
 #include "Anschluesse.h"
+#include "Anwendung.h"
+#include "Aufnahmeflaeche.h"
 #include "Aufzeichnung.h"
+#include "Auswahlprogramm.h"
+#include "Bericht.h"
 #include "Dlgleit.h"
 #include "Dlgsaug.h"
 #include "Dlgtech.h"
 #include "Dlgwerk.h"
 #include "Evakuierung.h"
+#include "Rechendatei.h"
+#include "Umgebung.h"
 
 namespace grepton {
 namespace {
@@ -216,6 +226,84 @@ TEST_F(ProgrammTest, ExportPdfAsksBeforeReplacingTheFileTheAddedSuffixNames) {
     EXPECT_TRUE(frage.contains(QLatin1String("bericht.pdf"))) << frage.toStdString();
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_EQ(datei.readAll(), "alt");
+}
+
+// What a window shows, prints and hands over, as one text to compare.
+QString Bild(THauptfenster& fenster, const Sitzung& sitzung) {
+    QStringList teile;
+    for (QLabel* panel : fenster.findChildren<QLabel*>())
+        if (panel->objectName().startsWith(QLatin1String("kf")) || panel->objectName().startsWith(QLatin1String("af")))
+            teile << panel->objectName() + "=" + panel->text();
+    teile << QString::number(fenster.findChild<QProgressBar*>(QStringLiteral("GaugeAuslastung"))->value())
+          << QString::number(fenster.findChild<TAnimated*>(QStringLiteral("bmpArt"))->Frame())
+          << fenster.findChild<QComboBox*>(QStringLiteral("CBoxPumpe"))->currentText() << UebergabeBefehl(sitzung);
+    test::Aufnahmeflaeche seite(600, 600, 4800, 6800);
+    BerechnungDrucken(sitzung, seite);
+    for (const auto& a : seite.aufrufe)
+        teile << QStringLiteral("%1 %2,%3 %4").arg(a.art).arg(a.x).arg(a.y).arg(QString::fromStdString(a.text));
+    return teile.join('\n');
+}
+
+TEST_F(ProgrammTest, ASavedCalculationOpensInAFreshWindowAsItWasSaved) {
+    QTemporaryDir ordner;
+    const test::Umgebung einstellungen("XDG_CONFIG_HOME", ordner.path().toUtf8());
+    ZehnKilo();
+    sitzung.calc.Notiz1 = "Order 4711";
+    fenster.PumpeWaehlen(2);
+    EXPECT_TRUE(fenster.isWindowModified());
+    const QString datei = ordner.filePath(QStringLiteral("Greifer.grepton"));
+    ASSERT_TRUE(fenster.Speichern(datei));
+    EXPECT_EQ(fenster.windowTitle(), grepton::Anwendungstitel + " - Greifer.grepton[*]");
+    EXPECT_FALSE(fenster.isWindowModified());
+
+    Sitzung zweite;
+    Druckbefehl druck;
+    THauptfenster neu(zweite);
+    AnschluesseHerstellen(neu, zweite, druck);
+    ASSERT_TRUE(neu.Oeffnen(datei));
+    EXPECT_TRUE(rec.meldungen.empty()) << rec.texte().join(" | ").toStdString();
+    EXPECT_EQ(Panel("afType"), "R/94310/01");
+    EXPECT_EQ(Bild(neu, zweite).toStdString(), Bild(fenster, sitzung).toStdString());
+    EXPECT_EQ(zweite.calc.Notiz1, "Order 4711");
+    EXPECT_FALSE(neu.isWindowModified());
+    EXPECT_EQ(neu.windowTitle(), fenster.windowTitle());
+}
+
+// A refused file is named with its key and reason; the window keeps its
+// calculation, its file and its title.
+TEST_F(ProgrammTest, ARefusedFileChangesNothingInTheWindow) {
+    QTemporaryDir ordner;
+    const test::Umgebung einstellungen("XDG_CONFIG_HOME", ordner.path().toUtf8());
+    ZehnKilo();
+    const QString gut = ordner.filePath(QStringLiteral("gut.grepton"));
+    ASSERT_TRUE(fenster.Speichern(gut));
+    const QString vorher = Bild(fenster, sitzung);
+    const std::string inhalt = RechendateiText(sitzung);
+    const std::pair<const char*, QString> faelle[] = {
+        {R"({"format":"grepton-calculation","version":1,"mass":1,"dimension":10,"vacuum":99})",
+         ": vacuum: Invalid input !\rPlease enter a vacuum level between 1 and 87."},
+        {R"({"format":"grepton-calculation","version":2})",
+         ": version: written by a newer Grepton (version 2); this one reads version 1."},
+        {R"({"format":"grepton-calculation","version":1,"mass":)",
+         ": not a calculation file: parse error at line 1, column 52: syntax error while parsing value - unexpected "
+         "end of input; expected '[', '{', or a literal"},
+    };
+    const QString schlecht = ordner.filePath(QStringLiteral("schlecht.grepton"));
+    for (const auto& [text, meldung] : faelle) {
+        QFile f(schlecht);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+        f.close();
+        rec.meldungen.clear();
+        EXPECT_FALSE(fenster.Oeffnen(schlecht));
+        ASSERT_EQ(rec.meldungen.size(), 1u);
+        EXPECT_EQ(rec.meldungen[0].text, schlecht + meldung);
+        EXPECT_EQ(rec.meldungen[0].owner, &fenster);
+        EXPECT_EQ(Bild(fenster, sitzung), vorher);
+        EXPECT_EQ(RechendateiText(sitzung), inhalt);
+        EXPECT_EQ(fenster.windowTitle(), grepton::Anwendungstitel + " - gut.grepton[*]");
+        EXPECT_FALSE(fenster.isWindowModified());
+    }
 }
 
 }  // namespace

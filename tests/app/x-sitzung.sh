@@ -54,9 +54,15 @@ warten() {
   return 1
 }
 
-# The visible window with exactly this title, waited for.
+# The visible window with exactly this title, waited for. A search fails when
+# another window vanishes while it looks (BadWindow); it is then tried again.
 fenster() {
-  timeout "${2:-10}" xdotool search --sync --onlyvisible --name "^$1\$" | head -1
+  local id
+  for _ in 1 2 3; do
+    id=$(timeout "${2:-10}" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
+    [[ -n $id ]] && echo "$id" && return 0
+  done
+  return 1
 }
 fenstermanager() { xdotool get_desktop >/dev/null 2>&1; }
 sichtbar() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--batch", "-", "--mass", "10"},
                   "--mass: not with --batch; give it as a column of the batch."},
         Ungueltig{"report with a batch", {"--batch", "-", "--report", "r.pdf"}, "--report: not with --batch."},
-        Ungueltig{"note without a report", {GUELTIG, "--note", "Order 4711"}, "--note: only with --report."},
+        Ungueltig{"note without a report", {GUELTIG, "--note", "Order 4711"}, "--note: only with --report or --save."},
         Ungueltig{"note of 38 characters",
                   {GUELTIG, "--report", "r.pdf", "--note", "12345678901234567890123456789012345678"},
                   "--note: a note has at most 37 characters; this one has 38."},

@@ -56,13 +56,18 @@ TEST(Programm, PrintsTheJsonOfTheTenKgExample) {
         Ausfuehren("--mass 10 --dimension 200 --tube-diameter 6 --tube-length 2000 --reservoir 1 --format json");
     EXPECT_EQ(e.status, 0);
     EXPECT_EQ(e.fehler, "");
-    EXPECT_EQ(e.aus,
-              R"({"cup":{"type":"Flat","diameter":"80","stroke":"6.0","volume":"21.0","material":"Nitrile",)"
-              R"("model":"R/94310/01","quantity":"1","rate_of_load":74,"required_force_n":98.10000000000001,)"
-              R"("permissible_force_n":131.69350957511875},"pump":{"model":"R/94102/10","vacuum":"60","time":"2.58",)"
-              R"("times":{"10":"    0.15","20":"    0.39","30":"    0.76","40":"    1.19","50":"    1.75",)"
-              R"("60":"    2.58","70":"","80":""},"theoretical":false},"messages":[]})"
-              "\n");
+    EXPECT_EQ(
+        e.aus,
+        R"({"cup":{"type":"Flat","diameter":"80","stroke":"6.0","volume":"21.0","material":"Nitrile",)"
+        R"("model":"R/94310/01","quantity":"1","rate_of_load":74,"required_force_n":98.10000000000001,)"
+        R"("permissible_force_n":131.69350957511875},"pump":{"model":"R/94102/10","vacuum":"60","time":"2.58",)"
+        R"("times":{"10":"    0.15","20":"    0.39","30":"    0.76","40":"    1.19","50":"    1.75",)"
+        R"("60":"    2.58","70":"","80":""},"theoretical":false},)"
+        R"("values":{"mass_kg":10,"diameter_mm":80,"stroke_mm":6,"volume_cm3":21,"cups":1,"rate_of_load_pct":74,)"
+        R"("required_n":98.1,"permissible_n":131.69,"time_s":2.58,"t10_s":0.15,"t20_s":0.39,"t30_s":0.76,)"
+        R"("t40_s":1.19,"t50_s":1.75,"t60_s":2.58,"t70_s":null,"t80_s":null,"vacuum_pct":60,"theoretical":false},)"
+        R"("messages":[]})"
+        "\n");
 }
 
 TEST(Programm, CalculatesEveryGoodRowAroundABadOne) {
@@ -163,6 +168,101 @@ TEST(Programm, EchoesControlCharactersEscaped) {
     EXPECT_EQ(e.fehler.find('\x1b'), std::string::npos) << e.fehler;
     EXPECT_EQ(e.fehler.find('\a'), std::string::npos) << e.fehler;
     JedeZeileBenannt(e.fehler);
+}
+
+// Every field, option and preset: a saved file given to --input gives the
+// same output as its options typed, and saving it again the same file.
+TEST(Programm, ASavedFileGivesTheSameCalculationAsItsOptions) {
+    const std::vector<std::string> anwendungen = {
+        "--mass 10 --dimension 200 --tube-diameter 6 --tube-length 2000 --reservoir 1",
+        "--mass 5000 --ignore-dimension --curved-radius 500 --temperature -30",
+        "--mass 12.5 --dimension 100 --direction both --friction 0.5 --material silicone --min-cups 4 --min-stroke 5",
+        "--mass 3 --dimension 50 --operating-pressure 3 --vacuum 46 --atmospheric-pressure 900 --safety-factor 3 "
+        "--ax 5 --ay 2.5",
+        "--mass 3 --dimension 50 --tube-diameter 2 --tube-length 3000 --reservoir 1.5 --pump R/94102/60 --no-flat",
+        "--mass 3 --dimension 50 --cup bellows:75 --no-pump --note 'Order 4711' --note 'Zweite Zeile äö'",
+        "--mass 3 --dimension 50 --cup flat:6 --no-bellows --direction vertical --friction 0.3 --temperature 100",
+    };
+    const std::string datei = Datei(".grepton");
+    const std::string nochmal = Datei("-2.grepton");
+    for (const std::string& optionen : anwendungen) {
+        for (const char* format : {"json", "csv", "text"}) {
+            const auto direkt = Ausfuehren(optionen + " --format " + format + " --save " + datei);
+            const auto geoeffnet = Ausfuehren("--input " + datei + " --format " + format + " --save " + nochmal);
+            EXPECT_EQ(geoeffnet.status, direkt.status) << optionen;
+            EXPECT_EQ(geoeffnet.fehler, "") << optionen;
+            EXPECT_EQ(geoeffnet.aus, direkt.aus) << optionen << " --format " << format;
+            EXPECT_EQ(Lesen(nochmal), Lesen(datei)) << optionen;
+        }
+    }
+    // Options typed as well override the file's, also when they are refused.
+    const auto schwerer = Ausfuehren("--input " + datei + " --mass 7.5 --format json");
+    EXPECT_EQ(schwerer.aus, Ausfuehren("--mass 7.5 --dimension 50 --cup flat:6 --no-bellows --direction vertical "
+                                       "--friction 0.3 --temperature 100 --format json")
+                                .aus);
+    const auto abgelehnt = Ausfuehren("--input " + datei + " --mass 7000");
+    EXPECT_EQ(abgelehnt.status, 2);
+    EXPECT_EQ(abgelehnt.fehler.rfind("grepton-calc: --mass: Invalid input !", 0), 0u) << abgelehnt.fehler;
+    std::remove(datei.c_str());
+    std::remove(nochmal.c_str());
+}
+
+TEST(Programm, RefusedAndUnwritableFilesSayWhy) {
+    const std::string datei = Datei(".grepton");
+    std::ofstream(datei) << R"({"format":"grepton-calculation","version":1,"mass":1,"dimension":10,"vacuum":99})";
+    const auto bereich = Ausfuehren("--input " + datei);
+    EXPECT_EQ(bereich.status, 2);
+    EXPECT_EQ(bereich.fehler,
+              "grepton-calc: " + datei +
+                  ": vacuum: Invalid input !\ngrepton-calc: Please enter a vacuum level between 1 and 87.\n");
+    std::ofstream(datei) << R"({"format":"grepton-calculation","version":1,"mass":1,"dimension":10,"vacum":60})";
+    EXPECT_EQ(Ausfuehren("--input " + datei).fehler, "grepton-calc: " + datei + ": vacum: unknown key.\n");
+    const auto fehlt = Ausfuehren("--input /nonexistent/a.grepton");
+    EXPECT_EQ(fehlt.status, 1);
+    EXPECT_EQ(fehlt.fehler, "grepton-calc: /nonexistent/a.grepton: cannot be read: No such file or directory.\n");
+    const auto sichern = Ausfuehren("--mass 10 --dimension 200 --save /nonexistent/a.grepton");
+    EXPECT_EQ(sichern.status, 1);
+    EXPECT_EQ(sichern.fehler,
+              "grepton-calc: --save: cannot write \"/nonexistent/a.grepton\": No such file or directory\n");
+    // A refused calculation saves nothing.
+    std::remove(datei.c_str());
+    EXPECT_EQ(Ausfuehren("--mass 7000 --dimension 200 --save " + datei).status, 2);
+    EXPECT_FALSE(std::ifstream(datei).is_open());
+}
+
+// The id column comes back unchanged in each row, in order; a row may name a
+// file that its other columns override.
+TEST(Programm, BatchRowsKeepTheirIdAndMayNameAFile) {
+    const std::string datei = Datei(".grepton");
+    ASSERT_EQ(Ausfuehren("--mass 10 --dimension 200 --pump 3 --save " + datei).status, 0);
+    const std::string stapel = Datei(".csv");
+    std::ofstream(stapel) << "id,mass,input\n"
+                             "\"A-1, first\",,"
+                          << datei
+                          << "\n"
+                             "B 2,7.5,"
+                          << datei
+                          << "\n"
+                             "C3,7000,"
+                          << datei << "\n";
+    const auto csv = Ausfuehren("--batch " + stapel);
+    EXPECT_EQ(csv.status, 2);
+    const auto direkt = Ausfuehren("--mass 10 --dimension 200 --pump 3 --format csv");
+    const std::string zeile = direkt.aus.substr(direkt.aus.find('\n') + 2);  // without header and empty line number
+    EXPECT_EQ(csv.aus.substr(0, csv.aus.find('\n')), direkt.aus.substr(0, direkt.aus.find('\n')) + ",id");
+    EXPECT_NE(csv.aus.find("\n2," + zeile.substr(0, zeile.size() - 1) + ",\"A-1, first\"\n3,"), std::string::npos)
+        << csv.aus;
+    EXPECT_NE(csv.aus.find(",B 2\n4,"), std::string::npos) << csv.aus;
+    EXPECT_EQ(csv.aus.substr(csv.aus.size() - 3), "C3\n") << csv.aus;
+    const auto json = Ausfuehren("--batch " + stapel + " --format json");
+    EXPECT_NE(json.aus.find(R"({"line":2,"id":"A-1, first","cup":)"), std::string::npos) << json.aus;
+    EXPECT_NE(json.aus.find(R"({"line":3,"id":"B 2","cup":)"), std::string::npos) << json.aus;
+    EXPECT_NE(json.aus.find(R"({"line":4,"id":"C3","error":"--mass: Invalid input !)"), std::string::npos) << json.aus;
+    const auto text = Ausfuehren("--batch " + stapel + " --format text");
+    EXPECT_EQ(text.aus.rfind("Line 2, id A-1, first\nSuction Cup\n", 0), 0u) << text.aus;
+    EXPECT_NE(text.aus.find("\nLine 4, id C3: --mass: Invalid input !"), std::string::npos) << text.aus;
+    std::remove(datei.c_str());
+    std::remove(stapel.c_str());
 }
 
 #ifdef GREPTON_BERICHT

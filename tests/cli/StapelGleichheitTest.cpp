@@ -135,7 +135,7 @@ TEST(StapelGleichheit, GeneratedBatchGivesTheRecordedOutputInEveryFormat) {
         std::uint64_t aus;
         std::uint64_t fehler;
     };
-    for (const Fall& f : {Fall{"csv", 13997369192315588408u, Fehler}, Fall{"json", 4499194341864826474u, Fehler},
+    for (const Fall& f : {Fall{"csv", 17513763507593973641u, Fehler}, Fall{"json", 9349396156083645633u, Fehler},
                           Fall{"text", 62898171005561477u, Fehler}}) {
         SCOPED_TRACE(f.format);
         const auto lauf = Aufrufen({"--batch", "-", "--format", f.format}, eingabe);

@@ -134,7 +134,7 @@ TEST(AllePumpenStapel, SixTimesAtTheEndOfEveryRecord) {
     const std::vector<std::string> zusatz{"time_R/94102/10", "time_R/94102/20", "time_R/94102/30",
                                           "time_R/94102/60", "time_R/94102/90", "time_R/94102/120"};
     const auto& kopf = zeilen[0];
-    ASSERT_EQ(kopf.size(), 31u);
+    ASSERT_EQ(kopf.size(), 49u);  // the record, its typed values, the six times
     EXPECT_EQ(std::vector<std::string>(kopf.end() - 6, kopf.end()), zusatz);
     EXPECT_EQ(kopf[24], "error");
     const auto ende = [&](std::size_t z) {

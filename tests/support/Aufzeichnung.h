@@ -19,7 +19,7 @@ struct Meldung {
     QString text;
     QString titel;
     QPointer<QWidget> owner;
-    QString art;  // "Hinweis", "Frage" or "Fehler"
+    QString art;  // "Hinweis", "Frage", "Fehler" or "Aenderungen"
 };
 
 class Aufzeichnung final : public Rueckmeldung {
@@ -42,6 +42,13 @@ public:
         meldungen.push_back({text, QString(), owner, QStringLiteral("Fehler")});
     }
     void Piep() override { ++pieps; }
+    Antwort Aenderungen(QWidget* owner, const QString& text, const QString& titel) override {
+        meldungen.push_back({text, titel, owner, QStringLiteral("Aenderungen")});
+        if (sicherungen.empty()) return Antwort::Verwerfen;
+        const Antwort antwort = sicherungen.front();
+        sicherungen.pop_front();
+        return antwort;
+    }
 
     QStringList texte() const {
         QStringList t;
@@ -52,6 +59,7 @@ public:
     std::vector<Meldung> meldungen;
     int pieps = 0;
     std::deque<bool> antworten;        // answers to Frage, in order; No when empty
+    std::deque<Antwort> sicherungen;   // answers to Aenderungen, in order; Discard when empty
     std::function<void()> beiHinweis;  // runs inside each information box
 };
 

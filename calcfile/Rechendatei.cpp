@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Rechendatei.h"
+
+#include <array>
+#include <charconv>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "Dateizugriff.h"
+#include "Zahltext.h"
+
+namespace grepton {
+
+namespace {
+
+using nlohmann::json;
+
+enum class Art { Zahl, Ganzzahl, Schalter, Text, ZahlOderNull, Vorgabe, Notizen };
+
+// The JSON type of each field, in the order of Feld.
+constexpr std::array<Art, FeldAnzahl> Arten{
+    Art::Zahl,          // mass
+    Art::Ganzzahl,      // temperature
+    Art::ZahlOderNull,  // curved-radius
+    Art::Zahl,          // dimension
+    Art::Schalter,      // ignore-dimension
+    Art::Ganzzahl,      // min-cups
+    Art::Text,          // material
+    Art::Text,          // direction
+    Art::ZahlOderNull,  // friction
+    Art::Zahl,          // min-stroke
+    Art::Ganzzahl,      // vacuum
+    Art::Zahl,          // operating-pressure
+    Art::Ganzzahl,      // atmospheric-pressure
+    Art::Zahl,          // safety-factor
+    Art::Zahl,          // ax
+    Art::Zahl,          // ay
+    Art::Zahl,          // tube-diameter
+    Art::Ganzzahl,      // tube-length
+    Art::Zahl,          // reservoir
+    Art::Text,          // pump
+    Art::Schalter,      // no-pump
+    Art::Schalter,      // no-flat
+    Art::Schalter,      // no-bellows
+    Art::Vorgabe,       // cup
+    Art::Notizen,       // note
+};
+// A field added to Feld without its type here shifts these.
+static_assert(Arten[static_cast<std::size_t>(Feld::Vorgabe)] == Art::Vorgabe);
+static_assert(Arten[static_cast<std::size_t>(Feld::Notiz)] == Art::Notizen);
+
+// A file's deepest value is a note inside the notes list.
+constexpr int TiefeMax = 2;
+
+// A refusal while reading, carrying its key and reason.
+struct Dateiablehnung {
+    std::string schluessel;
+    std::string grund;
+};
+
+std::string ZahlText(double wert) {
+    std::array<char, 32> puffer;
+    const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert);
+    (void)fehler;
+    return std::string(puffer.data(), ende);
+}
+
+// The value of one key as grepton-calc's option text; nothing for a null
+// that leaves the option out.
+std::optional<std::string> OptionText(Feld feld, const json& wert) {
+    const std::string name(FeldName(feld));
+    const Art art = Arten[static_cast<std::size_t>(feld)];
+    switch (art) {
+    case Art::ZahlOderNull:
+        if (wert.is_null()) return std::nullopt;
+        [[fallthrough]];
+    case Art::Zahl:
+        if (wert.is_number_integer()) return std::to_string(wert.get<std::int64_t>());
+        if (wert.is_number_unsigned()) return std::to_string(wert.get<std::uint64_t>());
+        if (wert.is_number_float()) return ZahlText(wert.get<double>());
+        throw Dateiablehnung{name, art == Art::Zahl ? "must be a number." : "must be a number or null."};
+    case Art::Ganzzahl:
+        if (wert.is_number_integer()) return std::to_string(wert.get<std::int64_t>());
+        if (wert.is_number_unsigned()) return std::to_string(wert.get<std::uint64_t>());
+        throw Dateiablehnung{name, "must be a whole number."};
+    case Art::Schalter:
+        if (!wert.is_boolean()) throw Dateiablehnung{name, "must be true or false."};
+        return wert.get<bool>() ? "1" : "0";
+    case Art::Text:
+        if (!wert.is_string()) throw Dateiablehnung{name, "must be a text."};
+        return wert.get<std::string>();
+    case Art::Vorgabe:
+        if (wert.is_null()) return std::nullopt;
+        if (!wert.is_object() || wert.size() != 2 || !wert.contains("type") || !wert.contains("diameter") ||
+            !wert["type"].is_string() || !wert["diameter"].is_number_integer())
+            throw Dateiablehnung{name, "must be null or {\"type\": \"flat\" or \"bellows\", \"diameter\": whole mm}."};
+        return wert["type"].get<std::string>() + ":" + std::to_string(wert["diameter"].get<std::int64_t>());
+    case Art::Notizen:
+        break;
+    }
+    return std::nullopt;
+}
+
+// The note lines as texts; their length and characters are checked where
+// they are taken over.
+void Notizen(const json& wert, Rechenangaben& angaben) {
+    const std::string name(FeldName(Feld::Notiz));
+    if (!wert.is_array() || wert.size() > NotizZeilen)
+        throw Dateiablehnung{name, "must be a list of at most three texts."};
+    for (std::size_t i = 0; i < wert.size(); ++i) {
+        if (!wert[i].is_string()) throw Dateiablehnung{name, "each note must be a text."};
+        angaben.notizen[i] = wert[i].get<std::string>();
+    }
+}
+
+void FormPruefen(const json& datei) {
+    if (!datei.is_object()) throw Dateiablehnung{"", "not a Grepton calculation file."};
+    const auto format = datei.find("format");
+    if (format == datei.end() || *format != DateiFormat)
+        throw Dateiablehnung{"format", "not a Grepton calculation file (\"format\" must be \"grepton-calculation\")."};
+    const auto version = datei.find("version");
+    if (version == datei.end() || !version->is_number_integer() || version->get<std::int64_t>() < 1)
+        throw Dateiablehnung{"version", "must be the whole number 1."};
+    if (version->get<std::int64_t>() > DateiVersion)
+        throw Dateiablehnung{"version",
+                             "written by a newer Grepton (version " + version->dump() + "); this one reads version 1."};
+}
+
+Rechenangaben Auswerten(const json& datei) {
+    FormPruefen(datei);
+    Rechenangaben angaben;
+    for (const auto& [name, wert] : datei.items()) {
+        if (name == "format" || name == "version") continue;
+        const auto feld = FeldNamens(name);
+        if (!feld) throw Dateiablehnung{name, "unknown key."};
+        if (*feld == Feld::Notiz)
+            Notizen(wert, angaben);
+        else
+            angaben.texte[static_cast<std::size_t>(*feld)] = OptionText(*feld, wert);
+    }
+    return angaben;
+}
+
+// The parser's reason without its exception prefix.
+std::string Parsergrund(const json::exception& fehler) {
+    std::string_view text = fehler.what();
+    if (const auto ende = text.find("] "); text.starts_with("[json.exception") && ende != std::string_view::npos)
+        text.remove_prefix(ende + 2);
+    return std::string(text);
+}
+
+json Parsen(std::string_view inhalt) {
+    std::set<std::string> gesehen;
+    // Refuses deep nesting and repeated keys while parsing, before anything is built.
+    const json::parser_callback_t pruefen = [&](int tiefe, json::parse_event_t ereignis, json& wert) {
+        if ((ereignis == json::parse_event_t::object_start || ereignis == json::parse_event_t::array_start) &&
+            tiefe >= TiefeMax)
+            throw Dateiablehnung{"", "nested deeper than a calculation file is."};
+        if (ereignis == json::parse_event_t::key && tiefe == 1 && !gesehen.insert(wert.get<std::string>()).second)
+            throw Dateiablehnung{wert.get<std::string>(), "given more than once."};
+        return true;
+    };
+    try {
+        return json::parse(inhalt.begin(), inhalt.end(), pruefen);
+    } catch (const json::exception& fehler) {
+        throw Dateiablehnung{"", "not a calculation file: " + Parsergrund(fehler)};
+    }
+}
+
+}  // namespace
+
+Anwendungstexte Rechenangaben::Texte() const {
+    Anwendungstexte t;
+    for (std::size_t i = 0; i < FeldAnzahl; ++i)
+        if (texte[i]) t.texte[i] = *texte[i];
+    for (std::size_t i = 0; i < NotizZeilen; ++i)
+        if (notizen[i]) t.notizen[i] = *notizen[i];
+    return t;
+}
+
+std::string DateiMeldung(std::string_view dateiname, std::string_view schluessel, std::string_view grund) {
+    std::string text(dateiname);
+    text += ": ";
+    if (!schluessel.empty()) {
+        text += schluessel;
+        text += ": ";
+    }
+    text += grund;
+    return text;
+}
+
+std::variant<Rechenangaben, std::string> RechendateiLesen(std::string_view inhalt, std::string_view dateiname) {
+    try {
+        if (inhalt.size() > DateiGroesseMax) throw Dateiablehnung{"", "larger than 64 KiB; not a calculation file."};
+        return Auswerten(Parsen(inhalt));
+    } catch (const Dateiablehnung& a) {
+        return DateiMeldung(dateiname, a.schluessel, a.grund);
+    }
+}
+
+std::variant<Rechenangaben, Ladefehler> RechendateiLaden(const std::string& pfad) {
+    const Dateiinhalt inhalt = DateiLesen(pfad);
+    if (!inhalt.text) return Ladefehler{DateiMeldung(pfad, "", "cannot be read: " + inhalt.fehler + "."), false};
+    auto gelesen = RechendateiLesen(*inhalt.text, pfad);
+    if (auto* meldung = std::get_if<std::string>(&gelesen)) return Ladefehler{std::move(*meldung), true};
+    return std::move(std::get<Rechenangaben>(gelesen));
+}
+
+std::optional<std::string> RechendateiUebernehmen(Sitzung& sitzung, const Rechenangaben& angaben,
+                                                  std::string_view dateiname) {
+    const Pruefergebnis ergebnis = AnwendungUebernehmen(sitzung, angaben.Texte());
+    if (!ergebnis.ablehnung) return std::nullopt;
+    return DateiMeldung(dateiname, FeldName(ergebnis.ablehnung->feld), ergebnis.ablehnung->meldung);
+}
+
+std::string RechendateiText(const Sitzung& sitzung) {
+    const CalcState& s = sitzung.calc;
+    // Keys in the dialogs' order, as a reader of the file expects them.
+    nlohmann::ordered_json datei = nlohmann::ordered_json::object();
+    auto setzen = [&](Feld feld, nlohmann::ordered_json wert) { datei[std::string(FeldName(feld))] = std::move(wert); };
+    datei["format"] = DateiFormat;
+    datei["version"] = DateiVersion;
+    setzen(Feld::Masse, s.Masse);
+    setzen(Feld::Temperatur, s.Temperatur);
+    setzen(Feld::Radius, s.OberflaecheEben ? nullptr : nlohmann::ordered_json(s.Radius));
+    // A dimension that is not considered is neither checked nor written by the dialog.
+    if (s.AbmessungBeruecksichtigen) setzen(Feld::Abmessung, s.Abmessung);
+    setzen(Feld::OhneAbmessung, !s.AbmessungBeruecksichtigen);
+    setzen(Feld::MinAnzahlSauger, s.MinAnzahlSauger);
+    setzen(Feld::Werkstoff, s.WerkstoffNBR ? "nitrile" : "silicone");
+    setzen(Feld::Lastangriff, s.LastVertikal ? (s.LastHorizontal ? "both" : "vertical") : "horizontal");
+    setzen(Feld::Reibungsfaktor, s.LastVertikal ? nlohmann::ordered_json(s.Reibungsfaktor) : nullptr);
+    setzen(Feld::MinHub, s.MinHub);
+    setzen(Feld::Vakuum, s.Vakuum);
+    setzen(Feld::Betriebsdruck, s.Betriebsdruck);
+    setzen(Feld::Luftdruck, s.Luftdruck);
+    setzen(Feld::SFaktor, s.SFaktor);
+    setzen(Feld::Ax, s.Ax);
+    setzen(Feld::Ay, s.Ay);
+    setzen(Feld::Leitungsdurchmesser, s.Leitungsdurchmesser);
+    setzen(Feld::Leitungslaenge, s.Leitungslaenge);
+    setzen(Feld::Behaeltervolumen, s.Behaeltervolumen);
+    if (const std::string pumpe = sitzung.PumpenText(); !pumpe.empty()) setzen(Feld::Pumpe, pumpe);
+    setzen(Feld::OhnePumpe, !s.PumpeBerechnen);
+    setzen(Feld::OhneFlach, !s.FlachsaugerZulassen);
+    setzen(Feld::OhneBalg, !s.BalgsaugerZulassen);
+    nlohmann::ordered_json vorgabe = nullptr;
+    if (!s.AutomatischeAuswahl && s.VorgabeIndex > 0) {
+        const SaugerArt art = s.VorgabeFlach ? SaugerArt::Flach : SaugerArt::Balg;
+        vorgabe = {{"type", s.VorgabeFlach ? "flat" : "bellows"},
+                   {"diameter", sitzung.katalog.Sauger(art, s.VorgabeIndex).Durchmesser}};
+    }
+    setzen(Feld::Vorgabe, std::move(vorgabe));
+    setzen(Feld::Notiz, {s.Notiz1, s.Notiz2, s.Notiz3});
+    // A byte that is no UTF-8 (a note from the command line) is written as U+FFFD.
+    std::string text = datei.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    text += '\n';
+    return text;
+}
+
+}  // namespace grepton
