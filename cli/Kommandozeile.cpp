@@ -386,6 +386,7 @@ std::string Hilfetext() {
     SaugerKatalog katalog;
     KatalogFuellen(katalog);
     std::string text = "Usage: grepton-calc --mass KG [OPTION]...\n"
+                       "       grepton-calc --input FILE.grepton [OPTION]...\n"
                        "       grepton-calc --batch FILE [--format csv|json|text]\n"
                        "\n"
                        "Sizes the suction cups for lifting a handling object and estimates the\n"
