@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Anschluesse.h"
 
-#include "Auswahlprogramm.h"
 #include "DlgInfo.h"
 #include "Dlganim.h"
 #include "Dlgber.h"
@@ -15,7 +14,23 @@
 
 namespace grepton {
 
-void AnschluesseHerstellen(THauptfenster& hauptfenster, Sitzung& sitzung, Druckbefehl& druckbefehl) {
+void ZusatzAnschliessen(THauptfenster& hauptfenster, Sitzung& sitzung, Zusatzdienste& zusatz) {
+    auto& a = hauptfenster.anschluss;
+    QWidget* owner = &hauptfenster;
+    a.Drucken = [&, owner](bool druckdialog) { zusatz.Drucken(owner, sitzung, druckdialog); };
+    a.PdfExport = [&, owner] { zusatz.PdfExportieren(owner, sitzung); };
+    a.PdfMitKurve = [&, owner] { zusatz.PdfMitKurveExportieren(owner, sitzung); };
+    a.Kurvenfenster = [&] {
+        zusatz.KurvenfensterZeigen(&hauptfenster, sitzung, [&hauptfenster](int position) {
+            hauptfenster.PumpeWaehlen(position);
+        });
+    };
+    QObject::connect(&hauptfenster, &THauptfenster::Neuberechnet, &hauptfenster,
+                     [&zusatz] { zusatz.KurvenfensterAktualisieren(); });
+    a.Uebergabe = [&] { zusatz.Uebergeben(sitzung); };
+}
+
+void AnschluesseHerstellen(THauptfenster& hauptfenster, Sitzung& sitzung, Zusatzdienste& zusatz) {
     auto& a = hauptfenster.anschluss;
     QWidget* owner = &hauptfenster;
     a.DlgWerkstueck = ModalerDialog<TDlgWerkstueck>(sitzung, owner);
@@ -27,10 +42,8 @@ void AnschluesseHerstellen(THauptfenster& hauptfenster, Sitzung& sitzung, Druckb
     a.DlgNotiz = ModalerDialog<TDlgNotiz>(sitzung, owner);
     a.AboutBox = ModalerDialog<TAboutBox>(sitzung, owner);
     a.DlgAnimation = ModalerDialog<TDlgAnimation>(sitzung, owner);
-    a.Drucken = [&, owner](bool druckdialog) { druckbefehl.Drucken(owner, sitzung, druckdialog); };
-    a.PdfExport = [&, owner] { druckbefehl.PdfExportieren(owner, sitzung); };
-    a.Uebergabe = [&sitzung] { Uebergeben(sitzung); };
     a.Starthilfe = [owner] { StarthilfeSchritt(owner); };
+    ZusatzAnschliessen(hauptfenster, sitzung, zusatz);
 }
 
 }  // namespace grepton

@@ -2,11 +2,14 @@
 #pragma once
 // Plugs the real dialogs, the report, the hand-over and the start help into
 // the main window's commands.
-#include "Druckbefehl.h"
 #include "Hfenster.h"
+#include "Zusatzdienste.h"
 
 namespace grepton {
 
-void AnschluesseHerstellen(THauptfenster& hauptfenster, Sitzung& sitzung, Druckbefehl& druckbefehl);
+void AnschluesseHerstellen(THauptfenster& hauptfenster, Sitzung& sitzung, Zusatzdienste& zusatz);
+
+// Only the commands served by `zusatz`: printing, PDF files, curve window, hand-over.
+void ZusatzAnschliessen(THauptfenster& hauptfenster, Sitzung& sitzung, Zusatzdienste& zusatz);
 
 }  // namespace grepton

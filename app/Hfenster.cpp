@@ -35,7 +35,6 @@
 #include "Farben.h"
 #include "Fokusrueckgabe.h"
 #include "Hilfe.h"
-#include "Kurvenfenster.h"
 #include "Rechendatei.h"
 #include "Rueckmeldung.h"
 #include "Svgbild.h"
@@ -240,7 +239,7 @@ void THauptfenster::MenueAnlegen() {
           {"ExportPdf1", "&Export PDF ...", "Saves the calculation as a PDF file", [this] { ExportPdf1Click(); }},
           {"ExportPdfKurve1", "Export PDF with &Curve...",
            "Saves the calculation with the evacuation curve as a PDF file",
-           [this] { DialogZeigen([this] { grepton::PdfMitKurveExportieren(this, sitzung_); }); }},
+           [this] { DialogZeigen(anschluss.PdfMitKurve); }},
           {"Kopieren1", "C&opy Results", "Copies the inputs and results to the clipboard as text",
            [this] { Kopieren1Click(); }}}},
         {"Optionen1",
@@ -870,17 +869,7 @@ void THauptfenster::CBoxPumpeChange(int position) {
     Neuberechnung();
 }
 
-void THauptfenster::Evakuierungskurve1Click() {
-    if (!kurvenfenster_) {
-        kurvenfenster_ = new TKurvenfenster(sitzung_, this);
-        connect(this, &THauptfenster::Neuberechnet, kurvenfenster_, &TKurvenfenster::Aktualisieren);
-        connect(kurvenfenster_, &TKurvenfenster::PumpeGewaehlt, this, &THauptfenster::PumpeWaehlen);
-    }
-    kurvenfenster_->Aktualisieren();
-    kurvenfenster_->show();
-    kurvenfenster_->raise();
-    kurvenfenster_->activateWindow();
-}
+void THauptfenster::Evakuierungskurve1Click() { DialogZeigen(anschluss.Kurvenfenster); }
 
 void THauptfenster::PumpeWaehlen(int position) { cboxPumpe_->setCurrentIndex(position); }
 

@@ -21,7 +21,6 @@ class QLabel;
 class QMenu;
 class QProgressBar;
 class TAnimated;
-class TKurvenfenster;
 
 namespace grepton {
 
@@ -60,8 +59,10 @@ public:
             DlgVorgabeSaugnapf, DlgNotiz, AboutBox, DlgAnimation;
         // The report; `druckdialog` asks for the print dialog first.
         std::function<void(bool druckdialog)> Drucken;
-        // The same page as a PDF file.
-        std::function<void()> PdfExport;
+        // The same page as a PDF file, and with the curve page.
+        std::function<void()> PdfExport, PdfMitKurve;
+        // Shows the evacuation-curve window, which follows every recalculation.
+        std::function<void()> Kurvenfenster;
         // Hands the selected pump and cup to the selection program.
         std::function<void()> Uebergabe;
         // The start-help step, run through the invisible ButtonStarthilfe.
@@ -171,7 +172,6 @@ private:
     TAnimated* bmpArt_ = nullptr;
     QProgressBar* gauge_ = nullptr;
     QComboBox* cboxPumpe_ = nullptr;
-    TKurvenfenster* kurvenfenster_ = nullptr;
     // What the last recalculation found and said, for Copy Results.
     std::optional<grepton::SaugerErgebnis> sauger_;
     std::vector<std::string> meldungen_;

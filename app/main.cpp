@@ -14,6 +14,7 @@
 #include "HilfeBeiBedarf.h"
 #include "Sitzung.h"
 #include "Version.h"
+#include "Zusatzmodul.h"
 
 namespace {
 
@@ -74,9 +75,10 @@ int main(int argc, char** argv) {
     grepton::HilfeBeiBedarf hilfe(grepton::HilfeDatei);
     grepton::Hilfe::setzen(&hilfe);
 
-    grepton::Druckbefehl druckbefehl;
+    // Printing, PDF files, the curve window and the hand-over load on first use.
+    grepton::Zusatzmodul zusatz(QStringLiteral(GREPTON_ZUSATZ_MODUL));
     THauptfenster hauptfenster(sitzung);
-    grepton::AnschluesseHerstellen(hauptfenster, sitzung, druckbefehl);
+    grepton::AnschluesseHerstellen(hauptfenster, sitzung, zusatz);
 
     TDlgAnfang splash;
     QObject::connect(&splash, &TDlgAnfang::StarthilfeAufrufen, &hauptfenster, &THauptfenster::ButtonStarthilfeClick);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Anschluesse.h"
+#include "Zusatzdienstleister.h"
 #include "Aufzeichnung.h"
 #include "PrivaterDruckdienst.h"
 #include "QtDruck.h"
@@ -60,7 +61,7 @@ protected:
         ASSERT_TRUE(umgebung->grund.isEmpty()) << umgebung->grund.toStdString();
         ASSERT_TRUE(dienst.Annehmen(true));
         vorher = Auftraege().size();
-        AnschluesseHerstellen(fenster, sitzung, druckbefehl);
+        AnschluesseHerstellen(fenster, sitzung, zusatz);
         fenster.show();
     }
 
@@ -102,7 +103,7 @@ protected:
     test::PrivaterDruckdienst& dienst = *umgebung->dienst;
     std::size_t vorher = 0;
     Sitzung sitzung;
-    Druckbefehl druckbefehl;
+    Zusatzdienstleister zusatz;
     THauptfenster fenster{sitzung};
     test::Aufzeichnung rec;
 };

@@ -11,6 +11,7 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 
+#include "Anschluesse.h"
 #include "Aufzeichnung.h"
 #include "BerichtMitKurve.h"
 #include "Drucken.h"
@@ -18,12 +19,14 @@
 #include "Hfenster.h"
 #include "Kurvenfenster.h"
 #include "Uebernahme.h"
+#include "Zusatzdienstleister.h"
 
 namespace {
 
 class KurvenfensterTest : public ::testing::Test {
 protected:
     KurvenfensterTest() {
+        grepton::ZusatzAnschliessen(fenster, sitzung, zusatz);
         fenster.anschluss.DlgWerkstueck = [this] {
             grepton::WerkstueckUebernehmen(sitzung.calc, sitzung.anzeige.eingabe,
                                            {10.0, "10.00", 20, "20", true, 380.0, "", 200.0, "200.0"});
@@ -49,6 +52,7 @@ protected:
 
     grepton::test::Aufzeichnung rueckmeldung;
     grepton::Sitzung sitzung;
+    grepton::Zusatzdienstleister zusatz;
     THauptfenster fenster{sitzung};
 };
 

@@ -35,6 +35,7 @@
 #include "Evakuierung.h"
 #include "Rechendatei.h"
 #include "Umgebung.h"
+#include "Zusatzdienstleister.h"
 
 namespace grepton {
 namespace {
@@ -82,7 +83,7 @@ void Eingabetaste() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Retur
 class ProgrammTest : public testing::Test {
 protected:
     ProgrammTest() {
-        AnschluesseHerstellen(fenster, sitzung, druckbefehl);
+        AnschluesseHerstellen(fenster, sitzung, zusatz);
         fenster.show();
         QApplication::setActiveWindow(&fenster);
     }
@@ -105,7 +106,7 @@ protected:
     }
 
     Sitzung sitzung;
-    Druckbefehl druckbefehl;
+    Zusatzdienstleister zusatz;
     THauptfenster fenster{sitzung};
     test::Aufzeichnung rec;
     test::HilfeAufzeichnung hilfe;
@@ -257,7 +258,7 @@ TEST_F(ProgrammTest, ASavedCalculationOpensInAFreshWindowAsItWasSaved) {
     EXPECT_FALSE(fenster.isWindowModified());
 
     Sitzung zweite;
-    Druckbefehl druck;
+    Zusatzdienstleister druck;
     THauptfenster neu(zweite);
     AnschluesseHerstellen(neu, zweite, druck);
     ASSERT_TRUE(neu.Oeffnen(datei));

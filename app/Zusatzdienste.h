@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the main window needs only when the user asks for it: printing, the
+// PDF files, the evacuation-curve window and the hand-over at quit. They bring
+// Qt's printing, charts and network modules, which the first window does not
+// need; the program loads them from a module on first use (Zusatzmodul).
+#include <functional>
+
+#include "Sitzung.h"
+
+class QWidget;
+
+namespace grepton {
+
+class Zusatzdienste {
+public:
+    virtual ~Zusatzdienste() = default;
+
+    // From the menu the print dialog comes first; from the tool bar the report
+    // goes to the current printer.
+    virtual void Drucken(QWidget* owner, const Sitzung& sitzung, bool druckdialog) = 0;
+    // Each asks for a file name: the report's page, or the report with the curve page.
+    virtual void PdfExportieren(QWidget* owner, const Sitzung& sitzung) = 0;
+    virtual void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung) = 0;
+    // The non-modal curve window of `owner`, made on first use; a pump chosen
+    // in its table is passed to `pumpeGewaehlt`.
+    virtual void KurvenfensterZeigen(QWidget* owner, const Sitzung& sitzung,
+                                     std::function<void(int position)> pumpeGewaehlt) = 0;
+    // After a recalculation; nothing while there is no curve window.
+    virtual void KurvenfensterAktualisieren() = 0;
+    // Hands the selected pump and cup to the selection program; silent on every failure.
+    virtual void Uebergeben(const Sitzung& sitzung) = 0;
+};
+
+}  // namespace grepton

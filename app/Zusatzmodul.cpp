@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Zusatzmodul.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <stdexcept>
+
+namespace grepton {
+
+namespace {
+
+#define GREPTON_TEXT(name) #name
+#define GREPTON_NAME(name) GREPTON_TEXT(name)
+
+}  // namespace
+
+Zusatzmodul::Zusatzmodul(QString datei) : datei_(std::move(datei)) {}
+
+// The module stays loaded: Qt does not support being unloaded.
+Zusatzmodul::~Zusatzmodul() = default;
+
+Zusatzdienste* Zusatzmodul::Laden() {
+    if (dienste_ || !fehler_.isEmpty()) return dienste_.get();
+    const QString pfad = QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') + datei_);
+    QLibrary modul(pfad);
+    using Einstieg = Zusatzdienste* (*)();
+    auto erzeugen = reinterpret_cast<Einstieg>(modul.resolve(GREPTON_NAME(GREPTON_ZUSATZ_EINSTIEG)));
+    if (!erzeugen) {
+        fehler_ = QStringLiteral("The module %1 cannot be loaded: %2").arg(pfad, modul.errorString());
+        return nullptr;
+    }
+    dienste_.reset(erzeugen());
+    return dienste_.get();
+}
+
+Zusatzdienste& Zusatzmodul::Dienste() {
+    if (Zusatzdienste* dienste = Laden()) return *dienste;
+    throw std::runtime_error(fehler_.toStdString());
+}
+
+void Zusatzmodul::Drucken(QWidget* owner, const Sitzung& sitzung, bool druckdialog) {
+    Dienste().Drucken(owner, sitzung, druckdialog);
+}
+
+void Zusatzmodul::PdfExportieren(QWidget* owner, const Sitzung& sitzung) {
+    Dienste().PdfExportieren(owner, sitzung);
+}
+
+void Zusatzmodul::PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung) {
+    Dienste().PdfMitKurveExportieren(owner, sitzung);
+}
+
+void Zusatzmodul::KurvenfensterZeigen(QWidget* owner, const Sitzung& sitzung,
+                                      std::function<void(int position)> pumpeGewaehlt) {
+    Dienste().KurvenfensterZeigen(owner, sitzung, std::move(pumpeGewaehlt));
+}
+
+void Zusatzmodul::KurvenfensterAktualisieren() {
+    // A recalculation does not load the module: without it there is no curve window.
+    if (dienste_) dienste_->KurvenfensterAktualisieren();
+}
+
+void Zusatzmodul::Uebergeben(const Sitzung& sitzung) {
+    // The hand-over is silent on every failure, a missing module included.
+    if (Zusatzdienste* dienste = Laden()) dienste->Uebergeben(sitzung);
+}
+
+}  // namespace grepton
