@@ -59,6 +59,9 @@ struct Befehlseintrag {
     std::function<void()> aktion;
 };
 
+// The strip of the cup-type picture: empty, flat, bellows.
+constexpr QSize SaugerbildGroesse(240, 70);
+
 // A picture drawn from one of the window's SVG sources, at a size in pixels.
 QPixmap SvgBild(const QString& datei, QSize groesse, qreal pixelverhaeltnis = 1) {
     return grepton::SvgBild(QStringLiteral(":/hauptfenster/") + datei, groesse, pixelverhaeltnis);
@@ -470,7 +473,12 @@ QWidget* THauptfenster::SaugnapfGruppeAnlegen() {
     bmpArt_->setFixedWidth(80);
     bmpArt_->setFrameCount(3);
     bmpArt_->setTransparentColor(0xFFFFFF);
-    bmpArt_->setBitMap(SvgBild(QStringLiteral("saugerart.svg"), QSize(240, 70), bmpArt_->devicePixelRatioF()));
+    // Until the first cup is shown the control shows its empty frame, which an
+    // empty strip draws the same; the cup pictures are drawn when needed.
+    QPixmap leer(SaugerbildGroesse * bmpArt_->devicePixelRatioF());
+    leer.setDevicePixelRatio(bmpArt_->devicePixelRatioF());
+    leer.fill(Qt::transparent);
+    bmpArt_->setBitMap(leer);
     gauge_ = new QProgressBar;
     gauge_->setObjectName(QStringLiteral("GaugeAuslastung"));
     gauge_->setRange(0, 100);
@@ -575,6 +583,8 @@ void THauptfenster::AnzeigeAktualisieren() {
     for (auto& [label, text] : panels_) label->setText(QString::fromStdString(*text));
     FarbenAktualisieren();
     const grepton::Ausgabepanels& a = sitzung_.anzeige.ausgabe;
+    if (a.bmpArt != grepton::BildLeer)
+        bmpArt_->setBitMap(SvgBild(QStringLiteral("saugerart.svg"), SaugerbildGroesse, bmpArt_->devicePixelRatioF()));
     bmpArt_->setFrame(a.bmpArt);
     gauge_->setValue(a.GaugeAuslastung);
     const QSignalBlocker still(cboxPumpe_);

@@ -30,8 +30,10 @@ void OptionenAnlegen(QCommandLineParser& kommandozeile) {
 
 // --help and --version answer without a display, before any window exists.
 // Qt's own options ("-style Fusion") are not known here; they are left to
-// QApplication, so this first look only acts on help and version.
+// QApplication, so this first look only acts on help and version. Without
+// arguments there is nothing to look at, and no second application object is made.
 void HilfeOderVersion(int argc, char** argv) {
+    if (argc < 2) return;
     QCoreApplication kern(argc, argv);
     kern.setApplicationVersion(QString::fromLatin1(grepton::Version));
     QCommandLineParser kommandozeile;
@@ -68,8 +70,10 @@ int main(int argc, char** argv) {
     grepton::Sitzung sitzung;
     app.setApplicationName(grepton::Anwendungstitel);
     QGuiApplication::setDesktopFileName(QStringLiteral("grepton"));
-    // Every window shows the application icon; the installed theme icon comes first.
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("grepton"), THauptfenster::Symbol()));
+    // Every window shows the application icon, from the program's resources: the
+    // installed theme icon is the same picture, and looking it up in the icon
+    // themes would take longer than the bare window needs to start.
+    QApplication::setWindowIcon(THauptfenster::Symbol());
     // Declared before the main window, so it outlives every window that asks for help;
     // its viewer window is built on the first request.
     grepton::HilfeBeiBedarf hilfe(grepton::HilfeDatei);

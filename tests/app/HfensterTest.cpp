@@ -204,6 +204,8 @@ TEST_F(HauptfensterTest, ShowsTheResultOfTheExampleApplication) {
     for (const auto& [name, text] : erwartet) EXPECT_EQ(Text(name), QLatin1String(text)) << name;
     EXPECT_EQ(Gauge()->value(), 74);
     EXPECT_EQ(Bild()->Frame(), 1);
+    // The cup pictures are drawn for the first result: the flat cup's navy base.
+    EXPECT_EQ(Bild()->grab().toImage().pixelColor(40, 51), QColor(0x00, 0x00, 0x80));
     EXPECT_FALSE(Text("afZeitVx").isEmpty());
 }
 
