@@ -21,9 +21,8 @@ void ZusatzAnschliessen(THauptfenster& hauptfenster, Sitzung& sitzung, Zusatzdie
     a.PdfExport = [&, owner] { zusatz.PdfExportieren(owner, sitzung); };
     a.PdfMitKurve = [&, owner] { zusatz.PdfMitKurveExportieren(owner, sitzung); };
     a.Kurvenfenster = [&] {
-        zusatz.KurvenfensterZeigen(&hauptfenster, sitzung, [&hauptfenster](int position) {
-            hauptfenster.PumpeWaehlen(position);
-        });
+        zusatz.KurvenfensterZeigen(&hauptfenster, sitzung,
+                                   [&hauptfenster](int position) { hauptfenster.PumpeWaehlen(position); });
     };
     QObject::connect(&hauptfenster, &THauptfenster::Neuberechnet, &hauptfenster,
                      [&zusatz] { zusatz.KurvenfensterAktualisieren(); });

@@ -18,7 +18,7 @@ void Zusatzdienstleister::PdfMitKurveExportieren(QWidget* owner, const Sitzung& 
 }
 
 void Zusatzdienstleister::KurvenfensterZeigen(QWidget* owner, const Sitzung& sitzung,
-                                             std::function<void(int position)> pumpeGewaehlt) {
+                                              std::function<void(int position)> pumpeGewaehlt) {
     if (!kurvenfenster_) {
         kurvenfenster_ = new TKurvenfenster(sitzung, owner);
         QObject::connect(kurvenfenster_, &TKurvenfenster::PumpeGewaehlt, kurvenfenster_, std::move(pumpeGewaehlt));

@@ -6,14 +6,11 @@
 #include <QLibrary>
 #include <stdexcept>
 
-namespace grepton {
-
-namespace {
-
+// The name of the entry point as a string.
 #define GREPTON_TEXT(name) #name
 #define GREPTON_NAME(name) GREPTON_TEXT(name)
 
-}  // namespace
+namespace grepton {
 
 Zusatzmodul::Zusatzmodul(QString datei) : datei_(std::move(datei)) {}
 
@@ -43,9 +40,7 @@ void Zusatzmodul::Drucken(QWidget* owner, const Sitzung& sitzung, bool druckdial
     Dienste().Drucken(owner, sitzung, druckdialog);
 }
 
-void Zusatzmodul::PdfExportieren(QWidget* owner, const Sitzung& sitzung) {
-    Dienste().PdfExportieren(owner, sitzung);
-}
+void Zusatzmodul::PdfExportieren(QWidget* owner, const Sitzung& sitzung) { Dienste().PdfExportieren(owner, sitzung); }
 
 void Zusatzmodul::PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung) {
     Dienste().PdfMitKurveExportieren(owner, sitzung);

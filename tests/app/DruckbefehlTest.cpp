@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "Anschluesse.h"
-#include "Zusatzdienstleister.h"
 #include "Aufzeichnung.h"
 #include "PrivaterDruckdienst.h"
 #include "QtDruck.h"
+#include "Zusatzdienstleister.h"
 
 namespace grepton {
 namespace {

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks that the desktop program
 # is complete there. Run as: cmake -DBUILD=... -DPREFIX=... -DPROGRAMME=...
-# -DBINDIR=... -DDATADIR=... -DMANDIR=... -DHILFE_RELATIV=... -DBERICHT_RELATIV=... -DQUELLEN=...
+# -DBINDIR=... -DDATADIR=... -DMANDIR=... -DHILFE_RELATIV=... -DBERICHT_RELATIV=... -DMODUL_RELATIV=...
+# -DQUELLEN=...
 # -DSYMBOLGROESSEN=... -P Installation.cmake
 foreach(programm IN LISTS PROGRAMME)
   if(NOT EXISTS "${programm}")
@@ -88,5 +89,19 @@ if(PROGRAMME MATCHES "/grepton-calc(;|$)" AND BERICHT_RELATIV)
     RESULT_VARIABLE ergebnis OUTPUT_QUIET ERROR_VARIABLE ausgabe)
   if(NOT ergebnis EQUAL 0 OR NOT EXISTS "${PREFIX}/bericht.pdf")
     message(SEND_ERROR "the installed grepton-calc wrote no report (${ergebnis}):\n${ausgabe}")
+  endif()
+endif()
+
+# The installed grepton finds its module for printing, PDF files, curve window
+# and hand-over relative to its own folder.
+if(PROGRAMME MATCHES "/grepton(;|$)" AND MODUL_RELATIV)
+  set(modul "${PREFIX}/${BINDIR}/${MODUL_RELATIV}/grepton-zusatz.so")
+  if(NOT EXISTS "${modul}")
+    message(SEND_ERROR "the module is not where grepton looks: ${BINDIR}/${MODUL_RELATIV}")
+  else()
+    file(READ "${modul}" kopf LIMIT 4 HEX)
+    if(NOT kopf STREQUAL "7f454c46")
+      message(SEND_ERROR "not a shared object: ${modul}")
+    endif()
   endif()
 endif()

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window with its on-demand services loaded from the module file, as
+// the program has them.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+
+#include "Anschluesse.h"
+#include "Aufzeichnung.h"
+#include "Hfenster.h"
+#include "Zusatzmodul.h"
+
+namespace {
+
+class ZusatzmodulTest : public ::testing::Test {
+protected:
+    void Befehl(THauptfenster& fenster, const char* name) {
+        fenster.findChild<QAction*>(QLatin1String(name))->trigger();
+    }
+
+    grepton::test::Aufzeichnung rueckmeldung;
+    grepton::Sitzung sitzung;
+};
+
+TEST_F(ZusatzmodulTest, TheCurveWindowComesFromTheModuleAndChoosesThePump) {
+    grepton::Zusatzmodul zusatz(QStringLiteral(GREPTON_ZUSATZ_MODUL));
+    THauptfenster fenster{sitzung};
+    grepton::ZusatzAnschliessen(fenster, sitzung, zusatz);
+    // A recalculation before the first use loads nothing and fails nowhere.
+    emit fenster.Neuberechnet();
+    EXPECT_EQ(fenster.findChild<QWidget*>(QStringLiteral("Kurvenfenster")), nullptr);
+
+    Befehl(fenster, "Evakuierungskurve1");
+    EXPECT_TRUE(rueckmeldung.meldungen.empty()) << rueckmeldung.texte().join('|').toStdString();
+    auto* kurve = fenster.findChild<QWidget*>(QStringLiteral("Kurvenfenster"));
+    ASSERT_NE(kurve, nullptr);
+    EXPECT_TRUE(kurve->isVisible());
+    // The window's pump choice reaches the main window's pump list.
+    ASSERT_TRUE(QMetaObject::invokeMethod(kurve, "PumpeGewaehlt", Q_ARG(int, 3)));
+    EXPECT_EQ(fenster.findChild<QComboBox*>(QStringLiteral("CBoxPumpe"))->currentIndex(), 3);
+    Befehl(fenster, "Evakuierungskurve1");
+    EXPECT_EQ(fenster.findChildren<QWidget*>(QStringLiteral("Kurvenfenster")).size(), 1);
+}
+
+TEST_F(ZusatzmodulTest, AMissingModuleIsReportedByEveryCommandButTheHandOver) {
+    grepton::Zusatzmodul zusatz(QStringLiteral("fehlt/grepton-zusatz.so"));
+    THauptfenster fenster{sitzung};
+    grepton::ZusatzAnschliessen(fenster, sitzung, zusatz);
+    for (const char* befehl : {"ExportPdf1", "ExportPdfKurve1", "Evakuierungskurve1"}) {
+        rueckmeldung.meldungen.clear();
+        Befehl(fenster, befehl);
+        ASSERT_EQ(rueckmeldung.meldungen.size(), 1u) << befehl;
+        EXPECT_EQ(rueckmeldung.meldungen[0].art, QStringLiteral("Fehler")) << befehl;
+        EXPECT_TRUE(rueckmeldung.meldungen[0].text.contains(QStringLiteral("fehlt/grepton-zusatz.so"))) << befehl;
+    }
+    rueckmeldung.meldungen.clear();
+    fenster.anschluss.Uebergabe();
+    EXPECT_TRUE(rueckmeldung.meldungen.empty());
+}
+
+}  // namespace
