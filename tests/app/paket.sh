@@ -39,6 +39,8 @@ for datei in usr/bin/grepton usr/bin/grepton-calc usr/share/applications/grepton
 done
 grep -qE '^\./usr/lib/[^/]+/grepton/grepton-bericht\.so$' <<<"$inhalt" ||
     falsch "the report module is not in a private multiarch directory"
+grep -qE '^\./usr/lib/[^/]+/grepton/grepton-zusatz\.so$' <<<"$inhalt" ||
+    falsch "the window's module is not in a private multiarch directory"
 
 # Control fields; the dependencies come from the binaries.
 [[ $(dpkg-deb -f "$deb" Package) == grepton ]] || falsch "package name"
