@@ -6,7 +6,8 @@
 #   against a bare Qt main window of the same size, both on one virtual X
 #   server with a window manager (Xvfb, openbox).
 # Budgets: 2.5 ms for grepton-calc; 1.2 x the time and 1.3 x the peak memory
-# of the bare window. The figures are reported, not judged.
+# of the bare window. The figures are reported, not judged. For scale, the
+# bare window with one line of text is measured against the bare window too.
 #   bench/start-up.sh build/bin
 # CALC_RUNS (default 300) and WINDOW_RUNS (default 20) can be set.
 set -euo pipefail
@@ -49,3 +50,6 @@ done
 echo "grepton, exec to the main window mapped (budget 1.2 x the time, 1.3 x the peak memory):"
 "$messung" --runs "${WINDOW_RUNS:-20}" --window "Vacuum Calculation Program" \
   -- "$bin/grepton" -- "$bin/grepton-leerfenster"
+echo "for scale, the bare window with one line of text (first line) against the bare window:"
+"$messung" --runs "${WINDOW_RUNS:-20}" --window "Vacuum Calculation Program" \
+  -- "$bin/grepton-leerfenster" --text -- "$bin/grepton-leerfenster"
