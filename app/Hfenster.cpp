@@ -139,8 +139,10 @@ void grepton::HilfetasteVerbinden(QWidget& dialog) {
 }
 
 QIcon THauptfenster::Symbol() {
-    HauptfensterRessourcen();
-    return QIcon(QStringLiteral(":/hauptfenster/grepton.svg"));
+    QIcon symbol;
+    for (int groesse : {16, 24, 32, 48, 64, 128})
+        symbol.addFile(QStringLiteral(":/symbol/%1x%1/apps/grepton.png").arg(groesse), QSize(groesse, groesse));
+    return symbol;
 }
 
 THauptfenster::THauptfenster(Sitzung& sitzung, QWidget* parent) : QMainWindow(parent), sitzung_(sitzung) {

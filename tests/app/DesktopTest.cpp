@@ -294,3 +294,15 @@ TEST_F(DesktopTest, CtrlCInAnOutputPanelWithASelectionCopiesTheSelection) {
 }
 
 }  // namespace
+
+// The application icon comes as pictures in the sizes window managers ask
+// for, each drawn with the icon's colours.
+TEST(Anwendungssymbol, HasADrawnPictureInEverySizeUpTo128) {
+    const QIcon symbol = THauptfenster::Symbol();
+    for (int groesse : {16, 24, 32, 48, 64, 128}) {
+        EXPECT_TRUE(symbol.availableSizes().contains(QSize(groesse, groesse))) << groesse;
+        const QImage bild = symbol.pixmap(QSize(groesse, groesse)).toImage();
+        ASSERT_EQ(bild.size(), QSize(groesse, groesse)) << groesse;
+        EXPECT_GT(bild.pixelColor(groesse / 2, groesse / 2).alpha(), 0) << groesse;
+    }
+}
