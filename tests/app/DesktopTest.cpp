@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -304,5 +305,17 @@ TEST(Anwendungssymbol, HasADrawnPictureInEverySizeUpTo128) {
         const QImage bild = symbol.pixmap(QSize(groesse, groesse)).toImage();
         ASSERT_EQ(bild.size(), QSize(groesse, groesse)) << groesse;
         EXPECT_GT(bild.pixelColor(groesse / 2, groesse / 2).alpha(), 0) << groesse;
+    }
+}
+
+// The logos shown at start carry their lettering as outlines, so that drawing
+// them loads no font and looks the same on every system.
+TEST(Logos, CarryTheirLetteringAsOutlines) {
+    for (const char* name : {":/hauptfenster/logo.svg", ":/hilfsfenster/logo.svg"}) {
+        QFile datei{QString::fromLatin1(name)};
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << name;
+        const QByteArray svg = datei.readAll();
+        EXPECT_FALSE(svg.contains("<text")) << name;
+        EXPECT_TRUE(svg.contains("\"GREPTON\" as outlines")) << name;
     }
 }
