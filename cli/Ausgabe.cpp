@@ -35,9 +35,19 @@ void Schluessel(std::string& aus, std::string_view name) {
     aus += "\":";
 }
 
+// A text the recalculation made from numbers or catalogue entries: nothing
+// in it needs escaping or quoting, so it is written as it stands.
+void Fest(std::string& aus, std::string_view text) { aus += text; }
+
+void JsonFest(std::string& aus, std::string_view text) {
+    aus += '"';
+    aus += text;
+    aus += '"';
+}
+
 void JsonFeld(std::string& aus, std::string_view name, std::string_view text) {
     Schluessel(aus, name);
-    JsonText(aus, text);
+    JsonFest(aus, text);
     aus += ',';
 }
 
@@ -81,7 +91,7 @@ void JsonPumpe(std::string& aus, const Fall& fall) {
         aus += '"';
         Ganzzahl(aus, 10 * (i + 1));
         aus += "\":";
-        JsonText(aus, a.afZeitV[i]);
+        JsonFest(aus, a.afZeitV[i]);
     }
     aus += "},";
     Schluessel(aus, "theoretical");
@@ -276,7 +286,7 @@ void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool a
     const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
     for (const std::string* text :
          {&a.afArt, &a.afDurchmesser, &a.afHub, &a.afVolumen, &a.afWerkstoff, &a.afType, &a.afAnzahl}) {
-        CsvFeld(aus, *text);
+        Fest(aus, *text);
         aus += ',';
     }
     if (fall.sauger) {
@@ -289,14 +299,14 @@ void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool a
         aus += ",,";
     }
     aus += ',';
-    CsvFeld(aus, fall.sitzung.PumpenText());
+    Fest(aus, fall.sitzung.PumpenText());
     aus += ',';
-    CsvFeld(aus, a.afVakuum);
+    Fest(aus, a.afVakuum);
     aus += ',';
-    CsvFeld(aus, a.afZeitVx);
+    Fest(aus, a.afZeitVx);
     for (const auto& zeit : a.afZeitV) {
         aus += ',';
-        CsvFeld(aus, zeit);
+        Fest(aus, zeit);
     }
     aus += a.ZeitenTheoretisch ? ",1," : ",0,";
     std::string meldungen;
