@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "Eingabefeld.h"
@@ -30,10 +31,12 @@ Pruefergebnis Abgelehnt(Feld feld, std::string meldung) {
 }
 Pruefergebnis Abgelehnt(Feldablehnung ablehnung) { return Abgelehnt(ablehnung.feld, std::move(ablehnung.meldung)); }
 
+// On the dialogs' buffers (Feldpuffer) or on values alone (Feldwert).
+template <template <typename> class Feldart>
 class Uebernahme {
 public:
-    Uebernahme(Sitzung& sitzung, const Anwendungstexte& texte, Pruefspeicher* speicher)
-        : s_(sitzung), t_(texte), speicher_(speicher) {}
+    Uebernahme(Sitzung& sitzung, Dialogfelder<Feldart>& felder, const Anwendungstexte& texte, Pruefspeicher* speicher)
+        : s_(sitzung), e_(sitzung.anzeige.eingabe), felder_(felder), t_(texte), speicher_(speicher) {}
 
     Pruefergebnis Werkstueck();
     Pruefergebnis Saugnapf();
@@ -54,35 +57,48 @@ private:
         return Feldablehnung{f, "Please enter 1 or 0."};
     }
 
+    // What the checked entries of the chosen kind take.
+    decltype(auto) Speicher() const {
+        if constexpr (std::is_same_v<Feldart<double>, Feldwert<double>>)
+            return (*speicher_);
+        else
+            return speicher_;
+    }
+
     Sitzung& s_;
+    // A field left out has the text that its dialog opens with: the summary's.
+    const Eingabepanels& e_;
+    Dialogfelder<Feldart>& felder_;
     const Anwendungstexte& t_;
     Pruefspeicher* speicher_;
 };
 
-Pruefergebnis Uebernahme::Werkstueck() {
+template <template <typename> class Feldart>
+Pruefergebnis Uebernahme<Feldart>::Werkstueck() {
     // The dimension option decides what the dialog offers, so it is read first.
     bool ohneAbmessung = false;
     if (auto fehler = Schalter(Feld::OhneAbmessung, ohneAbmessung)) return Abgelehnt(std::move(*fehler));
-    WerkstueckPuffer& v = s_.puffer.werkstueck = WerkstueckOeffnen(s_);
+    auto& v = felder_.werkstueck = WerkstueckOeffnen<Feldart>(s_);
     const auto& radius = t_[Feld::Radius];
     const auto& abmessung = t_[Feld::Abmessung];
-    const WerkstueckTexte texte{Text(Feld::Masse, v.Masse.Text),
-                                Text(Feld::Temperatur, v.Temperatur.Text),
+    const WerkstueckTexte texte{Text(Feld::Masse, e_.kfMasse),
+                                Text(Feld::Temperatur, e_.kfTemperatur),
                                 !radius,
                                 radius,
-                                ohneAbmessung ? abmessung : Text(Feld::Abmessung, v.Abmessung.Text),
+                                ohneAbmessung ? abmessung : Text(Feld::Abmessung, e_.kfAbmessung),
                                 !ohneAbmessung};
-    return WerkstueckBestaetigen(s_, v, texte, speicher_);
+    return WerkstueckBestaetigen(s_, v, texte, Speicher());
 }
 
-Pruefergebnis Uebernahme::Saugnapf() {
-    SaugnapfPuffer& v = s_.puffer.saugnapf = SaugnapfOeffnen(s_);
-    SaugnapfTexte texte{Text(Feld::MinAnzahlSauger, v.MinAnzahlSauger.Text),
+template <template <typename> class Feldart>
+Pruefergebnis Uebernahme<Feldart>::Saugnapf() {
+    auto& v = felder_.saugnapf = SaugnapfOeffnen<Feldart>(s_);
+    SaugnapfTexte texte{Text(Feld::MinAnzahlSauger, e_.kfMinAnzahlSauger),
                         v.Nitril,
                         v.Horizontal,
                         v.Vertikal,
                         t_[Feld::Reibungsfaktor],
-                        Text(Feld::MinHub, v.MinHub.Text)};
+                        Text(Feld::MinHub, e_.kfMinHub)};
     std::optional<Feldablehnung> auswahl;
     if (const auto& werkstoff = t_[Feld::Werkstoff]) {
         if (*werkstoff == "nitrile" || *werkstoff == "silicone")
@@ -100,43 +116,46 @@ Pruefergebnis Uebernahme::Saugnapf() {
     }
     if (auswahl) {
         // The number of cups comes before the choices.
-        Feldpuffer<std::int16_t> anzahl = v.MinAnzahlSauger;
-        if (!PruefeInt(Felder::MinAnzahlSauger, texte.MinAnzahlSauger, anzahl.Wert, anzahl.Text).angenommen ||
+        std::int16_t anzahl = v.MinAnzahlSauger.Wert;
+        if (!PruefeInt(Felder::MinAnzahlSauger, texte.MinAnzahlSauger, anzahl).angenommen ||
             Zeichenzahl(texte.MinAnzahlSauger) > static_cast<std::size_t>(Felder::MinAnzahlSauger.MaxLength))
             return Abgelehnt(Feld::MinAnzahlSauger, std::string(Felder::MinAnzahlSauger.Meldung));
         return Abgelehnt(std::move(*auswahl));
     }
-    return SaugnapfBestaetigen(s_, v, texte, speicher_);
+    return SaugnapfBestaetigen(s_, v, texte, Speicher());
 }
 
-Pruefergebnis Uebernahme::Technik() {
-    TechnikPuffer& v = s_.puffer.technik = TechnikOeffnen(s_);
-    const std::string_view druck = Text(Feld::Betriebsdruck, v.Betriebsdruck.Text);
+template <template <typename> class Feldart>
+Pruefergebnis Uebernahme<Feldart>::Technik() {
+    auto& v = felder_.technik = TechnikOeffnen<Feldart>(s_);
+    const std::string_view druck = Text(Feld::Betriebsdruck, e_.kfBetriebsdruck);
     // Left out, the vacuum field shows what the pressure rule makes of it.
     std::string gekuerzt;
-    std::string_view vakuum = v.Vakuum.Text;
+    std::string_view vakuum = e_.kfVakuum;
     bool keinPiep = false;
     const Vakuumfeld feld = VakuumNachDruck(StrToReal(Felder::Betriebsdruck, druck, keinPiep), v.Vakuum.Wert, false);
     if (feld.zahl && *feld.zahl != v.Vakuum.Wert) vakuum = gekuerzt = GanzzahlText(*feld.zahl);
     const TechnikTexte texte{Text(Feld::Vakuum, vakuum),
                              druck,
-                             Text(Feld::Luftdruck, v.Luftdruck.Text),
-                             Text(Feld::SFaktor, v.SFaktor.Text),
-                             Text(Feld::Ax, v.Ax.Text),
-                             Text(Feld::Ay, v.Ay.Text)};
-    return TechnikBestaetigen(s_, v, texte, speicher_);
+                             Text(Feld::Luftdruck, e_.kfLuftdruck),
+                             Text(Feld::SFaktor, e_.kfSFaktor),
+                             Text(Feld::Ax, e_.kfAx),
+                             Text(Feld::Ay, e_.kfAy)};
+    return TechnikBestaetigen(s_, v, texte, Speicher());
 }
 
-Pruefergebnis Uebernahme::Leitung() {
-    LeitungPuffer& v = s_.puffer.leitung = LeitungOeffnen(s_);
+template <template <typename> class Feldart>
+Pruefergebnis Uebernahme<Feldart>::Leitung() {
+    auto& v = felder_.leitung = LeitungOeffnen<Feldart>(s_);
     return LeitungBestaetigen(s_, v,
-                              {Text(Feld::Leitungsdurchmesser, v.Leitungsdurchmesser.Text),
-                               Text(Feld::Leitungslaenge, v.Leitungslaenge.Text),
-                               Text(Feld::Behaeltervolumen, v.Behaeltervolumen.Text)},
-                              speicher_);
+                              {Text(Feld::Leitungsdurchmesser, e_.kfLeitungsdurchmesser),
+                               Text(Feld::Leitungslaenge, e_.kfLeitungslaenge),
+                               Text(Feld::Behaeltervolumen, e_.kfBehaeltervolumen)},
+                              Speicher());
 }
 
-Pruefergebnis Uebernahme::Optionen() {
+template <template <typename> class Feldart>
+Pruefergebnis Uebernahme<Feldart>::Optionen() {
     bool ohne[4] = {};
     const Feld felder[4] = {Feld::OhnePumpe, Feld::OhneAbmessung, Feld::OhneFlach, Feld::OhneBalg};
     for (int i = 0; i < 4; ++i)
@@ -144,7 +163,8 @@ Pruefergebnis Uebernahme::Optionen() {
     return OptionenBestaetigen(s_, {!ohne[0], !ohne[1], !ohne[2], !ohne[3]});
 }
 
-Pruefergebnis Uebernahme::Vorgabe() {
+template <template <typename> class Feldart>
+Pruefergebnis Uebernahme<Feldart>::Vorgabe() {
     const auto& vorgabe = t_[Feld::Vorgabe];
     if (!vorgabe) return VorgabeBestaetigen(s_, {true, std::nullopt, 0});
     const auto doppelpunkt = vorgabe->find(':');
@@ -159,7 +179,8 @@ Pruefergebnis Uebernahme::Vorgabe() {
     return VorgabeBestaetigen(s_, {false, art, zeile});
 }
 
-Pruefergebnis Uebernahme::Pumpe() {
+template <template <typename> class Feldart>
+Pruefergebnis Uebernahme<Feldart>::Pumpe() {
     const auto& pumpe = t_[Feld::Pumpe];
     if (!pumpe) return {};
     const auto& namen = s_.katalog.PumpenNamen;
@@ -173,7 +194,8 @@ Pruefergebnis Uebernahme::Pumpe() {
                                                            GanzzahlText(static_cast<std::int64_t>(namen.size()))));
 }
 
-Pruefergebnis Uebernahme::Notizen() {
+template <template <typename> class Feldart>
+Pruefergebnis Uebernahme<Feldart>::Notizen() {
     std::string* zeilen[NotizZeilen] = {&s_.calc.Notiz1, &s_.calc.Notiz2, &s_.calc.Notiz3};
     for (const auto& notiz : t_.notizen)
         if (notiz)
@@ -235,12 +257,14 @@ std::string Starttext(Feld feld) {
     }
 }
 
-Pruefergebnis AnwendungUebernehmen(Sitzung& sitzung, const Anwendungstexte& texte, Pruefspeicher* speicher) {
-    Pruefspeicher eigener;
-    Uebernahme u(sitzung, texte, speicher ? speicher : &eigener);
+namespace {
+
+template <template <typename> class Feldart>
+Pruefergebnis Uebernehmen(Uebernahme<Feldart> u) {
     Pruefergebnis gesamt;
-    for (auto schritt : {&Uebernahme::Werkstueck, &Uebernahme::Saugnapf, &Uebernahme::Technik, &Uebernahme::Leitung,
-                         &Uebernahme::Optionen, &Uebernahme::Vorgabe, &Uebernahme::Pumpe, &Uebernahme::Notizen}) {
+    for (auto schritt : {&Uebernahme<Feldart>::Werkstueck, &Uebernahme<Feldart>::Saugnapf,
+                         &Uebernahme<Feldart>::Technik, &Uebernahme<Feldart>::Leitung, &Uebernahme<Feldart>::Optionen,
+                         &Uebernahme<Feldart>::Vorgabe, &Uebernahme<Feldart>::Pumpe, &Uebernahme<Feldart>::Notizen}) {
         Pruefergebnis e = (u.*schritt)();
         gesamt.piepe += e.piepe;
         gesamt.silikonHinweis = gesamt.silikonHinweis || e.silikonHinweis;
@@ -250,6 +274,17 @@ Pruefergebnis AnwendungUebernehmen(Sitzung& sitzung, const Anwendungstexte& text
         }
     }
     return gesamt;
+}
+
+}  // namespace
+
+Pruefergebnis AnwendungUebernehmen(Sitzung& sitzung, const Anwendungstexte& texte, Pruefspeicher* speicher) {
+    if (speicher && speicher->nurWerte) {
+        Eingabewerte werte;
+        return Uebernehmen(Uebernahme<Feldwert>(sitzung, werte, texte, speicher));
+    }
+    Pruefspeicher eigener;
+    return Uebernehmen(Uebernahme<Feldpuffer>(sitzung, sitzung.puffer, texte, speicher ? speicher : &eigener));
 }
 
 }  // namespace grepton

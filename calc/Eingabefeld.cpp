@@ -68,25 +68,38 @@ bool ImZulBereich(const RealFeld& feld, std::string_view text, bool& piep) {
 
 bool ImZulBereich(const IntFeld& feld, std::int32_t wert) { return feld.MinWert <= wert && wert <= feld.MaxWert; }
 
-Pruefung PruefeReal(const RealFeld& feld, std::string_view eingabe, double& wert, std::string& text) {
+Pruefung PruefeReal(const RealFeld& feld, std::string_view eingabe, double& wert) {
     bool piep = false;
     const auto angenommen = ImBereich(feld, eingabe, piep);
-    if (!angenommen) return {false, piep};
-    wert = *angenommen;
+    if (angenommen) wert = *angenommen;
+    return {angenommen.has_value(), piep};
+}
+
+Pruefung PruefeReal(const RealFeld& feld, std::string_view eingabe, double& wert, std::string& text) {
+    const Pruefung p = PruefeReal(feld, eingabe, wert);
+    if (!p.angenommen) return p;
     text = RealToStr(feld, wert);
     text.resize(std::min(text.size(), TextLaenge));
-    return {true, piep};
+    return p;
+}
+
+template <typename Ganzzahl>
+Pruefung PruefeInt(const IntFeld& feld, std::string_view eingabe, Ganzzahl& wert) {
+    const Ganzzahlwert zahl = Number(eingabe, feld.MinWert);
+    if (!ImZulBereich(feld, zahl.wert)) return {false, zahl.piep};
+    wert = static_cast<Ganzzahl>(zahl.wert);
+    return {true, zahl.piep};
 }
 
 template <typename Ganzzahl>
 Pruefung PruefeInt(const IntFeld& feld, std::string_view eingabe, Ganzzahl& wert, std::string& text) {
-    const Ganzzahlwert zahl = Number(eingabe, feld.MinWert);
-    if (!ImZulBereich(feld, zahl.wert)) return {false, zahl.piep};
-    wert = static_cast<Ganzzahl>(zahl.wert);
-    text.assign(eingabe.substr(0, TextLaenge));
-    return {true, zahl.piep};
+    const Pruefung p = PruefeInt(feld, eingabe, wert);
+    if (p.angenommen) text.assign(eingabe.substr(0, TextLaenge));
+    return p;
 }
 
+template Pruefung PruefeInt<std::int16_t>(const IntFeld&, std::string_view, std::int16_t&);
+template Pruefung PruefeInt<std::int32_t>(const IntFeld&, std::string_view, std::int32_t&);
 template Pruefung PruefeInt<std::int16_t>(const IntFeld&, std::string_view, std::int16_t&, std::string&);
 template Pruefung PruefeInt<std::int32_t>(const IntFeld&, std::string_view, std::int32_t&, std::string&);
 

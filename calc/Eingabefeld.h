@@ -88,6 +88,10 @@ struct Pruefung {
 Pruefung PruefeReal(const RealFeld& feld, std::string_view eingabe, double& wert, std::string& text);
 template <typename Ganzzahl>
 Pruefung PruefeInt(const IntFeld& feld, std::string_view eingabe, Ganzzahl& wert, std::string& text);
+// The same checks giving the value only, for callers that show no text.
+Pruefung PruefeReal(const RealFeld& feld, std::string_view eingabe, double& wert);
+template <typename Ganzzahl>
+Pruefung PruefeInt(const IntFeld& feld, std::string_view eingabe, Ganzzahl& wert);
 
 inline constexpr std::size_t TextLaenge = 20;  // length of an accepted text
 

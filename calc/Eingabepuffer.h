@@ -15,46 +15,72 @@ struct Feldpuffer {
     std::string Text;
 };
 
-struct WerkstueckPuffer {
-    Feldpuffer<double> Masse;
-    Feldpuffer<std::int16_t> Temperatur;
-    Feldpuffer<double> Radius;
-    Feldpuffer<double> Abmessung;
+// The value alone, for a caller that shows no input text (a batch).
+template <typename T>
+struct Feldwert {
+    T Wert{};
+};
+
+// Each dialog's fields, with their texts (Feldpuffer) or as values only
+// (Feldwert).
+template <template <typename> class Feld>
+struct WerkstueckFelder {
+    Feld<double> Masse;
+    Feld<std::int16_t> Temperatur;
+    Feld<double> Radius;
+    Feld<double> Abmessung;
     bool Eben = true;
 };
 
-struct SaugnapfPuffer {
-    Feldpuffer<std::int16_t> MinAnzahlSauger;
-    Feldpuffer<double> Reibungsfaktor;
-    Feldpuffer<double> MinHub;
+template <template <typename> class Feld>
+struct SaugnapfFelder {
+    Feld<std::int16_t> MinAnzahlSauger;
+    Feld<double> Reibungsfaktor;
+    Feld<double> MinHub;
     bool Nitril = true;
     bool Horizontal = true;
     bool Vertikal = false;
 };
 
-struct TechnikPuffer {
-    Feldpuffer<std::int16_t> Vakuum;
-    Feldpuffer<double> Betriebsdruck;
-    Feldpuffer<std::int16_t> Luftdruck;
-    Feldpuffer<double> SFaktor;
-    Feldpuffer<double> Ax;
-    Feldpuffer<double> Ay;
+template <template <typename> class Feld>
+struct TechnikFelder {
+    Feld<std::int16_t> Vakuum;
+    Feld<double> Betriebsdruck;
+    Feld<std::int16_t> Luftdruck;
+    Feld<double> SFaktor;
+    Feld<double> Ax;
+    Feld<double> Ay;
     // The vacuum field shows a maximum that the pressure rule cut it to, not
     // the vacuum accepted last.
     bool VakuumGekuerzt = false;
 };
 
-struct LeitungPuffer {
-    Feldpuffer<double> Leitungsdurchmesser;
-    Feldpuffer<std::int32_t> Leitungslaenge;
-    Feldpuffer<double> Behaeltervolumen;
+template <template <typename> class Feld>
+struct LeitungFelder {
+    Feld<double> Leitungsdurchmesser;
+    Feld<std::int32_t> Leitungslaenge;
+    Feld<double> Behaeltervolumen;
 };
 
-struct Eingabepuffer {
-    WerkstueckPuffer werkstueck;
-    SaugnapfPuffer saugnapf;
-    TechnikPuffer technik;
-    LeitungPuffer leitung;
+using WerkstueckPuffer = WerkstueckFelder<Feldpuffer>;
+using SaugnapfPuffer = SaugnapfFelder<Feldpuffer>;
+using TechnikPuffer = TechnikFelder<Feldpuffer>;
+using LeitungPuffer = LeitungFelder<Feldpuffer>;
+
+using WerkstueckWerte = WerkstueckFelder<Feldwert>;
+using SaugnapfWerte = SaugnapfFelder<Feldwert>;
+using TechnikWerte = TechnikFelder<Feldwert>;
+using LeitungWerte = LeitungFelder<Feldwert>;
+
+template <template <typename> class Feld>
+struct Dialogfelder {
+    WerkstueckFelder<Feld> werkstueck;
+    SaugnapfFelder<Feld> saugnapf;
+    TechnikFelder<Feld> technik;
+    LeitungFelder<Feld> leitung;
 };
+
+using Eingabepuffer = Dialogfelder<Feldpuffer>;
+using Eingabewerte = Dialogfelder<Feldwert>;
 
 }  // namespace grepton

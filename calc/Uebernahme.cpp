@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Uebernahme.h"
 
+#include <type_traits>
+
 #include "Eingabefeld.h"
 #include "Eingaberegeln.h"
 #include "Zahltext.h"
@@ -12,101 +14,113 @@ void EingabeAbbrechen(CalcState& s) {
     s.KomplettModus = false;
 }
 
-bool WerkstueckUebernehmen(CalcState& s, Eingabepanels& p, const WerkstueckEingabe& e) {
+namespace {
+
+// The writes of each dialog's OK; without panels (a batch) only the state.
+bool WerkstueckSchreiben(CalcState& s, Eingabepanels* p, const WerkstueckEingabe& e) {
     s.Masse = e.Masse;
-    p.kfMasse = e.MasseText;
     s.Temperatur = e.Temperatur;
-    p.kfTemperatur = e.TemperaturText;
+    if (p) {
+        p->kfMasse = e.MasseText;
+        p->kfTemperatur = e.TemperaturText;
+    }
 
     bool hinweis = false;
     if (TemperaturVerlangtSilikon(s.Temperatur)) {
+        // The summary shows nitrile exactly while nitrile is chosen.
+        const bool nitrilGezeigt = p ? p->kfWerkstoff == "Nitrile" : s.WerkstoffNBR;
         s.TemperaturSilikon = true;
         s.WerkstoffNBR = false;
-        if (p.kfWerkstoff == "Nitrile") {
-            p.kfWerkstoff = "Silicone";
+        if (nitrilGezeigt) {
+            if (p) p->kfWerkstoff = "Silicone";
             hinweis = !s.WerkstoffSilikon;
         }
     } else {
         s.TemperaturSilikon = false;
         if (!s.WerkstoffSilikon) {
             s.WerkstoffNBR = true;
-            p.kfWerkstoff = "Nitrile";
+            if (p) p->kfWerkstoff = "Nitrile";
         }
     }
 
     s.OberflaecheEben = e.Eben;
-    if (e.Eben) {
-        s.Radius = RadiusEben;
-        p.kfRadius = RadiusEbenText;
-        p.kfOberflaeche = "even";
-    } else {
-        s.Radius = e.Radius;
-        p.kfRadius = e.RadiusText;
-        p.kfOberflaeche = "curved";
+    s.Radius = e.Eben ? RadiusEben : e.Radius;
+    if (p) {
+        p->kfRadius = e.Eben ? RadiusEbenText : e.RadiusText;
+        p->kfOberflaeche = e.Eben ? "even" : "curved";
     }
     if (s.AbmessungBeruecksichtigen) {
         s.Abmessung = e.Abmessung;
-        p.kfAbmessung = e.AbmessungText;
+        if (p) p->kfAbmessung = e.AbmessungText;
     }
     s.Neuberechnen = !s.KomplettModus;
     return hinweis;
 }
 
-void SaugnapfUebernehmen(CalcState& s, Eingabepanels& p, const SaugnapfEingabe& e) {
+void SaugnapfSchreiben(CalcState& s, Eingabepanels* p, const SaugnapfEingabe& e) {
     s.MinAnzahlSauger = e.MinAnzahlSauger;
-    p.kfMinAnzahlSauger = e.MinAnzahlSaugerText;
+    std::string_view werkstoff;
     if (e.Nitril) {
         s.WerkstoffNBR = true;
         s.WerkstoffSilikon = false;
-        p.kfWerkstoff = "Nitrile";
+        werkstoff = "Nitrile";
     } else if (!s.TemperaturSilikon) {
         // Chosen freely; a silicone forced by the temperature is left as it is.
         s.WerkstoffNBR = false;
         s.WerkstoffSilikon = true;
-        p.kfWerkstoff = "Silicone";
+        werkstoff = "Silicone";
     }
     s.LastHorizontal = e.Horizontal;
     s.LastVertikal = e.Vertikal;
     s.Reibungsfaktor = Reibung(e.Vertikal, e.Reibungsfaktor);
-    if (e.Vertikal) {
-        p.kfReibungsfaktor = e.ReibungsfaktorText;
-        p.kfLastangriff = e.Horizontal ? "horiz/vert" : "vertical";
-    } else {
-        p.kfReibungsfaktor.clear();
-        p.kfLastangriff = "horizontal";
-    }
     s.MinHub = e.MinHub;
-    p.kfMinHub = e.MinHubText;
     s.Neuberechnen = !s.KomplettModus;
+    if (!p) return;
+    p->kfMinAnzahlSauger = e.MinAnzahlSaugerText;
+    if (!werkstoff.empty()) p->kfWerkstoff = werkstoff;
+    p->kfReibungsfaktor = e.Vertikal ? e.ReibungsfaktorText : std::string_view();
+    p->kfLastangriff = !e.Vertikal ? "horizontal" : e.Horizontal ? "horiz/vert" : "vertical";
+    p->kfMinHub = e.MinHubText;
 }
 
-void TechnischeDatenUebernehmen(CalcState& s, Eingabepanels& p, const TechnikEingabe& e) {
+void TechnikSchreiben(CalcState& s, Eingabepanels* p, const TechnikEingabe& e) {
     s.Vakuum = e.Vakuum;
-    p.kfVakuum = e.VakuumText;
     s.Betriebsdruck = e.Betriebsdruck;
-    p.kfBetriebsdruck = e.BetriebsdruckText;
     s.Luftdruck = e.Luftdruck;
-    p.kfLuftdruck = e.LuftdruckText;
     s.SFaktor = e.SFaktor;
-    p.kfSFaktor = e.SFaktorText;
     s.Ax = e.Ax;
-    p.kfAx = e.AxText;
     s.Ay = e.Ay;
-    p.kfAy = e.AyText;
     s.KomplettModus = false;
     s.Neuberechnen = true;
+    if (!p) return;
+    p->kfVakuum = e.VakuumText;
+    p->kfBetriebsdruck = e.BetriebsdruckText;
+    p->kfLuftdruck = e.LuftdruckText;
+    p->kfSFaktor = e.SFaktorText;
+    p->kfAx = e.AxText;
+    p->kfAy = e.AyText;
 }
 
-void LeitungenUebernehmen(CalcState& s, Eingabepanels& p, const LeitungEingabe& e) {
+void LeitungSchreiben(CalcState& s, Eingabepanels* p, const LeitungEingabe& e) {
     s.Leitungsdurchmesser = e.Leitungsdurchmesser;
-    p.kfLeitungsdurchmesser = e.LeitungsdurchmesserText;
     s.Leitungslaenge = e.Leitungslaenge;
-    p.kfLeitungslaenge = e.LeitungslaengeText;
     s.Behaeltervolumen = e.Behaeltervolumen;
-    p.kfBehaeltervolumen = e.BehaeltervolumenText;
     s.Gesamtvolumen = Gesamtvolumen(s.Leitungsdurchmesser, s.Leitungslaenge, s.Behaeltervolumen);
     s.Neuberechnen = true;
+    if (!p) return;
+    p->kfLeitungsdurchmesser = e.LeitungsdurchmesserText;
+    p->kfLeitungslaenge = e.LeitungslaengeText;
+    p->kfBehaeltervolumen = e.BehaeltervolumenText;
 }
+
+}  // namespace
+
+bool WerkstueckUebernehmen(CalcState& s, Eingabepanels& p, const WerkstueckEingabe& e) {
+    return WerkstueckSchreiben(s, &p, e);
+}
+void SaugnapfUebernehmen(CalcState& s, Eingabepanels& p, const SaugnapfEingabe& e) { SaugnapfSchreiben(s, &p, e); }
+void TechnischeDatenUebernehmen(CalcState& s, Eingabepanels& p, const TechnikEingabe& e) { TechnikSchreiben(s, &p, e); }
+void LeitungenUebernehmen(CalcState& s, Eingabepanels& p, const LeitungEingabe& e) { LeitungSchreiben(s, &p, e); }
 
 void OptionenUebernehmen(CalcState& s, Anzeige& a, const Berechnungsoptionen& o) {
     s.PumpeBerechnen = o.PumpeBerechnen;
@@ -127,50 +141,72 @@ void VorgabeUebernehmen(CalcState& s, Anzeige& a, std::optional<SaugerArt> art, 
     s.Neuberechnen = true;
 }
 
-WerkstueckPuffer WerkstueckOeffnen(const Sitzung& sitzung) {
+namespace {
+
+// A field as its dialog opens it: the value, and the text where it is kept.
+template <template <typename> class Feld, typename T>
+Feld<T> Geoeffnet(T wert, const std::string& text) {
+    if constexpr (std::is_same_v<Feld<T>, Feldpuffer<T>>)
+        return {wert, text};
+    else
+        return {wert};
+}
+
+}  // namespace
+
+template <template <typename> class Feld>
+WerkstueckFelder<Feld> WerkstueckOeffnen(const Sitzung& sitzung) {
     const CalcState& c = sitzung.calc;
     const Eingabepanels& p = sitzung.anzeige.eingabe;
-    WerkstueckPuffer v{{c.Masse, p.kfMasse},
-                       {c.Temperatur, p.kfTemperatur},
-                       {RadiusEben, {}},
-                       {c.Abmessung, p.kfAbmessung},
-                       c.OberflaecheEben};
-    if (!c.OberflaecheEben) v.Radius = {c.Radius, p.kfRadius};
+    WerkstueckFelder<Feld> v{Geoeffnet<Feld>(c.Masse, p.kfMasse), Geoeffnet<Feld>(c.Temperatur, p.kfTemperatur),
+                             Geoeffnet<Feld>(RadiusEben, {}), Geoeffnet<Feld>(c.Abmessung, p.kfAbmessung),
+                             c.OberflaecheEben};
+    if (!c.OberflaecheEben) v.Radius = Geoeffnet<Feld>(c.Radius, p.kfRadius);
     return v;
 }
 
-SaugnapfPuffer SaugnapfOeffnen(const Sitzung& sitzung) {
+template <template <typename> class Feld>
+SaugnapfFelder<Feld> SaugnapfOeffnen(const Sitzung& sitzung) {
     const CalcState& c = sitzung.calc;
     const Eingabepanels& p = sitzung.anzeige.eingabe;
-    return {{c.MinAnzahlSauger, p.kfMinAnzahlSauger},
+    const auto& behalten = sitzung.puffer.saugnapf.Reibungsfaktor;
+    return {Geoeffnet<Feld>(c.MinAnzahlSauger, p.kfMinAnzahlSauger),
             // Without vertical lifting the field opens empty, its last accepted text kept.
-            c.LastVertikal ? Feldpuffer<double>{c.Reibungsfaktor, p.kfReibungsfaktor}
-                           : sitzung.puffer.saugnapf.Reibungsfaktor,
-            {c.MinHub, p.kfMinHub},
-            c.WerkstoffNBR,
-            c.LastHorizontal,
-            c.LastVertikal};
+            c.LastVertikal ? Geoeffnet<Feld>(c.Reibungsfaktor, p.kfReibungsfaktor)
+                           : Geoeffnet<Feld>(behalten.Wert, behalten.Text),
+            Geoeffnet<Feld>(c.MinHub, p.kfMinHub), c.WerkstoffNBR, c.LastHorizontal, c.LastVertikal};
 }
 
-TechnikPuffer TechnikOeffnen(const Sitzung& sitzung) {
+template <template <typename> class Feld>
+TechnikFelder<Feld> TechnikOeffnen(const Sitzung& sitzung) {
     const CalcState& c = sitzung.calc;
     const Eingabepanels& p = sitzung.anzeige.eingabe;
-    return {{c.Vakuum, p.kfVakuum},
-            {c.Betriebsdruck, p.kfBetriebsdruck},
-            {c.Luftdruck, p.kfLuftdruck},
-            {c.SFaktor, p.kfSFaktor},
-            {c.Ax, p.kfAx},
-            {c.Ay, p.kfAy},
+    return {Geoeffnet<Feld>(c.Vakuum, p.kfVakuum),
+            Geoeffnet<Feld>(c.Betriebsdruck, p.kfBetriebsdruck),
+            Geoeffnet<Feld>(c.Luftdruck, p.kfLuftdruck),
+            Geoeffnet<Feld>(c.SFaktor, p.kfSFaktor),
+            Geoeffnet<Feld>(c.Ax, p.kfAx),
+            Geoeffnet<Feld>(c.Ay, p.kfAy),
             false};
 }
 
-LeitungPuffer LeitungOeffnen(const Sitzung& sitzung) {
+template <template <typename> class Feld>
+LeitungFelder<Feld> LeitungOeffnen(const Sitzung& sitzung) {
     const CalcState& c = sitzung.calc;
     const Eingabepanels& p = sitzung.anzeige.eingabe;
-    return {{c.Leitungsdurchmesser, p.kfLeitungsdurchmesser},
-            {c.Leitungslaenge, p.kfLeitungslaenge},
-            {c.Behaeltervolumen, p.kfBehaeltervolumen}};
+    return {Geoeffnet<Feld>(c.Leitungsdurchmesser, p.kfLeitungsdurchmesser),
+            Geoeffnet<Feld>(c.Leitungslaenge, p.kfLeitungslaenge),
+            Geoeffnet<Feld>(c.Behaeltervolumen, p.kfBehaeltervolumen)};
 }
+
+template WerkstueckPuffer WerkstueckOeffnen<Feldpuffer>(const Sitzung&);
+template WerkstueckWerte WerkstueckOeffnen<Feldwert>(const Sitzung&);
+template SaugnapfPuffer SaugnapfOeffnen<Feldpuffer>(const Sitzung&);
+template SaugnapfWerte SaugnapfOeffnen<Feldwert>(const Sitzung&);
+template TechnikPuffer TechnikOeffnen<Feldpuffer>(const Sitzung&);
+template TechnikWerte TechnikOeffnen<Feldwert>(const Sitzung&);
+template LeitungPuffer LeitungOeffnen<Feldpuffer>(const Sitzung&);
+template LeitungWerte LeitungOeffnen<Feldwert>(const Sitzung&);
 
 Vakuumfeld VakuumNachDruck(double betriebsdruck, std::int16_t angenommen, bool gekuerzt) {
     const std::int16_t maximum = VakuumMaximum(betriebsdruck);
@@ -182,7 +218,7 @@ Vakuumfeld VakuumNachDruck(double betriebsdruck, std::int16_t angenommen, bool g
 namespace {
 
 // One OK's run of checks: the first refusal ends it. The checks work on a
-// copy of the buffers, which the caller keeps only when everything passed.
+// copy of the fields, which the caller keeps only when everything passed.
 class Pruefer {
 public:
     explicit Pruefer(Pruefspeicher* speicher) : speicher_(speicher) {}
@@ -196,19 +232,18 @@ public:
         if (speicher_ && ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, feld.Meldung, true);
         if (!speicher_)
             return Gezaehlt(PruefeReal(feld, eingabe, puffer.Wert, puffer.Text), f, feld.Meldung, puffer.Text);
-        auto& e = (*speicher_)[f];
-        if (!e.belegt || e.eingabe != eingabe) {
-            e.belegt = true;
-            e.eingabe = eingabe;
-            const Pruefung p =
-                speicher_->nurWerte ? Wert(feld, eingabe, e.wert) : PruefeReal(feld, eingabe, e.wert, e.text);
-            e.angenommen = p.angenommen;
-            e.piep = p.piep;
-        }
+        const auto& e = Gespeichert(f, feld, eingabe);
         if (e.angenommen) {
             puffer.Wert = e.wert;
             if (!speicher_->nurWerte) puffer.Text = e.text;
         }
+        return Gezaehlt({e.angenommen, e.piep}, f, feld.Meldung, e.text);
+    }
+    // The value path always has a speicher that asks for values only.
+    bool Real(Feld f, const RealFeld& feld, std::string_view eingabe, Feldwert<double>& wert) {
+        if (ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, feld.Meldung, true);
+        const auto& e = Gespeichert(f, feld, eingabe);
+        if (e.angenommen) wert.Wert = e.wert;
         return Gezaehlt({e.angenommen, e.piep}, f, feld.Meldung, e.text);
     }
     template <typename Ganzzahl>
@@ -218,23 +253,38 @@ public:
         return Gezaehlt(PruefeInt(feld, eingabe, puffer.Wert, puffer.Text), f, meldung, puffer.Text);
     }
     template <typename Ganzzahl>
-    bool Int(Feld f, const IntFeld& feld, std::string_view eingabe, Feldpuffer<Ganzzahl>& puffer) {
+    bool Int(Feld f, const IntFeld& feld, std::string_view eingabe, Feldwert<Ganzzahl>& wert,
+             std::string_view meldung) {
+        if (ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, meldung, true);
+        static const std::string ohneText;
+        return Gezaehlt(PruefeInt(feld, eingabe, wert.Wert), f, meldung, ohneText);
+    }
+    template <typename Puffer>
+    bool Int(Feld f, const IntFeld& feld, std::string_view eingabe, Puffer& puffer) {
         return Int(f, feld, eingabe, puffer, feld.Meldung);
     }
 
     Pruefergebnis ergebnis;
 
 private:
-    static Pruefung Wert(const RealFeld& feld, std::string_view eingabe, double& wert) {
-        bool piep = false;
-        const auto angenommen = ImBereich(feld, eingabe, piep);
-        if (angenommen) wert = *angenommen;
-        return {angenommen.has_value(), piep};
+    // Converted once per distinct text of the field.
+    const Pruefspeicher::Eintrag& Gespeichert(Feld f, const RealFeld& feld, std::string_view eingabe) {
+        auto& e = (*speicher_)[f];
+        if (!e.belegt || e.eingabe != eingabe) {
+            e.belegt = true;
+            e.eingabe = eingabe;
+            const Pruefung p =
+                speicher_->nurWerte ? PruefeReal(feld, eingabe, e.wert) : PruefeReal(feld, eingabe, e.wert, e.text);
+            e.angenommen = p.angenommen;
+            e.piep = p.piep;
+        }
+        return e;
     }
     static bool ZuLang(std::string_view eingabe, int maxLength) {
         return eingabe.size() > static_cast<std::size_t>(maxLength) &&
                Zeichenzahl(eingabe) > static_cast<std::size_t>(maxLength);
     }
+    // The text is read after the check has written it.
     bool Gezaehlt(Pruefung p, Feld f, std::string_view meldung, const std::string& text) {
         if (p.piep) ++ergebnis.piepe;
         if (p.angenommen && !speicher_) ergebnis.angezeigt.emplace_back(f, text);
@@ -243,14 +293,24 @@ private:
     Pruefspeicher* speicher_;
 };
 
-}  // namespace
+template <typename T>
+std::string_view TextVon(const Feldpuffer<T>& f) {
+    return f.Text;
+}
+template <typename T>
+std::string_view TextVon(const Feldwert<T>&) {
+    return {};
+}
 
-Pruefergebnis WerkstueckBestaetigen(Sitzung& sitzung, WerkstueckPuffer& puffer, const WerkstueckTexte& t,
-                                    Pruefspeicher* speicher) {
+// Each dialog's OK, on fields with texts (the summary panels written too) or
+// on values alone (panels none: only the state is written): the checks in the
+// dialog's order, then the writes.
+template <typename Dialog>
+Pruefergebnis WerkstueckNehmen(Sitzung& sitzung, Dialog& puffer, const WerkstueckTexte& t, Pruefspeicher* speicher,
+                               Eingabepanels* panels) {
     Pruefer p(speicher);
-    WerkstueckPuffer v = puffer;
+    Dialog v = puffer;
     v.Eben = t.Eben;
-    const bool abmessung = t.AbmessungBeruecksichtigen;
     const bool gueltig =
         p.Real(Feld::Masse, Felder::Masse, t.Masse, v.Masse) &&
         (v.Masse.Wert != 0 || p.Ablehnen(Feld::Masse, MeldungMasseEingeben)) &&
@@ -260,18 +320,20 @@ Pruefergebnis WerkstueckBestaetigen(Sitzung& sitzung, WerkstueckPuffer& puffer, 
         (!t.Abmessung || p.Real(Feld::Abmessung, Felder::Abmessung, *t.Abmessung, v.Abmessung));
     if (!gueltig) return p.ergebnis;
     puffer = v;
+    const bool abmessung = t.AbmessungBeruecksichtigen;
     p.ergebnis.silikonHinweis =
-        WerkstueckUebernehmen(sitzung.calc, sitzung.anzeige.eingabe,
-                              {v.Masse.Wert, v.Masse.Text, v.Temperatur.Wert, v.Temperatur.Text, v.Eben, v.Radius.Wert,
-                               v.Radius.Text, abmessung ? v.Abmessung.Wert : sitzung.calc.Abmessung,
-                               abmessung ? std::string_view(v.Abmessung.Text) : sitzung.anzeige.eingabe.kfAbmessung});
+        WerkstueckSchreiben(sitzung.calc, panels,
+                            {v.Masse.Wert, TextVon(v.Masse), v.Temperatur.Wert, TextVon(v.Temperatur), v.Eben,
+                             v.Radius.Wert, TextVon(v.Radius), abmessung ? v.Abmessung.Wert : sitzung.calc.Abmessung,
+                             abmessung ? TextVon(v.Abmessung) : std::string_view(sitzung.anzeige.eingabe.kfAbmessung)});
     return p.ergebnis;
 }
 
-Pruefergebnis SaugnapfBestaetigen(Sitzung& sitzung, SaugnapfPuffer& puffer, const SaugnapfTexte& t,
-                                  Pruefspeicher* speicher) {
+template <typename Dialog>
+Pruefergebnis SaugnapfNehmen(Sitzung& sitzung, Dialog& puffer, const SaugnapfTexte& t, Pruefspeicher* speicher,
+                             Eingabepanels* panels) {
     Pruefer p(speicher);
-    SaugnapfPuffer v = puffer;
+    Dialog v = puffer;
     v.Nitril = t.Nitril && !sitzung.calc.TemperaturSilikon;
     v.Horizontal = t.Horizontal;
     v.Vertikal = t.Vertikal;
@@ -284,16 +346,17 @@ Pruefergebnis SaugnapfBestaetigen(Sitzung& sitzung, SaugnapfPuffer& puffer, cons
         p.Real(Feld::MinHub, Felder::MinHub, t.MinHub, v.MinHub);
     if (!gueltig) return p.ergebnis;
     puffer = v;
-    SaugnapfUebernehmen(sitzung.calc, sitzung.anzeige.eingabe,
-                        {v.MinAnzahlSauger.Wert, v.MinAnzahlSauger.Text, v.Nitril, v.Horizontal, v.Vertikal,
-                         v.Reibungsfaktor.Wert, v.Reibungsfaktor.Text, v.MinHub.Wert, v.MinHub.Text});
+    SaugnapfSchreiben(sitzung.calc, panels,
+                      {v.MinAnzahlSauger.Wert, TextVon(v.MinAnzahlSauger), v.Nitril, v.Horizontal, v.Vertikal,
+                       v.Reibungsfaktor.Wert, TextVon(v.Reibungsfaktor), v.MinHub.Wert, TextVon(v.MinHub)});
     return p.ergebnis;
 }
 
-Pruefergebnis TechnikBestaetigen(Sitzung& sitzung, TechnikPuffer& puffer, const TechnikTexte& t,
-                                 Pruefspeicher* speicher) {
+template <typename Dialog>
+Pruefergebnis TechnikNehmen(Sitzung& sitzung, Dialog& puffer, const TechnikTexte& t, Pruefspeicher* speicher,
+                            Eingabepanels* panels) {
     Pruefer p(speicher);
-    TechnikPuffer v = puffer;
+    Dialog v = puffer;
     bool keinPiep = false;  // converting the pressure for its maximum is not yet its check
     IntFeld vakuum = Felder::Vakuum;
     vakuum.MaxWert = VakuumMaximum(StrToReal(Felder::Betriebsdruck, t.Betriebsdruck, keinPiep));
@@ -308,17 +371,18 @@ Pruefergebnis TechnikBestaetigen(Sitzung& sitzung, TechnikPuffer& puffer, const 
     if (!gueltig) return p.ergebnis;
     v.VakuumGekuerzt = false;
     puffer = v;
-    TechnischeDatenUebernehmen(sitzung.calc, sitzung.anzeige.eingabe,
-                               {v.Vakuum.Wert, v.Vakuum.Text, v.Betriebsdruck.Wert, v.Betriebsdruck.Text,
-                                v.Luftdruck.Wert, v.Luftdruck.Text, v.SFaktor.Wert, v.SFaktor.Text, v.Ax.Wert,
-                                v.Ax.Text, v.Ay.Wert, v.Ay.Text});
+    TechnikSchreiben(sitzung.calc, panels,
+                     {v.Vakuum.Wert, TextVon(v.Vakuum), v.Betriebsdruck.Wert, TextVon(v.Betriebsdruck),
+                      v.Luftdruck.Wert, TextVon(v.Luftdruck), v.SFaktor.Wert, TextVon(v.SFaktor), v.Ax.Wert,
+                      TextVon(v.Ax), v.Ay.Wert, TextVon(v.Ay)});
     return p.ergebnis;
 }
 
-Pruefergebnis LeitungBestaetigen(Sitzung& sitzung, LeitungPuffer& puffer, const LeitungTexte& t,
-                                 Pruefspeicher* speicher) {
+template <typename Dialog>
+Pruefergebnis LeitungNehmen(Sitzung& sitzung, Dialog& puffer, const LeitungTexte& t, Pruefspeicher* speicher,
+                            Eingabepanels* panels) {
     Pruefer p(speicher);
-    LeitungPuffer v = puffer;
+    Dialog v = puffer;
     const bool gueltig =
         p.Real(Feld::Leitungsdurchmesser, Felder::Leitungsdurchmesser, t.Leitungsdurchmesser, v.Leitungsdurchmesser) &&
         p.Int(Feld::Leitungslaenge, Felder::Leitungslaenge, t.Leitungslaenge, v.Leitungslaenge) &&
@@ -330,10 +394,48 @@ Pruefergebnis LeitungBestaetigen(Sitzung& sitzung, LeitungPuffer& puffer, const 
         return p.ergebnis;
     }
     puffer = v;
-    LeitungenUebernehmen(sitzung.calc, sitzung.anzeige.eingabe,
-                         {v.Leitungsdurchmesser.Wert, v.Leitungsdurchmesser.Text, v.Leitungslaenge.Wert,
-                          v.Leitungslaenge.Text, v.Behaeltervolumen.Wert, v.Behaeltervolumen.Text});
+    LeitungSchreiben(sitzung.calc, panels,
+                     {v.Leitungsdurchmesser.Wert, TextVon(v.Leitungsdurchmesser), v.Leitungslaenge.Wert,
+                      TextVon(v.Leitungslaenge), v.Behaeltervolumen.Wert, TextVon(v.Behaeltervolumen)});
     return p.ergebnis;
+}
+
+}  // namespace
+
+Pruefergebnis WerkstueckBestaetigen(Sitzung& sitzung, WerkstueckPuffer& puffer, const WerkstueckTexte& texte,
+                                    Pruefspeicher* speicher) {
+    return WerkstueckNehmen(sitzung, puffer, texte, speicher, &sitzung.anzeige.eingabe);
+}
+Pruefergebnis WerkstueckBestaetigen(Sitzung& sitzung, WerkstueckWerte& werte, const WerkstueckTexte& texte,
+                                    Pruefspeicher& speicher) {
+    return WerkstueckNehmen(sitzung, werte, texte, &speicher, nullptr);
+}
+
+Pruefergebnis SaugnapfBestaetigen(Sitzung& sitzung, SaugnapfPuffer& puffer, const SaugnapfTexte& texte,
+                                  Pruefspeicher* speicher) {
+    return SaugnapfNehmen(sitzung, puffer, texte, speicher, &sitzung.anzeige.eingabe);
+}
+Pruefergebnis SaugnapfBestaetigen(Sitzung& sitzung, SaugnapfWerte& werte, const SaugnapfTexte& texte,
+                                  Pruefspeicher& speicher) {
+    return SaugnapfNehmen(sitzung, werte, texte, &speicher, nullptr);
+}
+
+Pruefergebnis TechnikBestaetigen(Sitzung& sitzung, TechnikPuffer& puffer, const TechnikTexte& texte,
+                                 Pruefspeicher* speicher) {
+    return TechnikNehmen(sitzung, puffer, texte, speicher, &sitzung.anzeige.eingabe);
+}
+Pruefergebnis TechnikBestaetigen(Sitzung& sitzung, TechnikWerte& werte, const TechnikTexte& texte,
+                                 Pruefspeicher& speicher) {
+    return TechnikNehmen(sitzung, werte, texte, &speicher, nullptr);
+}
+
+Pruefergebnis LeitungBestaetigen(Sitzung& sitzung, LeitungPuffer& puffer, const LeitungTexte& texte,
+                                 Pruefspeicher* speicher) {
+    return LeitungNehmen(sitzung, puffer, texte, speicher, &sitzung.anzeige.eingabe);
+}
+Pruefergebnis LeitungBestaetigen(Sitzung& sitzung, LeitungWerte& werte, const LeitungTexte& texte,
+                                 Pruefspeicher& speicher) {
+    return LeitungNehmen(sitzung, werte, texte, &speicher, nullptr);
 }
 
 Pruefergebnis OptionenBestaetigen(Sitzung& sitzung, const Berechnungsoptionen& o) {

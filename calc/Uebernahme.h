@@ -125,7 +125,7 @@ struct Pruefergebnis {
 // (a batch), so that the conversion and the canonical text are made once
 // per distinct text. A caller that shows no input text (a batch) asks for
 // the values only: the canonical texts of real fields are then not made, and
-// the buffers and summary panels keep the texts the dialogs opened with.
+// the checks run on values alone (the Werte entries).
 class Pruefspeicher {
 public:
     explicit Pruefspeicher(bool nurWerte = false) : nurWerte(nurWerte) {}
@@ -145,11 +145,16 @@ private:
     std::array<Eintrag, FeldAnzahl> eintraege_{};
 };
 
-// The buffers as each dialog's opening fills them from the state and panels.
-WerkstueckPuffer WerkstueckOeffnen(const Sitzung& sitzung);
-SaugnapfPuffer SaugnapfOeffnen(const Sitzung& sitzung);
-TechnikPuffer TechnikOeffnen(const Sitzung& sitzung);
-LeitungPuffer LeitungOeffnen(const Sitzung& sitzung);
+// The buffers as each dialog's opening fills them from the state and panels;
+// with Feldwert the values alone.
+template <template <typename> class Feld = Feldpuffer>
+WerkstueckFelder<Feld> WerkstueckOeffnen(const Sitzung& sitzung);
+template <template <typename> class Feld = Feldpuffer>
+SaugnapfFelder<Feld> SaugnapfOeffnen(const Sitzung& sitzung);
+template <template <typename> class Feld = Feldpuffer>
+TechnikFelder<Feld> TechnikOeffnen(const Sitzung& sitzung);
+template <template <typename> class Feld = Feldpuffer>
+LeitungFelder<Feld> LeitungOeffnen(const Sitzung& sitzung);
 
 // The field texts at OK. A field given as none is not checked (the window's
 // disabled field); a text given for a field that does not apply is checked
@@ -195,6 +200,19 @@ struct LeitungTexte {
 };
 Pruefergebnis LeitungBestaetigen(Sitzung& sitzung, LeitungPuffer& puffer, const LeitungTexte& texte,
                                  Pruefspeicher* speicher = nullptr);
+
+// The same checks on values alone, for a caller that shows no input text (a
+// batch, with a speicher that asks for values only): when every check
+// passes, only the state is written; buffers hold no texts, and the summary
+// panels keep what they show.
+Pruefergebnis WerkstueckBestaetigen(Sitzung& sitzung, WerkstueckWerte& werte, const WerkstueckTexte& texte,
+                                    Pruefspeicher& speicher);
+Pruefergebnis SaugnapfBestaetigen(Sitzung& sitzung, SaugnapfWerte& werte, const SaugnapfTexte& texte,
+                                  Pruefspeicher& speicher);
+Pruefergebnis TechnikBestaetigen(Sitzung& sitzung, TechnikWerte& werte, const TechnikTexte& texte,
+                                 Pruefspeicher& speicher);
+Pruefergebnis LeitungBestaetigen(Sitzung& sitzung, LeitungWerte& werte, const LeitungTexte& texte,
+                                 Pruefspeicher& speicher);
 
 // Refuses both cup types being off (against Feld::OhneBalg).
 Pruefergebnis OptionenBestaetigen(Sitzung& sitzung, const Berechnungsoptionen& optionen);
