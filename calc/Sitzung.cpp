@@ -11,8 +11,20 @@ Sitzung::Sitzung() {
 }
 
 void Zuruecksetzen(Sitzung& sitzung, const Sitzung& start) {
+    WerteZuruecksetzen(sitzung, start);
+    sitzung.anzeige.eingabe = start.anzeige.eingabe;
+}
+
+void WerteZuruecksetzen(Sitzung& sitzung, const Sitzung& start) {
     sitzung.calc = start.calc;
-    sitzung.anzeige = start.anzeige;
+    // Everything shown but the input summary.
+    Anzeige& a = sitzung.anzeige;
+    const Anzeige& b = start.anzeige;
+    a.ausgabe = b.ausgabe;
+    a.StatusDim = b.StatusDim;
+    a.StatusVP = b.StatusVP;
+    a.StatusAutom = b.StatusAutom;
+    a.CBoxPumpe = b.CBoxPumpe;
     for (const SaugerArt art : {SaugerArt::Flach, SaugerArt::Balg}) {
         const auto zeilen = sitzung.katalog.Liste(art);
         const auto startzeilen = start.katalog.Liste(art);

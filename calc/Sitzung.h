@@ -29,4 +29,8 @@ struct Sitzung {
 // dialogs' buffers are left: every opening fills them again.
 void Zuruecksetzen(Sitzung& sitzung, const Sitzung& start);
 
+// The same without the summary panels, for a session whose inputs are taken
+// over on values alone (a batch row): only what such a row changes.
+void WerteZuruecksetzen(Sitzung& sitzung, const Sitzung& start);
+
 }  // namespace grepton

@@ -146,6 +146,15 @@ void JsonText(std::string& aus, std::string_view text) {
 }
 
 void CsvFeld(std::string& aus, std::string_view text) {
+    // Most texts hold none of the bytes that need quotes or a visible form.
+    const auto besonders = [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 || c == ',' || c == '"' || b == 0x7F || b == 0xC2;
+    };
+    if (std::none_of(text.begin(), text.end(), besonders)) {
+        aus += text;
+        return;
+    }
     bool quoten = false;
     bool steuerzeichen = false;
     for (char c : text) {

@@ -58,7 +58,10 @@ private:
 }  // namespace
 
 const Fall& Fallrechner::Berechnen(const Auftrag& auftrag) {
-    Zuruecksetzen(fall_.sitzung, vorlage_);
+    if (pruefspeicher_.nurWerte)
+        WerteZuruecksetzen(fall_.sitzung, vorlage_);
+    else
+        Zuruecksetzen(fall_.sitzung, vorlage_);
     fall_.fehler.reset();
     fall_.sauger.reset();
     fall_.meldungen.Leeren();

@@ -54,8 +54,8 @@ struct Fall {
 
 class Fallrechner {
 public:
-    // A batch prints no input text: nurWerte leaves the input summary as it
-    // was opened.
+    // A batch prints no input text: nurWerte takes the inputs over on values
+    // alone and leaves the input summary as it was at start-up.
     explicit Fallrechner(bool nurWerte = false) : pruefspeicher_(nurWerte) {}
 
     // Each case starts from the state after start-up.

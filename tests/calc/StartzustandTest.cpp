@@ -112,14 +112,23 @@ TEST(Zuruecksetzen, UndoesWhatRecalculationsChanged) {
     s.anzeige.CBoxPumpe = 3;
     s.calc.Notiz1 = "Order 4711";
 
-    Zuruecksetzen(s, start);
-    EXPECT_TRUE(s.katalog == start.katalog);
-    EXPECT_EQ(s.calc.Masse, 0);
-    EXPECT_TRUE(s.calc.WerkstoffNBR && s.calc.OberflaecheEben);
-    EXPECT_EQ(s.calc.Notiz1, "");
-    EXPECT_EQ(s.anzeige.eingabe.kfMasse, "0.00");
-    EXPECT_EQ(s.anzeige.CBoxPumpe, 0);
-    EXPECT_EQ(s.anzeige.ausgabe.afVakuum, "x");
+    s.anzeige.StatusVP = false;
+    s.anzeige.ausgabe.afVakuum = "60";
+
+    // Both resets undo the same, but only the full one the input summary.
+    for (const bool werte : {false, true}) {
+        SCOPED_TRACE(werte ? "WerteZuruecksetzen" : "Zuruecksetzen");
+        Sitzung r = s;
+        werte ? WerteZuruecksetzen(r, start) : Zuruecksetzen(r, start);
+        EXPECT_TRUE(r.katalog == start.katalog);
+        EXPECT_EQ(r.calc.Masse, 0);
+        EXPECT_TRUE(r.calc.WerkstoffNBR && r.calc.OberflaecheEben);
+        EXPECT_EQ(r.calc.Notiz1, "");
+        EXPECT_EQ(r.anzeige.eingabe.kfMasse, werte ? "5000.00" : "0.00");
+        EXPECT_EQ(r.anzeige.CBoxPumpe, 0);
+        EXPECT_TRUE(r.anzeige.StatusVP);
+        EXPECT_EQ(r.anzeige.ausgabe.afVakuum, "x");
+    }
 }
 
 }  // namespace
