@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lean reference of the batch benchmark: the same arithmetic and the same
-// records as grepton-calc --batch, without the dialogs' checks. It takes only
-// the benchmark's own rows (valid, fields in the range and decimals of their
-// inputs, the benchmark's columns) and sets the state from the cells directly.
+// records as grepton-calc --batch, and nothing else: no input checks, no
+// general record writer. It takes only the benchmark's own rows (valid,
+// fields in the range and decimals of their inputs, the benchmark's columns),
+// sets the state from the cells directly, resets only what a row changes and
+// appends the printed texts to the output as they stand.
 //   grepton-stapelreferenz csv|json < rows.csv > records
+#include <array>
+#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -73,6 +77,124 @@ void Setzen(Sitzung& s, const std::vector<std::string_view>& z, cli::Meldungen& 
     }
 }
 
+void Zahl(std::string& aus, double wert) {
+    std::array<char, 32> puffer;
+    aus.append(puffer.data(), std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert).ptr);
+}
+
+void Ganzzahl(std::string& aus, std::size_t wert) {
+    std::array<char, 24> puffer;
+    aus.append(puffer.data(), std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert).ptr);
+}
+
+// The messages are fixed texts: a line break is their only character that
+// needs care, a comma the only other one that needs quotes.
+void CsvMeldungen(std::string& aus, const cli::Meldungen& m) {
+    const std::size_t anfang = aus.size();
+    bool quoten = false;
+    for (std::size_t i = 0; i < m.Anzahl(); ++i) {
+        if (i > 0) aus += " | ";
+        for (const char c : m[i]) {
+            quoten = quoten || c == '\r' || c == ',';
+            aus += c == '\r' ? '\n' : c;
+        }
+    }
+    if (!quoten) return;
+    aus.insert(anfang, 1, '"');
+    aus += '"';
+}
+
+void Csv(std::string& aus, const cli::Fall& fall, std::size_t nummer) {
+    const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
+    Ganzzahl(aus, nummer);
+    for (const std::string* text :
+         {&a.afArt, &a.afDurchmesser, &a.afHub, &a.afVolumen, &a.afWerkstoff, &a.afType, &a.afAnzahl}) {
+        aus += ',';
+        aus += *text;
+    }
+    aus += ',';
+    if (fall.sauger) {
+        Ganzzahl(aus, static_cast<std::size_t>(a.GaugeAuslastung));
+        aus += ',';
+        Zahl(aus, fall.sauger->Kraft);
+        aus += ',';
+        Zahl(aus, fall.sauger->ZulaessigeKraft);
+    } else {
+        aus += ",,";
+    }
+    aus += ',';
+    aus += fall.sitzung.katalog.PumpenNamen[static_cast<std::size_t>(fall.sitzung.anzeige.CBoxPumpe)];
+    aus += ',';
+    aus += a.afVakuum;
+    aus += ',';
+    aus += a.afZeitVx;
+    for (const auto& zeit : a.afZeitV) {
+        aus += ',';
+        aus += zeit;
+    }
+    aus += a.ZeitenTheoretisch ? ",1," : ",0,";
+    CsvMeldungen(aus, fall.meldungen);
+    aus += ",\n";
+}
+
+void JsonText(std::string& aus, std::string_view name, std::string_view text) {
+    aus += '"';
+    aus += name;
+    aus += "\":\"";
+    aus += text;
+    aus += "\",";
+}
+
+void Json(std::string& aus, const cli::Fall& fall, std::size_t nummer) {
+    const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
+    aus += "{\"line\":";
+    Ganzzahl(aus, nummer);
+    aus += ",\"cup\":";
+    if (fall.sauger) {
+        aus += '{';
+        JsonText(aus, "type", a.afArt);
+        JsonText(aus, "diameter", a.afDurchmesser);
+        JsonText(aus, "stroke", a.afHub);
+        JsonText(aus, "volume", a.afVolumen);
+        JsonText(aus, "material", a.afWerkstoff);
+        JsonText(aus, "model", a.afType);
+        JsonText(aus, "quantity", a.afAnzahl);
+        aus += "\"rate_of_load\":";
+        Ganzzahl(aus, static_cast<std::size_t>(a.GaugeAuslastung));
+        aus += ",\"required_force_n\":";
+        Zahl(aus, fall.sauger->Kraft);
+        aus += ",\"permissible_force_n\":";
+        Zahl(aus, fall.sauger->ZulaessigeKraft);
+        aus += "},";
+    } else {
+        aus += "null,";
+    }
+    aus += "\"pump\":{";
+    JsonText(aus, "model", fall.sitzung.katalog.PumpenNamen[static_cast<std::size_t>(fall.sitzung.anzeige.CBoxPumpe)]);
+    JsonText(aus, "vacuum", a.afVakuum);
+    JsonText(aus, "time", a.afZeitVx);
+    aus += "\"times\":{";
+    for (std::size_t i = 0; i < a.afZeitV.size(); ++i) {
+        aus += i > 0 ? ",\"" : "\"";
+        Ganzzahl(aus, 10 * (i + 1));
+        aus += "\":\"";
+        aus += a.afZeitV[i];
+        aus += '"';
+    }
+    aus += a.ZeitenTheoretisch ? "},\"theoretical\":true},\"messages\":[" : "},\"theoretical\":false},\"messages\":[";
+    for (std::size_t i = 0; i < fall.meldungen.Anzahl(); ++i) {
+        aus += i > 0 ? ",\"" : "\"";
+        for (const char c : fall.meldungen[i]) {
+            if (c == '\r')
+                aus += "\\n";
+            else
+                aus += c;
+        }
+        aus += '"';
+    }
+    aus += "]}\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,17 +214,15 @@ int main(int argc, char** argv) {
             if (komma == std::string::npos) break;
             anfang = komma + 1;
         }
-        Zuruecksetzen(fall.sitzung, start);
+        WerteZuruecksetzen(fall.sitzung, start);
         fall.meldungen.Leeren();
         Setzen(fall.sitzung, zellen, fall.meldungen);
         Sammler sammler(fall.meldungen);
         fall.sauger = BerechnungAusfuehren(fall.sitzung, sammler);
-        if (json) {
-            cli::JsonSchreiben(aus, fall, nummer);
-            aus += '\n';
-        } else {
-            cli::CsvSchreiben(aus, fall, nummer);
-        }
+        if (json)
+            Json(aus, fall, nummer);
+        else
+            Csv(aus, fall, nummer);
         if (aus.size() >= 1 << 16) {
             std::fwrite(aus.data(), 1, aus.size(), stdout);
             aus.clear();
