@@ -132,9 +132,12 @@ Pruefergebnis Uebernahme<Feldart>::Technik() {
     // Left out, the vacuum field shows what the pressure rule makes of it.
     std::string gekuerzt;
     std::string_view vakuum = e_.kfVakuum;
-    bool keinPiep = false;
-    const Vakuumfeld feld = VakuumNachDruck(StrToReal(Felder::Betriebsdruck, druck, keinPiep), v.Vakuum.Wert, false);
-    if (feld.zahl && *feld.zahl != v.Vakuum.Wert) vakuum = gekuerzt = GanzzahlText(*feld.zahl);
+    if (!t_[Feld::Vakuum]) {
+        bool keinPiep = false;
+        const Vakuumfeld feld =
+            VakuumNachDruck(StrToReal(Felder::Betriebsdruck, druck, keinPiep), v.Vakuum.Wert, false);
+        if (feld.zahl && *feld.zahl != v.Vakuum.Wert) vakuum = gekuerzt = GanzzahlText(*feld.zahl);
+    }
     const TechnikTexte texte{Text(Feld::Vakuum, vakuum),
                              druck,
                              Text(Feld::Luftdruck, e_.kfLuftdruck),
@@ -184,8 +187,11 @@ Pruefergebnis Uebernahme<Feldart>::Pumpe() {
     const auto& pumpe = t_[Feld::Pumpe];
     if (!pumpe) return {};
     const auto& namen = s_.katalog.PumpenNamen;
+    // A pump is also given by its position in the list, written plainly ("2").
+    const auto zahl = TextAlsGanzzahl(*pumpe);
+    const std::int64_t position = zahl && *pumpe == GanzzahlText(*zahl) ? *zahl : 0;
     for (std::size_t i = 0; i < namen.size(); ++i) {
-        if (*pumpe == namen[i] || *pumpe == GanzzahlText(static_cast<std::int64_t>(i + 1))) {
+        if (*pumpe == namen[i] || position == static_cast<std::int64_t>(i + 1)) {
             s_.anzeige.CBoxPumpe = static_cast<int>(i);
             return {};
         }

@@ -2,6 +2,7 @@
 #include "Uebernahme.h"
 
 #include <type_traits>
+#include <utility>
 
 #include "Eingabefeld.h"
 #include "Eingaberegeln.h"
@@ -318,7 +319,7 @@ Pruefergebnis WerkstueckNehmen(Sitzung& sitzung, Dialog& puffer, const Werkstuec
         (t.Eben || (t.Radius && !t.Radius->empty()) || p.Ablehnen(Feld::Radius, MeldungRadiusEingeben)) &&
         (!t.Radius || (t.Eben && t.Radius->empty()) || p.Real(Feld::Radius, Felder::Radius, *t.Radius, v.Radius)) &&
         (!t.Abmessung || p.Real(Feld::Abmessung, Felder::Abmessung, *t.Abmessung, v.Abmessung));
-    if (!gueltig) return p.ergebnis;
+    if (!gueltig) return std::move(p.ergebnis);
     puffer = v;
     const bool abmessung = t.AbmessungBeruecksichtigen;
     p.ergebnis.silikonHinweis =
@@ -326,7 +327,7 @@ Pruefergebnis WerkstueckNehmen(Sitzung& sitzung, Dialog& puffer, const Werkstuec
                             {v.Masse.Wert, TextVon(v.Masse), v.Temperatur.Wert, TextVon(v.Temperatur), v.Eben,
                              v.Radius.Wert, TextVon(v.Radius), abmessung ? v.Abmessung.Wert : sitzung.calc.Abmessung,
                              abmessung ? TextVon(v.Abmessung) : std::string_view(sitzung.anzeige.eingabe.kfAbmessung)});
-    return p.ergebnis;
+    return std::move(p.ergebnis);
 }
 
 template <typename Dialog>
@@ -344,12 +345,12 @@ Pruefergebnis SaugnapfNehmen(Sitzung& sitzung, Dialog& puffer, const SaugnapfTex
         (!t.Vertikal || !reibungLeer || p.Ablehnen(Feld::Reibungsfaktor, MeldungReibungFehlt)) &&
         (reibungLeer || p.Real(Feld::Reibungsfaktor, Felder::Reibungsfaktor, *t.Reibungsfaktor, v.Reibungsfaktor)) &&
         p.Real(Feld::MinHub, Felder::MinHub, t.MinHub, v.MinHub);
-    if (!gueltig) return p.ergebnis;
+    if (!gueltig) return std::move(p.ergebnis);
     puffer = v;
     SaugnapfSchreiben(sitzung.calc, panels,
                       {v.MinAnzahlSauger.Wert, TextVon(v.MinAnzahlSauger), v.Nitril, v.Horizontal, v.Vertikal,
                        v.Reibungsfaktor.Wert, TextVon(v.Reibungsfaktor), v.MinHub.Wert, TextVon(v.MinHub)});
-    return p.ergebnis;
+    return std::move(p.ergebnis);
 }
 
 template <typename Dialog>
@@ -368,14 +369,14 @@ Pruefergebnis TechnikNehmen(Sitzung& sitzung, Dialog& puffer, const TechnikTexte
     // The vacuum's message names the maximum; made only when it is shown.
     if (p.ergebnis.ablehnung && p.ergebnis.ablehnung->feld == Feld::Vakuum)
         p.ergebnis.ablehnung->meldung = VakuumMeldungFuer(static_cast<std::int16_t>(vakuum.MaxWert));
-    if (!gueltig) return p.ergebnis;
+    if (!gueltig) return std::move(p.ergebnis);
     v.VakuumGekuerzt = false;
     puffer = v;
     TechnikSchreiben(sitzung.calc, panels,
                      {v.Vakuum.Wert, TextVon(v.Vakuum), v.Betriebsdruck.Wert, TextVon(v.Betriebsdruck),
                       v.Luftdruck.Wert, TextVon(v.Luftdruck), v.SFaktor.Wert, TextVon(v.SFaktor), v.Ax.Wert,
                       TextVon(v.Ax), v.Ay.Wert, TextVon(v.Ay)});
-    return p.ergebnis;
+    return std::move(p.ergebnis);
 }
 
 template <typename Dialog>
@@ -387,17 +388,17 @@ Pruefergebnis LeitungNehmen(Sitzung& sitzung, Dialog& puffer, const LeitungTexte
         p.Real(Feld::Leitungsdurchmesser, Felder::Leitungsdurchmesser, t.Leitungsdurchmesser, v.Leitungsdurchmesser) &&
         p.Int(Feld::Leitungslaenge, Felder::Leitungslaenge, t.Leitungslaenge, v.Leitungslaenge) &&
         p.Real(Feld::Behaeltervolumen, Felder::Behaeltervolumen, t.Behaeltervolumen, v.Behaeltervolumen);
-    if (!gueltig) return p.ergebnis;
+    if (!gueltig) return std::move(p.ergebnis);
     if (const auto fehler = LeitungPruefen(v.Leitungsdurchmesser.Wert, v.Leitungslaenge.Wert)) {
         const Feld fehlend = *fehler == Leitungsfehler::LaengeFehlt ? Feld::Leitungslaenge : Feld::Leitungsdurchmesser;
         p.Ablehnen(fehlend, Leitungsmeldung(*fehler));
-        return p.ergebnis;
+        return std::move(p.ergebnis);
     }
     puffer = v;
     LeitungSchreiben(sitzung.calc, panels,
                      {v.Leitungsdurchmesser.Wert, TextVon(v.Leitungsdurchmesser), v.Leitungslaenge.Wert,
                       TextVon(v.Leitungslaenge), v.Behaeltervolumen.Wert, TextVon(v.Behaeltervolumen)});
-    return p.ergebnis;
+    return std::move(p.ergebnis);
 }
 
 }  // namespace
@@ -444,7 +445,7 @@ Pruefergebnis OptionenBestaetigen(Sitzung& sitzung, const Berechnungsoptionen& o
         p.Ablehnen(Feld::OhneBalg, MeldungBeideTypen);
     else
         OptionenUebernehmen(sitzung.calc, sitzung.anzeige, o);
-    return p.ergebnis;
+    return std::move(p.ergebnis);
 }
 
 Pruefergebnis VorgabeBestaetigen(Sitzung& sitzung, const Vorgabewahl& w) {
@@ -458,7 +459,7 @@ Pruefergebnis VorgabeBestaetigen(Sitzung& sitzung, const Vorgabewahl& w) {
     } else {
         VorgabeUebernehmen(sitzung.calc, sitzung.anzeige, w.art, w.zeile);
     }
-    return p.ergebnis;
+    return std::move(p.ergebnis);
 }
 
 }  // namespace grepton
