@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lean reference of the batch benchmark: the same arithmetic and the same
 // records as grepton-calc --batch, and nothing else: no input checks, no
-// general record writer. It takes only the benchmark's own rows (valid,
-// fields in the range and decimals of their inputs, the benchmark's columns),
-// sets the state from the cells directly, resets only what a row changes and
-// appends the printed texts to the output as they stand.
+// general record writer (the typed values are the batch's own). It takes
+// only the benchmark's own rows (valid, fields in the range and decimals of
+// their inputs, the benchmark's columns), sets the state from the cells
+// directly, resets only what a row changes and appends the printed texts to
+// the output as they stand.
 //   grepton-stapelreferenz csv|json < rows.csv > records
 #include <array>
 #include <charconv>
@@ -18,6 +19,7 @@
 #include "Berechnung.h"
 #include "Eingabefeld.h"
 #include "Eingaberegeln.h"
+#include "Werte.h"
 
 using namespace grepton;
 
@@ -134,7 +136,9 @@ void Csv(std::string& aus, const cli::Fall& fall, std::size_t nummer) {
     }
     aus += a.ZeitenTheoretisch ? ",1," : ",0,";
     CsvMeldungen(aus, fall.meldungen);
-    aus += ",\n";
+    aus += ',';
+    cli::CsvWerte(aus, fall);
+    aus += '\n';
 }
 
 void JsonText(std::string& aus, std::string_view name, std::string_view text) {
@@ -181,7 +185,9 @@ void Json(std::string& aus, const cli::Fall& fall, std::size_t nummer) {
         aus += a.afZeitV[i];
         aus += '"';
     }
-    aus += a.ZeitenTheoretisch ? "},\"theoretical\":true},\"messages\":[" : "},\"theoretical\":false},\"messages\":[";
+    aus += a.ZeitenTheoretisch ? "},\"theoretical\":true},\"values\":" : "},\"theoretical\":false},\"values\":";
+    cli::JsonWerte(aus, fall);
+    aus += ",\"messages\":[";
     for (std::size_t i = 0; i < fall.meldungen.Anzahl(); ++i) {
         aus += i > 0 ? ",\"" : "\"";
         for (const char c : fall.meldungen[i]) {
