@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Werte.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -13,61 +14,130 @@ namespace grepton::cli {
 
 namespace {
 
-// A shown number, without its padding; none for an empty panel.
-std::optional<double> Gezeigt(std::string_view text) {
+// The text without its padding.
+std::string_view Ohne(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    double wert = 0;
-    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
-    if (text.empty() || fehler != std::errc() || ende != text.data() + text.size()) return std::nullopt;
-    return wert;
+    return text;
 }
 
+bool Ziffern(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The shortest form of a plain decimal text ("-12.50"), written straight
+// from its digits: with at most 15 digits the double read from it has just
+// these significant digits, so only the choice between the fixed and the
+// exponent form is left, which the fixed form wins here when it is not
+// longer. False, writing nothing, for any other text, a zero and when the
+// exponent form would be shorter.
+bool Dezimal(std::string& aus, std::string_view text) {
+    const bool minus = !text.empty() && text.front() == '-';
+    if (minus) text.remove_prefix(1);
+    const auto punkt = text.find('.');
+    std::string_view ganz = text.substr(0, punkt);
+    std::string_view bruch = punkt == std::string_view::npos ? std::string_view() : text.substr(punkt + 1);
+    if (ganz.empty() || (punkt != std::string_view::npos && bruch.empty()) || !Ziffern(ganz) || !Ziffern(bruch) ||
+        ganz.size() + bruch.size() > 15)
+        return false;
+    while (ganz.size() > 1 && ganz.front() == '0') ganz.remove_prefix(1);
+    while (!bruch.empty() && bruch.back() == '0') bruch.remove_suffix(1);
+    const bool ohneGanz = ganz == "0";
+    // The significant digits and the exponent of the first of them.
+    std::size_t fuehrend = 0;  // zeros after the point before the first digit
+    if (ohneGanz) {
+        while (fuehrend < bruch.size() && bruch[fuehrend] == '0') ++fuehrend;
+        if (fuehrend == bruch.size()) return false;
+    }
+    std::size_t nachgestellt = 0;  // zeros at the end of a whole number
+    if (bruch.empty())
+        while (nachgestellt + 1 < ganz.size() && ganz[ganz.size() - 1 - nachgestellt] == '0') ++nachgestellt;
+    const std::size_t stellen = ohneGanz ? bruch.size() - fuehrend : ganz.size() + bruch.size() - nachgestellt;
+    const std::size_t exponent = ohneGanz ? fuehrend + 1 : ganz.size() - 1;
+    const std::size_t fest = ganz.size() + (bruch.empty() ? 0 : 1 + bruch.size());
+    const std::size_t wissenschaftlich = 1 + (stellen > 1 ? stellen : 0) + 2 + (exponent >= 100 ? 3 : 2);
+    if (fest > wissenschaftlich) return false;
+    if (minus) aus += '-';
+    aus += ganz;
+    if (!bruch.empty()) {
+        aus += '.';
+        aus += bruch;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool GezeigteZahl(std::string& aus, std::string_view text) {
+    text = Ohne(text);
+    if (Dezimal(aus, text)) return true;
+    double wert = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    if (text.empty() || fehler != std::errc() || ende != text.data() + text.size()) return false;
+    Zahl(aus, wert);
+    return true;
+}
+
+namespace {
+
+// A typed value: a number that is not shown, or else the shown text it is
+// read from.
 struct Wert {
     std::string_view name;
     std::optional<double> zahl;
+    std::string_view gezeigt;
 };
 
 constexpr std::size_t WertAnzahl = 18;
 
-std::array<Wert, WertAnzahl> Werte(const Fall& fall) {
+// The forces are shown in the report with two decimals; their texts are kept
+// in kraefte.
+std::array<Wert, WertAnzahl> Werte(const Fall& fall, std::array<std::string, 2>& kraefte) {
     const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
     const bool sauger = fall.sauger.has_value();
-    auto kraft = [&](double n) { return sauger ? Gezeigt(FestkommaText(n, 2)) : std::nullopt; };
+    if (sauger) {
+        kraefte[0] = FestkommaText(fall.sauger->Kraft, 2);
+        kraefte[1] = FestkommaText(fall.sauger->ZulaessigeKraft, 2);
+    }
     return {{
-        {"mass_kg", fall.sitzung.calc.Masse},
-        {"diameter_mm", Gezeigt(a.afDurchmesser)},
-        {"stroke_mm", Gezeigt(a.afHub)},
-        {"volume_cm3", Gezeigt(a.afVolumen)},
-        {"cups", Gezeigt(a.afAnzahl)},
-        {"rate_of_load_pct", sauger ? std::optional<double>(a.GaugeAuslastung) : std::nullopt},
-        {"required_n", kraft(sauger ? fall.sauger->Kraft : 0)},
-        {"permissible_n", kraft(sauger ? fall.sauger->ZulaessigeKraft : 0)},
-        {"time_s", Gezeigt(a.afZeitVx)},
-        {"t10_s", Gezeigt(a.afZeitV[0])},
-        {"t20_s", Gezeigt(a.afZeitV[1])},
-        {"t30_s", Gezeigt(a.afZeitV[2])},
-        {"t40_s", Gezeigt(a.afZeitV[3])},
-        {"t50_s", Gezeigt(a.afZeitV[4])},
-        {"t60_s", Gezeigt(a.afZeitV[5])},
-        {"t70_s", Gezeigt(a.afZeitV[6])},
-        {"t80_s", Gezeigt(a.afZeitV[7])},
-        {"vacuum_pct", Gezeigt(a.afVakuum)},
+        {"mass_kg", fall.sitzung.calc.Masse, {}},
+        {"diameter_mm", std::nullopt, a.afDurchmesser},
+        {"stroke_mm", std::nullopt, a.afHub},
+        {"volume_cm3", std::nullopt, a.afVolumen},
+        {"cups", std::nullopt, a.afAnzahl},
+        {"rate_of_load_pct", sauger ? std::optional<double>(a.GaugeAuslastung) : std::nullopt, {}},
+        {"required_n", std::nullopt, sauger ? std::string_view(kraefte[0]) : std::string_view()},
+        {"permissible_n", std::nullopt, sauger ? std::string_view(kraefte[1]) : std::string_view()},
+        {"time_s", std::nullopt, a.afZeitVx},
+        {"t10_s", std::nullopt, a.afZeitV[0]},
+        {"t20_s", std::nullopt, a.afZeitV[1]},
+        {"t30_s", std::nullopt, a.afZeitV[2]},
+        {"t40_s", std::nullopt, a.afZeitV[3]},
+        {"t50_s", std::nullopt, a.afZeitV[4]},
+        {"t60_s", std::nullopt, a.afZeitV[5]},
+        {"t70_s", std::nullopt, a.afZeitV[6]},
+        {"t80_s", std::nullopt, a.afZeitV[7]},
+        {"vacuum_pct", std::nullopt, a.afVakuum},
     }};
+}
+
+// False, writing nothing, when there is no value.
+bool Schreiben(std::string& aus, const Wert& w) {
+    if (!w.zahl) return GezeigteZahl(aus, w.gezeigt);
+    Zahl(aus, *w.zahl);
+    return true;
 }
 
 }  // namespace
 
 void JsonWerte(std::string& aus, const Fall& fall) {
     aus += '{';
-    for (const Wert& w : Werte(fall)) {
+    std::array<std::string, 2> kraefte;
+    for (const Wert& w : Werte(fall, kraefte)) {
         aus += '"';
         aus += w.name;
         aus += "\":";
-        if (w.zahl)
-            Zahl(aus, *w.zahl);
-        else
-            aus += "null";
+        if (!Schreiben(aus, w)) aus += "null";
         aus += ',';
     }
     aus += "\"theoretical\":";
@@ -76,16 +146,18 @@ void JsonWerte(std::string& aus, const Fall& fall) {
 }
 
 void CsvWerteKopf(std::string& aus) {
-    for (const Wert& w : Werte(Fall{})) {
+    std::array<std::string, 2> kraefte;
+    for (const Wert& w : Werte(Fall{}, kraefte)) {
         aus += ',';
         aus += w.name;
     }
 }
 
 void CsvWerte(std::string& aus, const Fall& fall) {
-    for (const Wert& w : Werte(fall)) {
+    std::array<std::string, 2> kraefte;
+    for (const Wert& w : Werte(fall, kraefte)) {
         aus += ',';
-        if (w.zahl && !fall.fehler) Zahl(aus, *w.zahl);
+        if (!fall.fehler) Schreiben(aus, w);
     }
 }
 

@@ -4,10 +4,16 @@
 // number read back from the text the window shows, so both always agree;
 // forces rounded to 0.01 N like the report; a time that is not shown is null.
 #include <string>
+#include <string_view>
 
 #include "Fallrechner.h"
 
 namespace grepton::cli {
+
+// The typed value of a shown number text ("  12.50"): the shortest text that
+// reads back as the same double, as Zahl writes it. False, writing nothing,
+// when the text shows no number ("", "<0.05", "x").
+bool GezeigteZahl(std::string& aus, std::string_view text);
 
 // The "values" object of the JSON output, without a key before it.
 void JsonWerte(std::string& aus, const Fall& fall);
