@@ -124,7 +124,15 @@ std::array<Wert, WertAnzahl> Werte(const Fall& fall, std::array<std::string, 2>&
 // False, writing nothing, when there is no value.
 bool Schreiben(std::string& aus, const Wert& w) {
     if (!w.zahl) return GezeigteZahl(aus, w.gezeigt);
-    Zahl(aus, *w.zahl);
+    // A whole number below 100000 has no shorter form than its digits.
+    const double zahl = *w.zahl;
+    if (zahl > -100000 && zahl < 100000 && zahl != 0 && zahl == static_cast<int>(zahl)) {
+        std::array<char, 8> ziffern;
+        aus.append(ziffern.data(),
+                   std::to_chars(ziffern.data(), ziffern.data() + ziffern.size(), static_cast<int>(zahl)).ptr);
+    } else {
+        Zahl(aus, zahl);
+    }
     return true;
 }
 
