@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Werte.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -21,9 +20,7 @@ std::string_view Ohne(std::string_view text) {
     return text;
 }
 
-bool Ziffern(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 
 // The shortest form of a plain decimal text ("-12.50"), written straight
 // from its digits: with at most 15 digits the double read from it has just
@@ -32,37 +29,48 @@ bool Ziffern(std::string_view text) {
 // longer. False, writing nothing, for any other text, a zero and when the
 // exponent form would be shorter.
 bool Dezimal(std::string& aus, std::string_view text) {
-    const bool minus = !text.empty() && text.front() == '-';
-    if (minus) text.remove_prefix(1);
-    const auto punkt = text.find('.');
-    std::string_view ganz = text.substr(0, punkt);
-    std::string_view bruch = punkt == std::string_view::npos ? std::string_view() : text.substr(punkt + 1);
-    if (ganz.empty() || (punkt != std::string_view::npos && bruch.empty()) || !Ziffern(ganz) || !Ziffern(bruch) ||
-        ganz.size() + bruch.size() > 15)
-        return false;
-    while (ganz.size() > 1 && ganz.front() == '0') ganz.remove_prefix(1);
-    while (!bruch.empty() && bruch.back() == '0') bruch.remove_suffix(1);
-    const bool ohneGanz = ganz == "0";
-    // The significant digits and the exponent of the first of them.
-    std::size_t fuehrend = 0;  // zeros after the point before the first digit
-    if (ohneGanz) {
-        while (fuehrend < bruch.size() && bruch[fuehrend] == '0') ++fuehrend;
-        if (fuehrend == bruch.size()) return false;
+    const char* p = text.data();
+    const char* const ende = p + text.size();
+    const bool minus = p != ende && *p == '-';
+    if (minus) ++p;
+    const char* ganz = p;
+    while (p != ende && Ziffer(*p)) ++p;
+    const char* ganzEnde = p;
+    const char* bruch = p;
+    if (p != ende && *p == '.') {
+        bruch = ++p;
+        while (p != ende && Ziffer(*p)) ++p;
+        if (p == bruch) return false;
     }
-    std::size_t nachgestellt = 0;  // zeros at the end of a whole number
-    if (bruch.empty())
-        while (nachgestellt + 1 < ganz.size() && ganz[ganz.size() - 1 - nachgestellt] == '0') ++nachgestellt;
-    const std::size_t stellen = ohneGanz ? bruch.size() - fuehrend : ganz.size() + bruch.size() - nachgestellt;
-    const std::size_t exponent = ohneGanz ? fuehrend + 1 : ganz.size() - 1;
-    const std::size_t fest = ganz.size() + (bruch.empty() ? 0 : 1 + bruch.size());
+    const char* bruchEnde = p;
+    if (p != ende || ganz == ganzEnde || (ganzEnde - ganz) + (bruchEnde - bruch) > 15) return false;
+    while (ganzEnde - ganz > 1 && *ganz == '0') ++ganz;
+    while (bruchEnde != bruch && bruchEnde[-1] == '0') --bruchEnde;
+    const auto ganzStellen = static_cast<std::size_t>(ganzEnde - ganz);
+    const auto bruchStellen = static_cast<std::size_t>(bruchEnde - bruch);
+    const bool ohneGanz = ganzStellen == 1 && *ganz == '0';
+    // The significant digits and the exponent of the first of them.
+    std::size_t stellen = 0;
+    std::size_t exponent = 0;
+    if (ohneGanz) {
+        std::size_t fuehrend = 0;  // zeros after the point before the first digit
+        while (fuehrend < bruchStellen && bruch[fuehrend] == '0') ++fuehrend;
+        if (fuehrend == bruchStellen) return false;
+        stellen = bruchStellen - fuehrend;
+        exponent = fuehrend + 1;
+    } else {
+        std::size_t nachgestellt = 0;  // zeros at the end of a whole number
+        if (bruchStellen == 0)
+            while (nachgestellt + 1 < ganzStellen && ganz[ganzStellen - 1 - nachgestellt] == '0') ++nachgestellt;
+        stellen = ganzStellen + bruchStellen - nachgestellt;
+        exponent = ganzStellen - 1;
+    }
+    const std::size_t fest = ganzStellen + (bruchStellen == 0 ? 0 : 1 + bruchStellen);
     const std::size_t wissenschaftlich = 1 + (stellen > 1 ? stellen : 0) + 2 + (exponent >= 100 ? 3 : 2);
     if (fest > wissenschaftlich) return false;
     if (minus) aus += '-';
-    aus += ganz;
-    if (!bruch.empty()) {
-        aus += '.';
-        aus += bruch;
-    }
+    // The digits kept are one piece of the text, the point included.
+    aus.append(ganz, bruchStellen == 0 ? ganzEnde : bruchEnde);
     return true;
 }
 
