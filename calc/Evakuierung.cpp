@@ -16,6 +16,24 @@ std::array<double, 10> WirksameKennlinie(double betriebsdruck, int maxVakuum) {
     return q;
 }
 
+namespace {
+
+// The adiabatic factor of the pressure at the end of level i, p^(1/1.4).
+double Druckfaktor(double enddruck) { return std::pow(enddruck, 1 / 1.4); }
+
+// The same at the end of each whole level, the same pow of the same
+// pressures: a batch integrates them for every row.
+double GanzeStufe(std::size_t i) {
+    static const std::array<double, 10> faktor = [] {
+        std::array<double, 10> f{};
+        for (int k = 0; k < 10; ++k) f[static_cast<std::size_t>(k)] = Druckfaktor((10 - k - 1.0) / 10);
+        return f;
+    }();
+    return faktor[i];
+}
+
+}  // namespace
+
 Evakuierungszeiten ZeitenIntegrieren(const std::array<double, 10>& q, double v, double vakuum) {
     Evakuierungszeiten zeiten;
     double t = 0;
@@ -31,7 +49,8 @@ Evakuierungszeiten ZeitenIntegrieren(const std::array<double, 10>& q, double v, 
         const double qMittel = (q[j] + qEnde) / 2;
         const double verhaeltnis = (10 - i) / (10 - i - f);
         const double enddruck = (10 - i - f) / 10;
-        t += (verhaeltnis - 1) * 60 * v * std::pow(enddruck, 1 / 1.4) / qMittel;
+        const double faktor = ganzeStufe ? GanzeStufe(j) : Druckfaktor(enddruck);
+        t += (verhaeltnis - 1) * 60 * v * faktor / qMittel;
         if (ganzeStufe && i <= 7) {
             zeiten.stufe[j] = t;
             zeiten.stufen = i + 1;
