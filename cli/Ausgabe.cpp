@@ -29,11 +29,15 @@ void Ganzzahl(std::string& aus, std::size_t wert) {
     aus.append(puffer.data(), ende);
 }
 
-void Schluessel(std::string& aus, std::string_view name) {
+}  // namespace
+
+void JsonSchluessel(std::string& aus, std::string_view name) {
     aus += '"';
     aus += name;
     aus += "\":";
 }
+
+namespace {
 
 // A text the recalculation made from numbers or catalogue entries: nothing
 // in it needs escaping or quoting, so it is written as it stands.
@@ -46,13 +50,13 @@ void JsonFest(std::string& aus, std::string_view text) {
 }
 
 void JsonFeld(std::string& aus, std::string_view name, std::string_view text) {
-    Schluessel(aus, name);
+    JsonSchluessel(aus, name);
     JsonFest(aus, text);
     aus += ',';
 }
 
 void JsonSauger(std::string& aus, const Fall& fall) {
-    Schluessel(aus, "cup");
+    JsonSchluessel(aus, "cup");
     if (!fall.sauger) {
         aus += "null,";
         return;
@@ -66,25 +70,25 @@ void JsonSauger(std::string& aus, const Fall& fall) {
     JsonFeld(aus, "material", a.afWerkstoff);
     JsonFeld(aus, "model", a.afType);
     JsonFeld(aus, "quantity", a.afAnzahl);
-    Schluessel(aus, "rate_of_load");
+    JsonSchluessel(aus, "rate_of_load");
     Ganzzahl(aus, static_cast<std::size_t>(a.GaugeAuslastung));
     aus += ',';
-    Schluessel(aus, "required_force_n");
+    JsonSchluessel(aus, "required_force_n");
     Zahl(aus, fall.sauger->Kraft);
     aus += ',';
-    Schluessel(aus, "permissible_force_n");
+    JsonSchluessel(aus, "permissible_force_n");
     Zahl(aus, fall.sauger->ZulaessigeKraft);
     aus += "},";
 }
 
 void JsonPumpe(std::string& aus, const Fall& fall) {
     const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
-    Schluessel(aus, "pump");
+    JsonSchluessel(aus, "pump");
     aus += '{';
     JsonFeld(aus, "model", fall.sitzung.PumpenText());
     JsonFeld(aus, "vacuum", a.afVakuum);
     JsonFeld(aus, "time", a.afZeitVx);
-    Schluessel(aus, "times");
+    JsonSchluessel(aus, "times");
     aus += '{';
     for (std::size_t i = 0; i < a.afZeitV.size(); ++i) {
         if (i > 0) aus += ',';
@@ -94,7 +98,7 @@ void JsonPumpe(std::string& aus, const Fall& fall) {
         JsonFest(aus, a.afZeitV[i]);
     }
     aus += "},";
-    Schluessel(aus, "theoretical");
+    JsonSchluessel(aus, "theoretical");
     aus += a.ZeitenTheoretisch ? "true" : "false";
     aus += "},";
 }
@@ -102,6 +106,15 @@ void JsonPumpe(std::string& aus, const Fall& fall) {
 }  // namespace
 
 void JsonText(std::string& aus, std::string_view text) {
+    // Most texts are plain ASCII without a quote, a backslash or a control character.
+    const auto besonders = [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 || b >= 0x80 || c == '"' || c == '\\';
+    };
+    if (std::none_of(text.begin(), text.end(), besonders)) {
+        JsonFest(aus, text);
+        return;
+    }
     static constexpr char Hex[] = "0123456789abcdef";
     aus += '"';
     for (std::size_t i = 0; i < text.size();) {
@@ -215,24 +228,24 @@ void Sichtbar(std::string& aus, std::string_view text) {
 void JsonSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen, Kennung id) {
     aus += '{';
     if (zeile) {
-        Schluessel(aus, "line");
+        JsonSchluessel(aus, "line");
         Ganzzahl(aus, *zeile);
         aus += ',';
     }
     if (id) JsonFeld(aus, "id", *id);
     if (fall.fehler) {
-        Schluessel(aus, "error");
+        JsonSchluessel(aus, "error");
         JsonText(aus, FehlerText(*fall.fehler));
         aus += '}';
         return;
     }
     JsonSauger(aus, fall);
     JsonPumpe(aus, fall);
-    Schluessel(aus, "values");
+    JsonSchluessel(aus, "values");
     JsonWerte(aus, fall);
     aus += ',';
     if (allePumpen) JsonPumpenSchreiben(aus, fall);
-    Schluessel(aus, "messages");
+    JsonSchluessel(aus, "messages");
     aus += '[';
     for (std::size_t i = 0; i < fall.meldungen.Anzahl(); ++i) {
         if (i > 0) aus += ',';

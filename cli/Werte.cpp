@@ -150,9 +150,7 @@ void JsonWerte(std::string& aus, const Fall& fall) {
     aus += '{';
     std::array<std::string, 2> kraefte;
     for (const Wert& w : Werte(fall, kraefte)) {
-        aus += '"';
-        aus += w.name;
-        aus += "\":";
+        JsonSchluessel(aus, w.name);
         if (!Schreiben(aus, w)) aus += "null";
         aus += ',';
     }
