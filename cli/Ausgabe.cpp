@@ -232,7 +232,11 @@ void JsonSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool 
         Ganzzahl(aus, *zeile);
         aus += ',';
     }
-    if (id) JsonFeld(aus, "id", *id);
+    if (id) {
+        JsonSchluessel(aus, "id");
+        JsonText(aus, *id);  // the row's own text
+        aus += ',';
+    }
     if (fall.fehler) {
         JsonSchluessel(aus, "error");
         JsonText(aus, FehlerText(*fall.fehler));

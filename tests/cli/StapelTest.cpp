@@ -73,6 +73,21 @@ TEST(Stapel, WritesJsonLinesInInputOrder) {
               std::string::npos);
 }
 
+// An id is the row's own text: escaped in JSON, quoted in CSV, made visible
+// in the text output, for a row that is calculated and for one that is not.
+TEST(Stapel, AnIdIsWrittenSafelyInEveryFormat) {
+    const std::string eingabe = "id,mass,dimension\n"
+                                "\"say \"\"hi\"\", \\ \x01\",10,200\n"
+                                "\"say \"\"hi\"\", \\ \x01\",10,20x\n";
+    const auto json = Aufrufen({"--batch", "-", "--format", "json"}, eingabe);
+    EXPECT_NE(json.aus.find(R"({"line":2,"id":"say \"hi\", \\ \u0001","cup":{)"), std::string::npos) << json.aus;
+    EXPECT_NE(json.aus.find(R"({"line":3,"id":"say \"hi\", \\ \u0001","error":)"), std::string::npos) << json.aus;
+    const auto csv = Aufrufen({"--batch", "-"}, eingabe);
+    EXPECT_NE(csv.aus.find(",\"say \"\"hi\"\", \\ \\x01\"\n3,"), std::string::npos) << csv.aus;
+    const auto text = Aufrufen({"--batch", "-", "--format", "text"}, eingabe);
+    EXPECT_NE(text.aus.find("Line 2, id say \"hi\", \\ \\x01\n"), std::string::npos) << text.aus;
+}
+
 TEST(Stapel, ExitStatusFollowsTheWorstRow) {
     EXPECT_EQ(Aufrufen({"--batch", "-"}, "mass,dimension\n10,200\n").status, 0);
     EXPECT_EQ(Aufrufen({"--batch", "-"}, "mass,dimension\n10,200\n5000,200\n").status, 3);
