@@ -29,16 +29,6 @@ void Ganzzahl(std::string& aus, std::size_t wert) {
     aus.append(puffer.data(), ende);
 }
 
-}  // namespace
-
-void JsonSchluessel(std::string& aus, std::string_view name) {
-    aus += '"';
-    aus += name;
-    aus += "\":";
-}
-
-namespace {
-
 // A text the recalculation made from numbers or catalogue entries: nothing
 // in it needs escaping or quoting, so it is written as it stands.
 void Fest(std::string& aus, std::string_view text) { aus += text; }
@@ -49,46 +39,65 @@ void JsonFest(std::string& aus, std::string_view text) {
     aus += '"';
 }
 
-void JsonFeld(std::string& aus, std::string_view name, std::string_view text) {
-    JsonSchluessel(aus, name);
+// A JSON key with its quotes and colon, made when compiling: a record has
+// dozens of them.
+template <std::size_t N>
+struct Name {
+    std::array<char, N + 2> text{};
+    consteval Name(const char (&name)[N]) {
+        text[0] = '"';
+        for (std::size_t i = 0; i + 1 < N; ++i) text[i + 1] = name[i];
+        text[N] = '"';
+        text[N + 1] = ':';
+    }
+};
+
+template <Name N>
+void Schluessel(std::string& aus) {
+    aus.append(N.text.data(), N.text.size());
+}
+
+template <Name N>
+void JsonFeld(std::string& aus, std::string_view text) {
+    Schluessel<N>(aus);
     JsonFest(aus, text);
     aus += ',';
 }
 
 void JsonSauger(std::string& aus, const Fall& fall) {
-    JsonSchluessel(aus, "cup");
+    Schluessel<"cup">(aus);
     if (!fall.sauger) {
         aus += "null,";
         return;
     }
     const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
     aus += '{';
-    JsonFeld(aus, "type", a.afArt);
-    JsonFeld(aus, "diameter", a.afDurchmesser);
-    JsonFeld(aus, "stroke", a.afHub);
-    JsonFeld(aus, "volume", a.afVolumen);
-    JsonFeld(aus, "material", a.afWerkstoff);
-    JsonFeld(aus, "model", a.afType);
-    JsonFeld(aus, "quantity", a.afAnzahl);
-    JsonSchluessel(aus, "rate_of_load");
+    JsonFeld<"type">(aus, a.afArt);
+    JsonFeld<"diameter">(aus, a.afDurchmesser);
+    JsonFeld<"stroke">(aus, a.afHub);
+    JsonFeld<"volume">(aus, a.afVolumen);
+    JsonFeld<"material">(aus, a.afWerkstoff);
+    JsonFeld<"model">(aus, a.afType);
+    JsonFeld<"quantity">(aus, a.afAnzahl);
+    Schluessel<"rate_of_load">(aus);
     Ganzzahl(aus, static_cast<std::size_t>(a.GaugeAuslastung));
     aus += ',';
-    JsonSchluessel(aus, "required_force_n");
+    Schluessel<"required_force_n">(aus);
     Zahl(aus, fall.sauger->Kraft);
     aus += ',';
-    JsonSchluessel(aus, "permissible_force_n");
+    Schluessel<"permissible_force_n">(aus);
     Zahl(aus, fall.sauger->ZulaessigeKraft);
     aus += "},";
 }
 
 void JsonPumpe(std::string& aus, const Fall& fall) {
     const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
-    JsonSchluessel(aus, "pump");
+    Schluessel<"pump">(aus);
     aus += '{';
-    JsonFeld(aus, "model", fall.sitzung.PumpenText());
-    JsonFeld(aus, "vacuum", a.afVakuum);
-    JsonFeld(aus, "time", a.afZeitVx);
-    JsonSchluessel(aus, "times");
+    JsonFeld<"model">(aus, fall.sitzung.PumpenText());
+    JsonFeld<"vacuum">(aus, a.afVakuum);
+    JsonFeld<"time">(aus, a.afZeitVx);
+    Schluessel<"times">(aus);
     aus += '{';
     for (std::size_t i = 0; i < a.afZeitV.size(); ++i) {
         if (i > 0) aus += ',';
@@ -98,7 +107,7 @@ void JsonPumpe(std::string& aus, const Fall& fall) {
         JsonFest(aus, a.afZeitV[i]);
     }
     aus += "},";
-    JsonSchluessel(aus, "theoretical");
+    Schluessel<"theoretical">(aus);
     aus += a.ZeitenTheoretisch ? "true" : "false";
     aus += "},";
 }
@@ -228,28 +237,28 @@ void Sichtbar(std::string& aus, std::string_view text) {
 void JsonSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen, Kennung id) {
     aus += '{';
     if (zeile) {
-        JsonSchluessel(aus, "line");
+        Schluessel<"line">(aus);
         Ganzzahl(aus, *zeile);
         aus += ',';
     }
     if (id) {
-        JsonSchluessel(aus, "id");
+        Schluessel<"id">(aus);
         JsonText(aus, *id);  // the row's own text
         aus += ',';
     }
     if (fall.fehler) {
-        JsonSchluessel(aus, "error");
+        Schluessel<"error">(aus);
         JsonText(aus, FehlerText(*fall.fehler));
         aus += '}';
         return;
     }
     JsonSauger(aus, fall);
     JsonPumpe(aus, fall);
-    JsonSchluessel(aus, "values");
+    Schluessel<"values">(aus);
     JsonWerte(aus, fall);
     aus += ',';
     if (allePumpen) JsonPumpenSchreiben(aus, fall);
-    JsonSchluessel(aus, "messages");
+    Schluessel<"messages">(aus);
     aus += '[';
     for (std::size_t i = 0; i < fall.meldungen.Anzahl(); ++i) {
         if (i > 0) aus += ',';

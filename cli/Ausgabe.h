@@ -40,9 +40,6 @@ void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool a
 // UTF-8 become U+FFFD.
 void JsonText(std::string& aus, std::string_view text);
 
-// A JSON object key with its colon: "name":
-void JsonSchluessel(std::string& aus, std::string_view name);
-
 // The shortest text that reads back as the same double.
 void Zahl(std::string& aus, double wert);
 

@@ -147,11 +147,20 @@ bool Schreiben(std::string& aus, const Wert& w) {
 }  // namespace
 
 void JsonWerte(std::string& aus, const Fall& fall) {
+    // The keys with their quotes and colons, made once.
+    static const std::array<std::string, WertAnzahl> schluessel = [] {
+        std::array<std::string, 2> kraefte;
+        std::array<std::string, WertAnzahl> s;
+        const auto werte = Werte(Fall{}, kraefte);
+        for (std::size_t i = 0; i < WertAnzahl; ++i) s[i] = "\"" + std::string(werte[i].name) + "\":";
+        return s;
+    }();
     aus += '{';
     std::array<std::string, 2> kraefte;
-    for (const Wert& w : Werte(fall, kraefte)) {
-        JsonSchluessel(aus, w.name);
-        if (!Schreiben(aus, w)) aus += "null";
+    const auto werte = Werte(fall, kraefte);
+    for (std::size_t i = 0; i < WertAnzahl; ++i) {
+        aus += schluessel[i];
+        if (!Schreiben(aus, werte[i])) aus += "null";
         aus += ',';
     }
     aus += "\"theoretical\":";
