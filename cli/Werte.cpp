@@ -78,10 +78,11 @@ bool Dezimal(std::string& aus, std::string_view text) {
 
 bool GezeigteZahl(std::string& aus, std::string_view text) {
     text = Ohne(text);
+    if (text.empty()) return false;  // an empty panel
     if (Dezimal(aus, text)) return true;
     double wert = 0;
     const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
-    if (text.empty() || fehler != std::errc() || ende != text.data() + text.size()) return false;
+    if (fehler != std::errc() || ende != text.data() + text.size()) return false;
     Zahl(aus, wert);
     return true;
 }
