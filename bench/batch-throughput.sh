@@ -3,7 +3,8 @@
 # Batch throughput of grepton-calc: 1 M distinct generated rows through
 # --batch on one core, CSV in, CSV and JSON Lines out, side by side with the
 # lean reference (grepton-stapelreferenz: the same arithmetic and the same
-# records without the input checks), runs interleaved, the best run counts.
+# records, without the input checks and the general record writer), runs
+# interleaved, the best run counts.
 # Then the time of a one-case grepton-calc. Exits non-zero only when a run
 # fails, loses rows or writes other records than the reference; the figures
 # are reported, not judged.
