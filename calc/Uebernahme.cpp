@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Uebernahme.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 
@@ -271,9 +272,11 @@ private:
     // Converted once per distinct text of the field.
     const Pruefspeicher::Eintrag& Gespeichert(Feld f, const RealFeld& feld, std::string_view eingabe) {
         auto& e = (*speicher_)[f];
-        if (!e.belegt || e.eingabe != eingabe) {
-            e.belegt = true;
-            e.eingabe = eingabe;
+        if (!e.belegt || std::string_view(e.eingabe.data(), e.laenge) != eingabe) {
+            // A text without room is checked all the same, and not kept.
+            e.belegt = eingabe.size() <= e.eingabe.size();
+            e.laenge = e.belegt ? eingabe.size() : 0;
+            std::copy_n(eingabe.data(), e.laenge, e.eingabe.data());
             const Pruefung p =
                 speicher_->nurWerte ? PruefeReal(feld, eingabe, e.wert) : PruefeReal(feld, eingabe, e.wert, e.text);
             e.angenommen = p.angenommen;

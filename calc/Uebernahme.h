@@ -132,8 +132,12 @@ public:
     const bool nurWerte;
 
     struct Eintrag {
+        // Room for the longest text a field takes (seven characters of
+        // UTF-8), held in place: most texts of a batch are new.
+        static constexpr std::size_t Platz = 32;
         bool belegt = false;
-        std::string eingabe;
+        std::array<char, Platz> eingabe{};
+        std::size_t laenge = 0;
         bool angenommen = false;
         bool piep = false;
         double wert = 0;
