@@ -32,7 +32,7 @@ export XDG_RUNTIME_DIR=$arbeit/laufzeit XDG_CONFIG_HOME=$arbeit/einstellungen QT
 unset WAYLAND_DISPLAY
 
 # The server picks a free display and writes its number.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$arbeit/display" >"$arbeit/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 3>"$arbeit/display" >"$arbeit/xvfb.log" 2>&1 &
 pids+=($!)
 for ((n = 0; n < 100; n++)); do
   [[ -s $arbeit/display ]] && break

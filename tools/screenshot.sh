@@ -28,7 +28,7 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display number and writes it to the pipe.
-exec {anzeige}< <(Xvfb -displayfd 1 -screen 0 "$screen" -nolisten tcp 2>/dev/null)
+exec {anzeige}< <(Xvfb -displayfd 1 -screen 0 "$screen" -nolisten tcp -noreset 2>/dev/null)
 pids+=($!)
 read -r -t 10 nummer <&"$anzeige"
 export DISPLAY=:$nummer

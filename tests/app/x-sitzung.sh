@@ -79,8 +79,10 @@ tasten() {
   xdotool "$@"
 }
 
-# Xvfb picks a free display itself and names it, so parallel runs never collide.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 "${X_BILDSCHIRM:-1024x768x24}" 3>"$arbeit/display" >"$arbeit/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and names it, so parallel runs never collide;
+# -noreset keeps it from resetting when a probe such as xdotool disconnects as
+# its last client, which refuses the next connection (openbox) for a moment.
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${X_BILDSCHIRM:-1024x768x24}" 3>"$arbeit/display" >"$arbeit/xvfb.log" 2>&1 &
 pids+=($!)
 warten 100 test -s "$arbeit/display" || fehler "Xvfb did not start"
 DISPLAY=:$(head -1 "$arbeit/display")
