@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QTimer>
 
+namespace grepton {
+
 TAnimated::TAnimated(QWidget* parent) : QWidget(parent) { setFixedSize(30, 30); }
 
 TAnimated::~TAnimated() { TimerStoppen(); }
@@ -94,3 +96,5 @@ void TAnimated::paintEvent(QPaintEvent*) {
     }
     painter.drawImage(ziel.topLeft(), bild);
 }
+
+}  // namespace grepton

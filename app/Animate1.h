@@ -10,6 +10,8 @@
 
 class QTimer;
 
+namespace grepton {
+
 class TAnimated : public QWidget {
     Q_OBJECT
     Q_PROPERTY(std::int16_t Interval READ Interval WRITE setInterval)
@@ -75,3 +77,5 @@ private:
     std::int32_t transparentColor_ = -1;
     QTimer* timer_ = nullptr;  // a child, present only while playing
 };
+
+}  // namespace grepton

@@ -15,33 +15,33 @@
 namespace grepton {
 
 void ZusatzAnschliessen(THauptfenster& hauptfenster, Sitzung& sitzung, Zusatzdienste& zusatz) {
-    auto& a = hauptfenster.anschluss;
+    auto& a = hauptfenster.anschluss_;
     QWidget* owner = &hauptfenster;
-    a.Drucken = [&, owner](bool druckdialog) { zusatz.Drucken(owner, sitzung, druckdialog); };
-    a.PdfExport = [&, owner] { zusatz.PdfExportieren(owner, sitzung); };
-    a.PdfMitKurve = [&, owner] { zusatz.PdfMitKurveExportieren(owner, sitzung); };
-    a.Kurvenfenster = [&] {
+    a.drucken = [&, owner](bool druckdialog) { zusatz.Drucken(owner, sitzung, druckdialog); };
+    a.pdfExport = [&, owner] { zusatz.PdfExportieren(owner, sitzung); };
+    a.pdfMitKurve = [&, owner] { zusatz.PdfMitKurveExportieren(owner, sitzung); };
+    a.kurvenfenster = [&] {
         zusatz.KurvenfensterZeigen(&hauptfenster, sitzung,
                                    [&hauptfenster](int position) { hauptfenster.PumpeWaehlen(position); });
     };
     QObject::connect(&hauptfenster, &THauptfenster::Neuberechnet, &hauptfenster,
                      [&zusatz] { zusatz.KurvenfensterAktualisieren(); });
-    a.Uebergabe = [&] { zusatz.Uebergeben(sitzung); };
+    a.uebergabe = [&] { zusatz.Uebergeben(sitzung); };
 }
 
 void AnschluesseHerstellen(THauptfenster& hauptfenster, Sitzung& sitzung, Zusatzdienste& zusatz) {
-    auto& a = hauptfenster.anschluss;
+    auto& a = hauptfenster.anschluss_;
     QWidget* owner = &hauptfenster;
-    a.DlgWerkstueck = ModalerDialog<TDlgWerkstueck>(sitzung, owner);
-    a.DlgSaugnapf = ModalerDialog<TDlgSaugnapf>(sitzung, owner);
-    a.DlgTechnischeDaten = ModalerDialog<TDlgTechnischeDaten>(sitzung, owner);
-    a.DlgLeitungen = ModalerDialog<TDlgLeitungen>(sitzung, owner);
-    a.DlgBerechnung = ModalerDialog<TDlgBerechnung>(sitzung, owner);
-    a.DlgVorgabeSaugnapf = ModalerDialog<TDlgVorgabeSaugnapf>(sitzung, owner);
-    a.DlgNotiz = ModalerDialog<TDlgNotiz>(sitzung, owner);
-    a.AboutBox = ModalerDialog<TAboutBox>(sitzung, owner);
-    a.DlgAnimation = ModalerDialog<TDlgAnimation>(sitzung, owner);
-    a.Starthilfe = [owner] { StarthilfeSchritt(owner); };
+    a.dlgWerkstueck = ModalerDialog<TDlgWerkstueck>(sitzung, owner);
+    a.dlgSaugnapf = ModalerDialog<TDlgSaugnapf>(sitzung, owner);
+    a.dlgTechnischeDaten = ModalerDialog<TDlgTechnischeDaten>(sitzung, owner);
+    a.dlgLeitungen = ModalerDialog<TDlgLeitungen>(sitzung, owner);
+    a.dlgBerechnung = ModalerDialog<TDlgBerechnung>(sitzung, owner);
+    a.dlgVorgabeSaugnapf = ModalerDialog<TDlgVorgabeSaugnapf>(sitzung, owner);
+    a.dlgNotiz = ModalerDialog<TDlgNotiz>(sitzung, owner);
+    a.aboutBox = ModalerDialog<TAboutBox>(sitzung, owner);
+    a.dlgAnimation = ModalerDialog<TDlgAnimation>(sitzung, owner);
+    a.starthilfe = [owner] { StarthilfeSchritt(owner); };
     ZusatzAnschliessen(hauptfenster, sitzung, zusatz);
 }
 

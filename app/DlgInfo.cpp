@@ -10,13 +10,15 @@
 
 #include "Hilfsfenster.h"
 
+namespace grepton {
+
 namespace {
 
-QLabel* Zeile(const char* name, const QString& text, QWidget* parent) {
-    auto* zeile = new QLabel(text, parent);
-    zeile->setObjectName(QLatin1String(name));
-    zeile->setAlignment(Qt::AlignCenter);
-    return zeile;
+QLabel* ZentriertesLabel(const char* name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
 }
 
 }  // namespace
@@ -30,12 +32,12 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     panel->setLineWidth(1);
     panel->setMidLineWidth(1);
 
-    ProductName = Zeile("ProductName", QStringLiteral("Grepton for Windows"), panel);
+    ProductName = ZentriertesLabel("ProductName", QStringLiteral("Grepton for Windows"), panel);
     QFont fett = ProductName->font();
     fett.setBold(true);
     ProductName->setFont(fett);
-    Label1 = Zeile("Label1", QStringLiteral("Version 1.2"), panel);
-    Label4 = Zeile("Label4", QStringLiteral("Sized with care, lifted with vacuum."), panel);
+    Label1 = ZentriertesLabel("Label1", QStringLiteral("Version 1.2"), panel);
+    Label4 = ZentriertesLabel("Label4", QStringLiteral("Sized with care, lifted with vacuum."), panel);
     Label4->hide();
     // Showing the line must not move the others.
     QSizePolicy platz = Label4->sizePolicy();
@@ -48,7 +50,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
 
     auto* inhalt = new QVBoxLayout;
     inhalt->setContentsMargins(6, 0, 6, 6);
-    inhalt->addWidget(grepton::LogoBild(panel), 0, Qt::AlignHCenter);
+    inhalt->addWidget(LogoBild(panel), 0, Qt::AlignHCenter);
     inhalt->addSpacing(8);
     inhalt->addWidget(ProductName);
     inhalt->addWidget(Label1);
@@ -80,7 +82,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     spalte->addWidget(LabelLizenz);
     spalte->addWidget(Button1, 0, Qt::AlignHCenter);
     resize(299, 240);
-    grepton::Einpassen(this);
+    Einpassen(this);
     Button1->setFocus();
 }
 
@@ -93,3 +95,5 @@ bool TAboutBox::eventFilter(QObject* objekt, QEvent* ereignis) {
     }
     return QDialog::eventFilter(objekt, ereignis);
 }
+
+}  // namespace grepton

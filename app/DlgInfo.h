@@ -6,6 +6,8 @@
 class QLabel;
 class QPushButton;
 
+namespace grepton {
+
 class TAboutBox : public QDialog {
     Q_OBJECT
 
@@ -27,3 +29,5 @@ public slots:
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 };
+
+}  // namespace grepton

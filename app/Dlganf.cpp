@@ -8,6 +8,8 @@
 
 #include "Hilfsfenster.h"
 
+namespace grepton {
+
 TDlgAnfang::TDlgAnfang(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("DlgAnfang"));
@@ -24,13 +26,13 @@ TDlgAnfang::TDlgAnfang(QWidget* parent)
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(2);
     auto* inhalt = new QVBoxLayout(panel);
-    inhalt->addWidget(grepton::LogoBild(panel), 0, Qt::AlignHCenter);
-    inhalt->addWidget(grepton::ProduktSchrift(panel, false));
+    inhalt->addWidget(LogoBild(panel), 0, Qt::AlignHCenter);
+    inhalt->addWidget(ProduktSchrift(panel, false));
     auto* rand = new QVBoxLayout(this);
     rand->setContentsMargins(0, 0, 0, 0);
     rand->addWidget(panel);
     resize(330, 146);
-    grepton::Einpassen(this);
+    Einpassen(this);
 
     show();
 }
@@ -40,3 +42,5 @@ void TDlgAnfang::Timer1Timer() {
     hide();
     emit StarthilfeAufrufen();
 }
+
+}  // namespace grepton

@@ -5,6 +5,8 @@
 
 class QTimer;
 
+namespace grepton {
+
 class TDlgAnfang : public QWidget {
     Q_OBJECT
 
@@ -22,3 +24,5 @@ public slots:
     // First tick of Timer1: stop it, hide, ask once for the start-help step.
     void Timer1Timer();
 };
+
+}  // namespace grepton

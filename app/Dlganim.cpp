@@ -11,6 +11,8 @@
 #include "Animate1.h"
 #include "Hilfsfenster.h"
 
+namespace grepton {
+
 namespace {
 
 QPushButton* Knopf(const char* name, const QString& text, QWidget* parent) {
@@ -33,8 +35,8 @@ TDlgAnimation::TDlgAnimation(QWidget* owner) : QDialog(owner) {
     Animated1->setInterval(200);
     Animated1->setFrameCount(8);
     Animated1->setFrame(3);
-    Animated1->setBitMap(grepton::HilfsBild(QStringLiteral("animation"), QSize(1200, 100),
-                                            Animated1->devicePixelRatioF(), Qt::transparent));
+    Animated1->setBitMap(
+        HilfsBild(QStringLiteral("animation"), QSize(1200, 100), Animated1->devicePixelRatioF(), Qt::transparent));
     Animated1->setFixedSize(150, 100);
     Animated1->setTransparentColor(0xFFFFFF);
     Animated1->setLoop(true);
@@ -46,8 +48,8 @@ TDlgAnimation::TDlgAnimation(QWidget* owner) : QDialog(owner) {
 
     auto* marke = new QVBoxLayout;
     marke->addStretch();
-    marke->addWidget(grepton::LogoBild(this), 0, Qt::AlignHCenter);
-    marke->addWidget(grepton::ProduktSchrift(this, true));
+    marke->addWidget(LogoBild(this), 0, Qt::AlignHCenter);
+    marke->addWidget(ProduktSchrift(this, true));
     marke->addStretch();
 
     Button2 = Knopf("Button2", QStringLiteral("<<"), this);
@@ -70,9 +72,11 @@ TDlgAnimation::TDlgAnimation(QWidget* owner) : QDialog(owner) {
     raster->setRowStretch(0, 1);
     // 469 × 204 with a resizable frame and title bar around it.
     resize(461, 177);
-    grepton::Einpassen(this, true);
+    Einpassen(this, true);
 }
 
 void TDlgAnimation::Button1Click() { Animated1->setReverse(false); }
 
 void TDlgAnimation::Button2Click() { Animated1->setReverse(true); }
+
+}  // namespace grepton

@@ -4,6 +4,9 @@
 #include <QDialog>
 
 class QPushButton;
+
+namespace grepton {
+
 class TAnimated;
 
 class TDlgAnimation : public QDialog {
@@ -21,3 +24,5 @@ public slots:
     void Button1Click();  // forwards
     void Button2Click();  // backwards
 };
+
+}  // namespace grepton

@@ -11,17 +11,19 @@
 #include "Hilfsfenster.h"
 #include "Sitzung.h"
 
+namespace grepton {
+
 namespace {
 
 // The report's note lines hold 40 characters, so nothing typed is cut.
 QLineEdit* Notizfeld(const char* name, const std::string& text, QWidget* parent) {
     auto* feld = new QLineEdit(parent);
     feld->setObjectName(QLatin1String(name));
-    feld->setMaxLength(static_cast<int>(grepton::NotizLaenge));
+    feld->setMaxLength(static_cast<int>(NotizLaenge));
     feld->setText(QString::fromStdString(text));
     // Pasted text loses its control characters, which a note cannot hold.
     QObject::connect(feld, &QLineEdit::textEdited, feld, [feld](const QString& neu) {
-        const std::string ohne = grepton::OhneSteuerzeichen(neu.toStdString());
+        const std::string ohne = OhneSteuerzeichen(neu.toStdString());
         if (ohne.size() != static_cast<std::size_t>(neu.toUtf8().size())) feld->setText(QString::fromStdString(ohne));
     });
     return feld;
@@ -35,7 +37,7 @@ QPushButton* Knopf(const char* name, const QString& text, QWidget* parent) {
 
 }  // namespace
 
-TDlgNotiz::TDlgNotiz(grepton::Sitzung& sitzung, QWidget* owner) : QDialog(owner), sitzung_(sitzung) {
+TDlgNotiz::TDlgNotiz(Sitzung& sitzung, QWidget* owner) : QDialog(owner), sitzung_(sitzung) {
     setObjectName(QStringLiteral("DlgNotiz"));
     setWindowTitle(QStringLiteral("Notes"));
 
@@ -63,7 +65,7 @@ TDlgNotiz::TDlgNotiz(grepton::Sitzung& sitzung, QWidget* owner) : QDialog(owner)
     spalte->addStretch();
     spalte->addLayout(knoepfe);
     resize(320, 191);
-    grepton::Einpassen(this);
+    Einpassen(this);
     EditNotiz1->setFocus();
 }
 
@@ -73,3 +75,5 @@ void TDlgNotiz::ButtonOKClick() {
     sitzung_.calc.Notiz3 = EditNotiz3->text().toStdString();
     accept();
 }
+
+}  // namespace grepton

@@ -7,15 +7,15 @@ class QLineEdit;
 class QPushButton;
 
 namespace grepton {
+
 struct Sitzung;
-}
 
 class TDlgNotiz : public QDialog {
     Q_OBJECT
 
 public:
     // Fills the edits from the note lines of the state.
-    TDlgNotiz(grepton::Sitzung& sitzung, QWidget* owner);
+    TDlgNotiz(Sitzung& sitzung, QWidget* owner);
 
     QLineEdit* EditNotiz1 = nullptr;
     QLineEdit* EditNotiz2 = nullptr;
@@ -28,5 +28,7 @@ public slots:
     void ButtonOKClick();
 
 private:
-    grepton::Sitzung& sitzung_;
+    Sitzung& sitzung_;
 };
+
+}  // namespace grepton

@@ -12,6 +12,8 @@
 #include "Hilfsfenster.h"
 #include "Rueckmeldung.h"
 
+namespace grepton {
+
 TDlgStarthilfe::TDlgStarthilfe(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("DlgStarthilfe"));
     setWindowTitle(QStringLiteral("Start Grepton"));
@@ -26,7 +28,7 @@ TDlgStarthilfe::TDlgStarthilfe(QWidget* owner) : QDialog(owner) {
     bild->setFrameStyle(QFrame::Box | QFrame::Plain);
     bild->setLineWidth(1);
     bild->setFixedSize(215 + 2, 100 + 2);
-    bild->setPixmap(grepton::HilfsBild(QStringLiteral("starthilfe"), QSize(215, 100), bild->devicePixelRatioF()));
+    bild->setPixmap(HilfsBild(QStringLiteral("starthilfe"), QSize(215, 100), bild->devicePixelRatioF()));
 
     cbStart = new QCheckBox(QStringLiteral("Show this dialog box whenever Grepton starts"), this);
     cbStart->setObjectName(QStringLiteral("cbStart"));
@@ -48,22 +50,20 @@ TDlgStarthilfe::TDlgStarthilfe(QWidget* owner) : QDialog(owner) {
     spalte->addStretch();
     spalte->addLayout(knoepfe);
     resize(357, 275);
-    grepton::Einpassen(this);
+    Einpassen(this);
     cbStart->setFocus();
 }
 
 void TDlgStarthilfe::ButtonOKClick() {
     if (!cbStart->isChecked()) {
         try {
-            grepton::StarthilfeAusschalten();
-        } catch (const grepton::EinstellungsFehler& fehler) {
-            grepton::Rueckmeldung::aktuell().Fehler(this, QString::fromStdString(fehler.what()));
+            StarthilfeAusschalten();
+        } catch (const EinstellungsFehler& fehler) {
+            Rueckmeldung::aktuell().Fehler(this, QString::fromStdString(fehler.what()));
         }
     }
     accept();
 }
-
-namespace grepton {
 
 void StarthilfeSchritt(QWidget* hauptfenster) {
     if (!StarthilfeAn()) return;

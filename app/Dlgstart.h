@@ -6,6 +6,8 @@
 class QCheckBox;
 class QPushButton;
 
+namespace grepton {
+
 class TDlgStarthilfe : public QDialog {
     Q_OBJECT
 
@@ -19,8 +21,6 @@ public slots:
     // "Close": an unticked box writes Starthlp=0; the dialog closes even when that fails.
     void ButtonOKClick();
 };
-
-namespace grepton {
 
 // The start-help step: shows the start help modally over `hauptfenster` unless the setting is off.
 void StarthilfeSchritt(QWidget* hauptfenster);

@@ -43,9 +43,9 @@
 // The resources live in a static library; they must be registered by name.
 static void HauptfensterRessourcen() { Q_INIT_RESOURCE(hauptfenster); }
 
-namespace {
+namespace grepton {
 
-using grepton::Sitzung;
+namespace {
 
 const QColor Navy(0x00, 0x00, 0x80);
 const QKeySequence HilfeTaste(Qt::Key_F1);
@@ -63,8 +63,8 @@ struct Befehlseintrag {
 constexpr QSize SaugerbildGroesse(240, 70);
 
 // A picture drawn from one of the window's SVG sources, at a size in pixels.
-QPixmap SvgBild(const QString& datei, QSize groesse, qreal pixelverhaeltnis = 1) {
-    return grepton::SvgBild(QStringLiteral(":/hauptfenster/") + datei, groesse, pixelverhaeltnis);
+QPixmap Fensterbild(const QString& datei, QSize groesse, qreal pixelverhaeltnis = 1) {
+    return SvgBild(QStringLiteral(":/hauptfenster/") + datei, groesse, pixelverhaeltnis);
 }
 
 void Schriftfarbe(QLabel* label, const QColor& farbe) {
@@ -131,7 +131,7 @@ QFrame* Untergrund(const char* name, const QString& kopf, QLayout* inhalt) {
 
 }  // namespace
 
-void grepton::HilfetasteVerbinden(QWidget& dialog) {
+void HilfetasteVerbinden(QWidget& dialog) {
     auto* hilfe = dialog.findChild<QAbstractButton*>(QStringLiteral("ButtonHilfe"));
     if (!hilfe) return;
     auto* taste = new QShortcut(HilfeTaste, &dialog);
@@ -148,8 +148,8 @@ QIcon THauptfenster::Symbol() {
 THauptfenster::THauptfenster(Sitzung& sitzung, QWidget* parent) : QMainWindow(parent), sitzung_(sitzung) {
     HauptfensterRessourcen();
     setObjectName(QStringLiteral("Hauptfenster"));
-    setWindowTitle(grepton::Anwendungstitel);
-    new grepton::Fokusrueckgabe(*this);
+    setWindowTitle(Anwendungstitel);
+    new Fokusrueckgabe(*this);
 
     auto* mitte = new QWidget;
     auto* baender = new QVBoxLayout(mitte);
@@ -174,7 +174,7 @@ THauptfenster::THauptfenster(Sitzung& sitzung, QWidget* parent) : QMainWindow(pa
     }
 
     FormCreate();
-    dateiinhalt_ = grepton::RechendateiText(sitzung_);
+    dateiinhalt_ = RechendateiText(sitzung_);
     AnzeigeAktualisieren();
 }
 
@@ -194,7 +194,7 @@ void THauptfenster::FensterAnpassen(const QRect& bildschirm) {
     }
     setWindowState(Qt::WindowNoState);
     resize(648, 460);
-    grepton::InBildschirmmitte(*this, bildschirm);
+    InBildschirmmitte(*this, bildschirm);
 }
 
 void THauptfenster::MenueAnlegen() {
@@ -244,7 +244,7 @@ void THauptfenster::MenueAnlegen() {
           {"ExportPdf1", "&Export PDF ...", "Saves the calculation as a PDF file", [this] { ExportPdf1Click(); }},
           {"ExportPdfKurve1", "Export PDF with &Curve...",
            "Saves the calculation with the evacuation curve as a PDF file",
-           [this] { DialogZeigen(anschluss.PdfMitKurve); }},
+           [this] { DialogZeigen(anschluss_.pdfMitKurve); }},
           {"Kopieren1", "C&opy Results", "Copies the inputs and results to the clipboard as text",
            [this] { Kopieren1Click(); }}}},
         {"Optionen1",
@@ -334,7 +334,7 @@ QWidget* THauptfenster::WerkzeugleisteAnlegen() {
         // Speed buttons never take the keyboard focus.
         knopf->setFocusPolicy(Qt::NoFocus);
         knopf->setIconSize(QSize(20, 20));
-        knopf->setIcon(QIcon(SvgBild(QLatin1String(k.text), QSize(20, 20), devicePixelRatioF())));
+        knopf->setIcon(QIcon(Fensterbild(QLatin1String(k.text), QSize(20, 20), devicePixelRatioF())));
         knopf->setToolTip(QLatin1String(k.hinweis));
         knopf->setStatusTip(QLatin1String(k.hinweis));
         connect(knopf, &QToolButton::clicked, this, k.aktion);
@@ -351,7 +351,7 @@ QWidget* THauptfenster::WerkzeugleisteAnlegen() {
     logo->setObjectName(QStringLiteral("KastrelLogo"));
     logo->setFixedSize(179, 33);
     logo->setScaledContents(true);
-    logo->setPixmap(SvgBild(QStringLiteral("logo.svg"), QSize(179, 33), devicePixelRatioF()));
+    logo->setPixmap(Fensterbild(QStringLiteral("logo.svg"), QSize(179, 33), devicePixelRatioF()));
     reihe->addWidget(logo);
     return leiste;
 }
@@ -372,7 +372,7 @@ QLabel* THauptfenster::Panel(const char* name, const std::string& text, int brei
 }
 
 QWidget* THauptfenster::EingabeAnlegen() {
-    struct Zeile {
+    struct Eingabereihe {
         const char* label;  // rich text where it has a subscript
         const char* panel;
         const std::string& text;
@@ -382,9 +382,9 @@ QWidget* THauptfenster::EingabeAnlegen() {
     struct Spalte {
         const char* name;
         const char* titel;
-        std::vector<Zeile> zeilen;
+        std::vector<Eingabereihe> zeilen;
     };
-    const grepton::Eingabepanels& e = sitzung_.anzeige.eingabe;
+    const Eingabepanels& e = sitzung_.anzeige.eingabe;
     const std::vector<Spalte> spalten = {
         {"GroupBox1",
          "Handling Object",
@@ -420,7 +420,7 @@ QWidget* THauptfenster::EingabeAnlegen() {
         QGroupBox* gruppe = Gruppe(s.name, QString::fromUtf8(s.titel));
         QGridLayout* raster = Raster(gruppe);
         int reihe = 0;
-        for (const Zeile& z : s.zeilen) {
+        for (const Eingabereihe& z : s.zeilen) {
             // Rich text costs a text document per label: only where a subscript needs it.
             const QString label = QString::fromUtf8(z.label);
             raster->addWidget(Text(label, label.contains(QLatin1String("<sub>")) ? Qt::RichText : Qt::PlainText), reihe,
@@ -444,14 +444,14 @@ QWidget* THauptfenster::EingabeAnlegen() {
 }
 
 QWidget* THauptfenster::SaugnapfGruppeAnlegen() {
-    const grepton::Ausgabepanels& a = sitzung_.anzeige.ausgabe;
-    struct Zeile {
+    const Ausgabepanels& a = sitzung_.anzeige.ausgabe;
+    struct Ausgabereihe {
         const char* label;
         const char* panel;
         const std::string& text;
         const char* einheit;
     };
-    const std::vector<Zeile> zeilen = {
+    const std::vector<Ausgabereihe> zeilen = {
         {"Type", "afArt", a.afArt, ""},
         {"Diameter", "afDurchmesser", a.afDurchmesser, "mm"},
         {"Stroke of cup ", "afHub", a.afHub, "mm"},
@@ -463,7 +463,7 @@ QWidget* THauptfenster::SaugnapfGruppeAnlegen() {
     QGroupBox* gruppe = Gruppe("GroupBox5", QStringLiteral("Suction Cup"));
     QGridLayout* raster = Raster(gruppe);
     int reihe = 0;
-    for (const Zeile& z : zeilen) {
+    for (const Ausgabereihe& z : zeilen) {
         raster->addWidget(Text(QString::fromUtf8(z.label)), reihe, 0);
         raster->addWidget(Text(QStringLiteral(":")), reihe, 1);
         raster->addWidget(Panel(z.panel, z.text, 72, "R/94310/01"), reihe, 2);
@@ -507,7 +507,7 @@ QWidget* THauptfenster::SaugnapfGruppeAnlegen() {
 }
 
 QWidget* THauptfenster::PumpenGruppeAnlegen() {
-    const grepton::Ausgabepanels& a = sitzung_.anzeige.ausgabe;
+    const Ausgabepanels& a = sitzung_.anzeige.ausgabe;
     QGroupBox* gruppe = Gruppe("GroupBox6", QStringLiteral("Vacuum Pump"));
     QGridLayout* raster = Raster(gruppe);
     cboxPumpe_ = new QComboBox;
@@ -531,10 +531,10 @@ QWidget* THauptfenster::PumpenGruppeAnlegen() {
 
     QGroupBox* zwischen = Gruppe("GroupBox7", QStringLiteral("Values between"), false);
     QGridLayout* stufen = Raster(zwischen);
-    for (int i = 0; i < grepton::ZeitStufen; ++i) {
+    for (int i = 0; i < ZeitStufen; ++i) {
         const int spalte = i / 4 * 3;
         const int reihe = i % 4;
-        const std::string name = grepton::ZeitPanelName(i);
+        const std::string name = ZeitPanelName(i);
         stufen->addWidget(Text(QStringLiteral("%1%").arg(10 * (i + 1))), reihe, spalte);
         QLabel* panel = Panel(name.c_str(), a.afZeitV[static_cast<std::size_t>(i)], 60, ZeitMuster);
         zeitPanels_.push_back(panel);
@@ -573,7 +573,7 @@ QWidget* THauptfenster::StatuszeileAnlegen() {
         return label;
     };
     statuszeile_ = feld("Statuszeile", QString(), 0);
-    const grepton::Anzeige& anzeige = sitzung_.anzeige;
+    const Anzeige& anzeige = sitzung_.anzeige;
     statusPanels_ = {{feld("StatusDim", QStringLiteral("DIM"), 40), &anzeige.StatusDim},
                      {feld("StatusVP", QStringLiteral("VP"), 35), &anzeige.StatusVP},
                      {feld("StatusAutom", QStringLiteral("Autom."), 53), &anzeige.StatusAutom}};
@@ -584,9 +584,10 @@ QWidget* THauptfenster::StatuszeileAnlegen() {
 void THauptfenster::AnzeigeAktualisieren() {
     for (auto& [label, text] : panels_) label->setText(QString::fromStdString(*text));
     FarbenAktualisieren();
-    const grepton::Ausgabepanels& a = sitzung_.anzeige.ausgabe;
-    if (a.bmpArt != grepton::BildLeer)
-        bmpArt_->setBitMap(SvgBild(QStringLiteral("saugerart.svg"), SaugerbildGroesse, bmpArt_->devicePixelRatioF()));
+    const Ausgabepanels& a = sitzung_.anzeige.ausgabe;
+    if (a.bmpArt != BildLeer)
+        bmpArt_->setBitMap(
+            Fensterbild(QStringLiteral("saugerart.svg"), SaugerbildGroesse, bmpArt_->devicePixelRatioF()));
     bmpArt_->setFrame(a.bmpArt);
     gauge_->setValue(a.GaugeAuslastung);
     const QSignalBlocker still(cboxPumpe_);
@@ -595,9 +596,9 @@ void THauptfenster::AnzeigeAktualisieren() {
 }
 
 void THauptfenster::DateiTitel() {
-    QString titel = grepton::Anwendungstitel;
+    QString titel = Anwendungstitel;
     if (!datei_.isEmpty()) titel += QStringLiteral(" - ") + QFileInfo(datei_).fileName();
-    const bool geaendert = grepton::RechendateiText(sitzung_) != dateiinhalt_;
+    const bool geaendert = RechendateiText(sitzung_) != dateiinhalt_;
     // Without a file and without changes the title stays the program's own.
     setWindowTitle(datei_.isEmpty() && !geaendert ? titel : titel + QStringLiteral("[*]"));
     setWindowModified(geaendert);
@@ -605,11 +606,11 @@ void THauptfenster::DateiTitel() {
 
 void THauptfenster::FarbenAktualisieren() {
     const QPalette& p = palette();
-    const QColor wert = grepton::Wertfarbe(p);
+    const QColor wert = Wertfarbe(p);
     for (QLabel* panel : wertPanels_) Schriftfarbe(panel, wert);
-    const QColor zeit = grepton::Zeitfarbe(p, sitzung_.anzeige.ausgabe.ZeitenTheoretisch);
+    const QColor zeit = Zeitfarbe(p, sitzung_.anzeige.ausgabe.ZeitenTheoretisch);
     for (QLabel* panel : zeitPanels_) Schriftfarbe(panel, zeit);
-    for (auto& [label, an] : statusPanels_) Schriftfarbe(label, grepton::Anzeigefarbe(p, *an));
+    for (auto& [label, an] : statusPanels_) Schriftfarbe(label, Anzeigefarbe(p, *an));
 }
 
 void THauptfenster::changeEvent(QEvent* event) {
@@ -646,14 +647,14 @@ void THauptfenster::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    const bool beenden = grepton::Rueckmeldung::aktuell().Frage(this, QStringLiteral("Do you really want to quit ?"),
-                                                                QStringLiteral("Confirmation"));
-    if (anschluss.Uebergabe) anschluss.Uebergabe();
+    const bool beenden = Rueckmeldung::aktuell().Frage(this, QStringLiteral("Do you really want to quit ?"),
+                                                       QStringLiteral("Confirmation"));
+    if (anschluss_.uebergabe) anschluss_.uebergabe();
     if (!beenden) {
         event->ignore();
         return;
     }
-    grepton::Hilfe::aktuell().Beenden();
+    Hilfe::aktuell().Beenden();
     event->accept();
 }
 
@@ -664,7 +665,7 @@ bool THauptfenster::DialogZeigen(const std::function<void()>& dialog) {
         // A failed dialog ends its command; a Complete chain must not resume later.
         sitzung_.calc.KomplettModus = false;
         AnzeigeAktualisieren();
-        grepton::Rueckmeldung::aktuell().Fehler(this, QString::fromUtf8(fehler.what()));
+        Rueckmeldung::aktuell().Fehler(this, QString::fromUtf8(fehler.what()));
         return false;
     }
     AnzeigeAktualisieren();
@@ -673,7 +674,7 @@ bool THauptfenster::DialogZeigen(const std::function<void()>& dialog) {
 
 void THauptfenster::Neuberechnung() {
     meldungen_.clear();
-    sauger_ = grepton::BerechnungAusfuehren(sitzung_, *this);
+    sauger_ = BerechnungAusfuehren(sitzung_, *this);
     AnzeigeAktualisieren();
     emit Neuberechnet();
 }
@@ -686,7 +687,7 @@ void THauptfenster::ZeigeHinweis(std::string_view text) {
     meldungen_.emplace_back(text);
     // The box shows over the output as the recalculation has left it so far.
     AnzeigeAktualisieren();
-    grepton::ZeigeHinweis(this, grepton::QText(text));
+    grepton::ZeigeHinweis(this, QText(text));
 }
 
 void THauptfenster::Komplett1Click() {
@@ -695,7 +696,7 @@ void THauptfenster::Komplett1Click() {
 }
 
 void THauptfenster::Werkstck1Click() {
-    if (!DialogZeigen(anschluss.DlgWerkstueck)) return;
+    if (!DialogZeigen(anschluss_.dlgWerkstueck)) return;
     if (sitzung_.calc.KomplettModus)
         Saugnapf1Click();
     else
@@ -703,7 +704,7 @@ void THauptfenster::Werkstck1Click() {
 }
 
 void THauptfenster::Saugnapf1Click() {
-    if (!DialogZeigen(anschluss.DlgSaugnapf)) return;
+    if (!DialogZeigen(anschluss_.dlgSaugnapf)) return;
     if (sitzung_.calc.KomplettModus)
         TechnischeDaten1Click();
     else
@@ -711,56 +712,56 @@ void THauptfenster::Saugnapf1Click() {
 }
 
 void THauptfenster::TechnischeDaten1Click() {
-    if (!DialogZeigen(anschluss.DlgTechnischeDaten)) return;
+    if (!DialogZeigen(anschluss_.dlgTechnischeDaten)) return;
     sitzung_.calc.KomplettModus = false;
     NeuberechnenWennFaellig();
 }
 
 void THauptfenster::Leitungen1Click() {
-    if (DialogZeigen(anschluss.DlgLeitungen)) NeuberechnenWennFaellig();
+    if (DialogZeigen(anschluss_.dlgLeitungen)) NeuberechnenWennFaellig();
 }
 
 void THauptfenster::Berechnung1Click() {
-    if (DialogZeigen(anschluss.DlgBerechnung)) NeuberechnenWennFaellig();
+    if (DialogZeigen(anschluss_.dlgBerechnung)) NeuberechnenWennFaellig();
 }
 
 void THauptfenster::VorgabeSaugnapf1Click() {
-    if (DialogZeigen(anschluss.DlgVorgabeSaugnapf)) NeuberechnenWennFaellig();
+    if (DialogZeigen(anschluss_.dlgVorgabeSaugnapf)) NeuberechnenWennFaellig();
 }
 
-void THauptfenster::Bemerkungen1Click() { DialogZeigen(anschluss.DlgNotiz); }
+void THauptfenster::Bemerkungen1Click() { DialogZeigen(anschluss_.dlgNotiz); }
 
-void THauptfenster::Info1Click() { DialogZeigen(anschluss.AboutBox); }
+void THauptfenster::Info1Click() { DialogZeigen(anschluss_.aboutBox); }
 
-void THauptfenster::Animation1Click() { DialogZeigen(anschluss.DlgAnimation); }
+void THauptfenster::Animation1Click() { DialogZeigen(anschluss_.dlgAnimation); }
 
 void THauptfenster::Drucken2Click(bool ausMenue) {
     DialogZeigen([this, ausMenue] {
-        if (anschluss.Drucken) anschluss.Drucken(ausMenue);
+        if (anschluss_.drucken) anschluss_.drucken(ausMenue);
     });
 }
 
-void THauptfenster::ExportPdf1Click() { DialogZeigen(anschluss.PdfExport); }
+void THauptfenster::ExportPdf1Click() { DialogZeigen(anschluss_.pdfExport); }
 
 void THauptfenster::Kopieren1Click() {
     std::string text;
-    grepton::BerechnungText(text, sitzung_, sauger_, meldungen_);
+    BerechnungText(text, sitzung_, sauger_, meldungen_);
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-void THauptfenster::Index1Click() { grepton::Hilfe::aktuell().Inhalt(); }
+void THauptfenster::Index1Click() { Hilfe::aktuell().Inhalt(); }
 
-void THauptfenster::Hilfeverwenden1Click() { grepton::Hilfe::aktuell().HilfeZurHilfe(); }
+void THauptfenster::Hilfeverwenden1Click() { Hilfe::aktuell().HilfeZurHilfe(); }
 
-void THauptfenster::Suche1Click() { grepton::Hilfe::aktuell().Suchen(QStringLiteral(" ")); }
+void THauptfenster::Suche1Click() { Hilfe::aktuell().Suchen(QStringLiteral(" ")); }
 
 void THauptfenster::Beenden1Click() { close(); }
 
 bool THauptfenster::AenderungenKlaeren() {
     DateiTitel();
     if (!isWindowModified()) return true;
-    using Antwort = grepton::Rueckmeldung::Antwort;
-    const Antwort antwort = grepton::Rueckmeldung::aktuell().Aenderungen(
+    using Antwort = Rueckmeldung::Antwort;
+    const Antwort antwort = Rueckmeldung::aktuell().Aenderungen(
         this, QStringLiteral("The calculation has been changed. Save the changes?"), QStringLiteral("Save changes"));
     if (antwort != Antwort::Sichern) return antwort == Antwort::Verwerfen;
     if (!datei_.isEmpty()) return Speichern(datei_);
@@ -773,7 +774,7 @@ void THauptfenster::Zuruecksetzen(const Sitzung& neu, const QString& datei) {
     sauger_.reset();
     meldungen_.clear();
     datei_ = datei;
-    dateiinhalt_ = grepton::RechendateiText(sitzung_);
+    dateiinhalt_ = RechendateiText(sitzung_);
 }
 
 void THauptfenster::Neu1Click() {
@@ -795,15 +796,15 @@ bool THauptfenster::Oeffnen(const QString& pfad) {
     // The file's inputs go through the dialogs' checks on a session from the
     // defaults; only when all pass do they replace the window's.
     const std::string name = QFile::encodeName(pfad).toStdString();
-    const auto geladen = grepton::RechendateiLaden(name);
+    const auto geladen = RechendateiLaden(name);
     Sitzung neu;
     std::optional<std::string> fehler;
-    if (const auto* misslungen = std::get_if<grepton::Ladefehler>(&geladen))
+    if (const auto* misslungen = std::get_if<Ladefehler>(&geladen))
         fehler = misslungen->meldung;
     else
-        fehler = grepton::RechendateiUebernehmen(neu, std::get<grepton::Rechenangaben>(geladen), name);
+        fehler = RechendateiUebernehmen(neu, std::get<Rechenangaben>(geladen), name);
     if (fehler) {
-        grepton::ZeigeHinweis(this, grepton::QText(*fehler));
+        grepton::ZeigeHinweis(this, QText(*fehler));
         return false;
     }
     neu.calc.Neuberechnen = false;
@@ -831,10 +832,10 @@ void THauptfenster::SpeichernUnter1Click() {
 bool THauptfenster::Speichern(const QString& pfad) {
     // A file without a mass could not be opened again.
     if (sitzung_.calc.Masse == 0) {
-        grepton::ZeigeHinweis(this, grepton::QText(grepton::MeldungMasseEingeben));
+        grepton::ZeigeHinweis(this, QText(MeldungMasseEingeben));
         return false;
     }
-    const std::string text = grepton::RechendateiText(sitzung_);
+    const std::string text = RechendateiText(sitzung_);
     QSaveFile datei(pfad);
     const bool gespeichert =
         datei.open(QIODevice::WriteOnly) &&
@@ -855,8 +856,8 @@ bool THauptfenster::Speichern(const QString& pfad) {
 
 void THauptfenster::ZuletztMerken(const QString& pfad) {
     try {
-        grepton::ZuletztGeoeffnetMerken(QFileInfo(pfad).absoluteFilePath());
-    } catch (const grepton::EinstellungsFehler&) {
+        ZuletztGeoeffnetMerken(QFileInfo(pfad).absoluteFilePath());
+    } catch (const EinstellungsFehler&) {
         // The list is a convenience; the file itself was opened or saved.
     }
     ZuletztMenueFuellen();
@@ -864,7 +865,7 @@ void THauptfenster::ZuletztMerken(const QString& pfad) {
 
 void THauptfenster::ZuletztMenueFuellen() {
     zuletzt_->clear();
-    const QStringList dateien = grepton::ZuletztGeoeffnet();
+    const QStringList dateien = ZuletztGeoeffnet();
     for (qsizetype i = 0; i < dateien.size(); ++i) {
         const QString& pfad = dateien[i];
         QAction* aktion = zuletzt_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(pfad).fileName()));
@@ -881,10 +882,12 @@ void THauptfenster::CBoxPumpeChange(int position) {
     Neuberechnung();
 }
 
-void THauptfenster::Evakuierungskurve1Click() { DialogZeigen(anschluss.Kurvenfenster); }
+void THauptfenster::Evakuierungskurve1Click() { DialogZeigen(anschluss_.kurvenfenster); }
 
 void THauptfenster::PumpeWaehlen(int position) { cboxPumpe_->setCurrentIndex(position); }
 
 void THauptfenster::ButtonStarthilfeClick() {
-    if (anschluss.Starthilfe) anschluss.Starthilfe();
+    if (anschluss_.starthilfe) anschluss_.starthilfe();
 }
+
+}  // namespace grepton

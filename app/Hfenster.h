@@ -20,9 +20,10 @@ class QIcon;
 class QLabel;
 class QMenu;
 class QProgressBar;
-class TAnimated;
 
 namespace grepton {
+
+class TAnimated;
 
 // The runner of a command's dialog: creates it with `owner` as owner, shows it
 // modally and releases it when it closes. Dialogs of the input and option
@@ -45,36 +46,34 @@ std::function<void()> ModalerDialog(Sitzung& sitzung, QWidget* owner) {
     };
 }
 
-}  // namespace grepton
-
-class THauptfenster : public QMainWindow, public grepton::Benutzer {
+class THauptfenster : public QMainWindow, public Benutzer {
     Q_OBJECT
 
 public:
     // What other parts of the program plug in. Each step does nothing while it is empty.
     struct Anschluesse {
-        // The modal dialogs (see grepton::ModalerDialog). They write state,
+        // The modal dialogs (see ModalerDialog). They write state,
         // panels and sequence flags into the session; the window then goes on.
-        std::function<void()> DlgWerkstueck, DlgSaugnapf, DlgTechnischeDaten, DlgLeitungen, DlgBerechnung,
-            DlgVorgabeSaugnapf, DlgNotiz, AboutBox, DlgAnimation;
+        std::function<void()> dlgWerkstueck, dlgSaugnapf, dlgTechnischeDaten, dlgLeitungen, dlgBerechnung,
+            dlgVorgabeSaugnapf, dlgNotiz, aboutBox, dlgAnimation;
         // The report; `druckdialog` asks for the print dialog first.
-        std::function<void(bool druckdialog)> Drucken;
+        std::function<void(bool druckdialog)> drucken;
         // The same page as a PDF file, and with the curve page.
-        std::function<void()> PdfExport, PdfMitKurve;
+        std::function<void()> pdfExport, pdfMitKurve;
         // Shows the evacuation-curve window, which follows every recalculation.
-        std::function<void()> Kurvenfenster;
+        std::function<void()> kurvenfenster;
         // Hands the selected pump and cup to the selection program.
-        std::function<void()> Uebergabe;
+        std::function<void()> uebergabe;
         // The start-help step, run through the invisible ButtonStarthilfe.
-        std::function<void()> Starthilfe;
+        std::function<void()> starthilfe;
     };
 
-    explicit THauptfenster(grepton::Sitzung& sitzung, QWidget* parent = nullptr);
+    explicit THauptfenster(Sitzung& sitzung, QWidget* parent = nullptr);
 
     // The application icon from the program's resources.
     static QIcon Symbol();
 
-    Anschluesse anschluss;
+    Anschluesse anschluss_;
 
     // Shows the display state of the session in every widget.
     void AnzeigeAktualisieren();
@@ -82,7 +81,7 @@ public:
     // A centred 648 × 460 window on screens wider than 640 pixels, else maximised.
     void FensterAnpassen(const QRect& bildschirm);
 
-    // grepton::Benutzer, for the recalculation.
+    // Benutzer, for the recalculation.
     void ZeigeHinweis(std::string_view text) override;
     void Leitungen1Click() override;
 
@@ -155,11 +154,11 @@ private:
     void DateiTitel();
     // Takes the session over with its file (empty for none) as unchanged;
     // forgets the results of the last recalculation.
-    void Zuruecksetzen(const grepton::Sitzung& neu, const QString& datei);
+    void Zuruecksetzen(const Sitzung& neu, const QString& datei);
     void ZuletztMerken(const QString& pfad);
     void ZuletztMenueFuellen();
 
-    grepton::Sitzung& sitzung_;
+    Sitzung& sitzung_;
     QString datei_;            // the calculation file, empty for none
     std::string dateiinhalt_;  // the inputs as last opened, saved or reset
     QMenu* zuletzt_ = nullptr;
@@ -173,6 +172,8 @@ private:
     QProgressBar* gauge_ = nullptr;
     QComboBox* cboxPumpe_ = nullptr;
     // What the last recalculation found and said, for Copy Results.
-    std::optional<grepton::SaugerErgebnis> sauger_;
+    std::optional<SaugerErgebnis> sauger_;
     std::vector<std::string> meldungen_;
 };
+
+}  // namespace grepton

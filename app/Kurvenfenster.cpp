@@ -22,7 +22,9 @@
 #include "Kurvenseite.h"
 #include "Rueckmeldung.h"
 
-TKurvenfenster::TKurvenfenster(const grepton::Sitzung& sitzung, QWidget* parent)
+namespace grepton {
+
+TKurvenfenster::TKurvenfenster(const Sitzung& sitzung, QWidget* parent)
     : QWidget(parent, Qt::Window), sitzung_(sitzung) {
     setObjectName(QStringLiteral("Kurvenfenster"));
     setWindowTitle(QStringLiteral("Evacuation Curve"));
@@ -80,15 +82,15 @@ void TKurvenfenster::Aktualisieren() {
     const bool alle = cbAllePumpen_->isChecked();
     // The view does not delete the chart it gives up.
     QChart* alt = diagramm_->chart();
-    diagramm_->setChart(grepton::KurvendiagrammErstellen(sitzung_, alle, palette()).release());
+    diagramm_->setChart(KurvendiagrammErstellen(sitzung_, alle, palette()).release());
     delete alt;
-    const QString grund = grepton::KeineKurveGrund(sitzung_);
+    const QString grund = KeineKurveGrund(sitzung_);
     hinweis_->setText(grund);
     hinweis_->setVisible(!grund.isEmpty());
 
     const QSignalBlocker still(tabelle_);
-    const auto zeilen = grepton::VergleichsZeilen(sitzung_);
-    tabelle_->setHorizontalHeaderLabels(grepton::VergleichsKopf(sitzung_.calc.Vakuum));
+    const auto zeilen = VergleichsZeilen(sitzung_);
+    tabelle_->setHorizontalHeaderLabels(VergleichsKopf(sitzung_.calc.Vakuum));
     tabelle_->setRowCount(static_cast<int>(zeilen.size()));
     for (int z = 0; z < tabelle_->rowCount(); ++z) {
         const QStringList& texte = zeilen[static_cast<std::size_t>(z)];
@@ -112,10 +114,10 @@ void TKurvenfenster::DruckenClick() {
     if (dialog.exec() != QDialog::Accepted) return;
     QPainter painter;
     if (!painter.begin(&drucker)) {
-        grepton::ZeigeHinweis(this, QStringLiteral("The print job \"Grepton\" could not be started."));
+        ZeigeHinweis(this, QStringLiteral("The print job \"Grepton\" could not be started."));
         return;
     }
-    grepton::KurvenseiteZeichnen(painter, QRectF(QPointF(0, 0), QSizeF(drucker.width(), drucker.height())), sitzung_);
+    KurvenseiteZeichnen(painter, QRectF(QPointF(0, 0), QSizeF(drucker.width(), drucker.height())), sitzung_);
 }
 
 void TKurvenfenster::ExportierenClick() {
@@ -129,17 +131,14 @@ void TKurvenfenster::ExportierenClick() {
     if (pfad.isEmpty()) return;
     if (QFileInfo(pfad).suffix().isEmpty())
         pfad += art == svg ? QStringLiteral(".svg") : art == pdf ? QStringLiteral(".pdf") : QStringLiteral(".png");
-    if (const auto fehler =
-            grepton::KurveSpeichern(pfad, sitzung_, cbAllePumpen_->isChecked(), grepton::Papierfarben()))
-        grepton::ZeigeHinweis(this, *fehler);
+    if (const auto fehler = KurveSpeichern(pfad, sitzung_, cbAllePumpen_->isChecked(), Papierfarben()))
+        ZeigeHinweis(this, *fehler);
 }
 
 void TKurvenfenster::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) Aktualisieren();
     QWidget::changeEvent(event);
 }
-
-namespace grepton {
 
 void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung) {
     QString pfad = QFileDialog::getSaveFileName(owner, QStringLiteral("Export PDF with Curve"),

@@ -12,11 +12,13 @@ class QLabel;
 class QTableWidget;
 class QChartView;
 
+namespace grepton {
+
 class TKurvenfenster : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TKurvenfenster(const grepton::Sitzung& sitzung, QWidget* parent = nullptr);
+    explicit TKurvenfenster(const Sitzung& sitzung, QWidget* parent = nullptr);
 
     // Rebuilds plot and table from the session.
     void Aktualisieren();
@@ -32,14 +34,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    const grepton::Sitzung& sitzung_;
+    const Sitzung& sitzung_;
     QChartView* diagramm_ = nullptr;
     QCheckBox* cbAllePumpen_ = nullptr;
     QLabel* hinweis_ = nullptr;
     QTableWidget* tabelle_ = nullptr;
 };
-
-namespace grepton {
 
 // Asks for a file name and writes the report with the curve page as a PDF.
 void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung);

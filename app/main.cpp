@@ -16,6 +16,8 @@
 #include "Version.h"
 #include "Zusatzmodul.h"
 
+namespace grepton {
+
 namespace {
 
 void OptionenAnlegen(QCommandLineParser& kommandozeile) {
@@ -35,7 +37,7 @@ void OptionenAnlegen(QCommandLineParser& kommandozeile) {
 void HilfeOderVersion(int argc, char** argv) {
     if (argc < 2) return;
     QCoreApplication kern(argc, argv);
-    kern.setApplicationVersion(QString::fromLatin1(grepton::Version));
+    kern.setApplicationVersion(QString::fromLatin1(Version));
     QCommandLineParser kommandozeile;
     OptionenAnlegen(kommandozeile);
     kommandozeile.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -60,11 +62,13 @@ QString KommandozeileAuswerten(const QApplication& app) {
 
 }  // namespace
 
+}  // namespace grepton
+
 int main(int argc, char** argv) {
-    HilfeOderVersion(argc, argv);
+    grepton::HilfeOderVersion(argc, argv);
     QApplication app(argc, argv);
     app.setApplicationVersion(QString::fromLatin1(grepton::Version));
-    const QString datei = KommandozeileAuswerten(app);
+    const QString datei = grepton::KommandozeileAuswerten(app);
 
     // The catalogue is filled, then the calculation state receives its defaults.
     grepton::Sitzung sitzung;
@@ -73,7 +77,7 @@ int main(int argc, char** argv) {
     // Every window shows the application icon, from the program's resources: the
     // installed theme icon is the same picture, and looking it up in the icon
     // themes would take longer than the bare window needs to start.
-    QApplication::setWindowIcon(THauptfenster::Symbol());
+    QApplication::setWindowIcon(grepton::THauptfenster::Symbol());
     // Declared before the main window, so it outlives every window that asks for help;
     // its viewer window is built on the first request.
     grepton::HilfeBeiBedarf hilfe(grepton::HilfeDatei);
@@ -81,11 +85,12 @@ int main(int argc, char** argv) {
 
     // Printing, PDF files, the curve window and the hand-over load on first use.
     grepton::Zusatzmodul zusatz(QStringLiteral(GREPTON_ZUSATZ_MODUL));
-    THauptfenster hauptfenster(sitzung);
+    grepton::THauptfenster hauptfenster(sitzung);
     grepton::AnschluesseHerstellen(hauptfenster, sitzung, zusatz);
 
-    TDlgAnfang splash;
-    QObject::connect(&splash, &TDlgAnfang::StarthilfeAufrufen, &hauptfenster, &THauptfenster::ButtonStarthilfeClick);
+    grepton::TDlgAnfang splash;
+    QObject::connect(&splash, &grepton::TDlgAnfang::StarthilfeAufrufen, &hauptfenster,
+                     &grepton::THauptfenster::ButtonStarthilfeClick);
 
     hauptfenster.show();
     // A calculation file named at start opens once the window is up; a refused

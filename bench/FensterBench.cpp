@@ -13,6 +13,8 @@
 
 namespace {
 
+using grepton::THauptfenster;
+
 template <typename Fenster>
 void Zeigen(Fenster& fenster) {
     fenster.show();

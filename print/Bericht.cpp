@@ -16,7 +16,7 @@ int R(double wert) { return static_cast<int>(GanzzahlGerundet(wert)); }
 int MulDiv(int a, int b, int c) { return static_cast<int>((static_cast<std::int64_t>(a) * b + c / 2) / c); }
 
 // One row of a block; a null unit prints none.
-struct Zeile {
+struct Blockreihe {
     const char* label;
     const std::string& wert;
     const char* einheit = nullptr;
@@ -29,13 +29,22 @@ struct Spalte {
     int einheit;
 };
 
+// The page metrics, computed afresh for every report; Px, Py, LR and OB are the
+// report's short names for the pixels per centimetre and the two margins.
+struct Seitenmasse {
+    int Px = 0, Py = 0;
+    double PixelVerhaeltnis = 1;
+    int Schriftaufloesung = 0;
+    int LR = 0, OB = 0;
+    int DruckBreite = 0, DruckHoehe = 0;
+};
+
 class Seite {
 public:
     Seite(const Sitzung& sitzung, Zeichenflaeche& flaeche) : s_(sitzung), f_(flaeche) {}
     void Drucken();
 
 private:
-    void Seitenmasse();
     void SchriftWaehlen(int punkte, bool fett, bool unterstrichen = false);
     void Stil(bool fett, bool unterstrichen = false);
     void Text(int x, int y, const std::string& text) { f_.TextAus(x, y, text); }
@@ -45,34 +54,32 @@ private:
     Spalte LinkeSpalte() const;
     Spalte RechteSpalte() const;
     // Prints heading and rows; returns the line y of the last row.
-    int Block(const Spalte& spalte, int kopfY, const char* titel, std::initializer_list<Zeile> zeilen);
+    int Block(const Spalte& spalte, int kopfY, const char* titel, std::initializer_list<Blockreihe> zeilen);
     void PumpenBlock(int kopfY);
 
     const Sitzung& s_;
     Zeichenflaeche& f_;
     Schrift schrift_;
 
-    int Px = 0, Py = 0;
-    double PixelVerhaeltnis = 1;
-    int Schriftaufloesung = 0;
-    int LR = 0, OB = 0;
-    int DruckBreite = 0, DruckHoehe = 0;
+    Seitenmasse masse_;
 };
 
-void Seite::Seitenmasse() {
-    Px = R(f_.LogPixelsX() / 2.54);
-    Py = R(f_.LogPixelsY() / 2.54);
-    PixelVerhaeltnis = static_cast<double>(Px) / Py;
-    Schriftaufloesung = f_.LogPixelsY();
-    LR = R(1.5 * Px);
-    OB = 0;
-    DruckBreite = f_.HorzRes();
-    DruckHoehe = f_.VertRes();
+Seitenmasse MasseVon(const Zeichenflaeche& f) {
+    Seitenmasse m;
+    m.Px = R(f.LogPixelsX() / 2.54);
+    m.Py = R(f.LogPixelsY() / 2.54);
+    m.PixelVerhaeltnis = static_cast<double>(m.Px) / m.Py;
+    m.Schriftaufloesung = f.LogPixelsY();
+    m.LR = R(1.5 * m.Px);
+    m.OB = 0;
+    m.DruckBreite = f.HorzRes();
+    m.DruckHoehe = f.VertRes();
+    return m;
 }
 
 void Seite::SchriftWaehlen(int punkte, bool fett, bool unterstrichen) {
     schrift_.punkte = punkte;
-    schrift_.hoehe = MulDiv(punkte, Schriftaufloesung, 72);
+    schrift_.hoehe = MulDiv(punkte, masse_.Schriftaufloesung, 72);
     Stil(fett, unterstrichen);
 }
 
@@ -83,39 +90,39 @@ void Seite::Stil(bool fett, bool unterstrichen) {
 }
 
 void Seite::WertRechtsbuendig(int x, int y, const std::string& text) {
-    f_.TextRechtsbuendig(x, y, R(x + 2.1 * Px), R(y + 0.4 * Py), text);
+    f_.TextRechtsbuendig(x, y, R(x + 2.1 * masse_.Px), R(y + 0.4 * masse_.Py), text);
 }
 
 int Seite::BildHoehe(const Berichtsbild& bild, int breite) const {
     const double verhaeltnis = static_cast<double>(bild.hoehe) / bild.breite;
-    return R((verhaeltnis / PixelVerhaeltnis) * breite);
+    return R((verhaeltnis / masse_.PixelVerhaeltnis) * breite);
 }
 
 void Seite::Rahmen(int y0, int h) {
-    const int x0 = LR - R(0.2 * Px);
-    const int regel = y0 + R(0.7 * Py);
-    f_.Rechteck(x0, y0, x0 + 16 * Px, y0 + h);
-    f_.BewegenNach(x0 + 8 * Px, y0);
-    f_.LinieNach(x0 + 8 * Px, y0 + h);
+    const int x0 = masse_.LR - R(0.2 * masse_.Px);
+    const int regel = y0 + R(0.7 * masse_.Py);
+    f_.Rechteck(x0, y0, x0 + 16 * masse_.Px, y0 + h);
+    f_.BewegenNach(x0 + 8 * masse_.Px, y0);
+    f_.LinieNach(x0 + 8 * masse_.Px, y0 + h);
     f_.BewegenNach(x0, regel);
-    f_.LinieNach(x0 + 16 * Px, regel);
+    f_.LinieNach(x0 + 16 * masse_.Px, regel);
 }
 
-Spalte Seite::LinkeSpalte() const { return {LR, LR + R(3.5 * Px), LR + 6 * Px}; }
+Spalte Seite::LinkeSpalte() const { return {masse_.LR, masse_.LR + R(3.5 * masse_.Px), masse_.LR + 6 * masse_.Px}; }
 
 Spalte Seite::RechteSpalte() const {
-    const int x = LR + 8 * Px;
-    return {x, x + R(3.5 * Px), x + 6 * Px};
+    const int x = masse_.LR + 8 * masse_.Px;
+    return {x, x + R(3.5 * masse_.Px), x + 6 * masse_.Px};
 }
 
-int Seite::Block(const Spalte& spalte, int kopfY, const char* titel, std::initializer_list<Zeile> zeilen) {
+int Seite::Block(const Spalte& spalte, int kopfY, const char* titel, std::initializer_list<Blockreihe> zeilen) {
     SchriftWaehlen(10, true);
     Text(spalte.label, kopfY, titel);
     Stil(false);
     int y = kopfY;
     bool erste = true;
-    for (const Zeile& z : zeilen) {
-        y += erste ? R(0.6 * Py) : R(0.4 * Py);
+    for (const Blockreihe& z : zeilen) {
+        y += erste ? R(0.6 * masse_.Py) : R(0.4 * masse_.Py);
         erste = false;
         Text(spalte.label, y, z.label);
         WertRechtsbuendig(spalte.wert, y, z.wert);
@@ -129,16 +136,16 @@ void Seite::PumpenBlock(int kopfY) {
     const Ausgabepanels& aus = s_.anzeige.ausgabe;
     const std::string pumpe = s_.PumpenText();
     int y = Block(sp, kopfY, "Vacuum Pump", {{"Model", pumpe}});
-    y += R(0.8 * Py);
+    y += R(0.8 * masse_.Py);
     Text(sp.label, y, "Evacuation time to");
-    y += R(0.4 * Py);
+    y += R(0.4 * masse_.Py);
     Text(sp.label, y, "reach a vacuum of");
-    y += R(0.4 * Py);
+    y += R(0.4 * masse_.Py);
     Text(sp.label, y, s_.anzeige.eingabe.kfVakuum + "%");
     Text(sp.einheit, y, "sec.");
     WertRechtsbuendig(sp.wert, y, aus.ZeitenTheoretisch ? "! " + aus.afZeitVx : aus.afZeitVx);
     if (aus.ZeitenTheoretisch) {
-        y += R(0.8 * Py);
+        y += R(0.8 * masse_.Py);
         Stil(true);
         Text(sp.label, y, "! = theoretical, tube too small");
         Stil(false);
@@ -151,32 +158,32 @@ void Seite::Drucken() {
     const CalcState& calc = s_.calc;
 
     f_.DokumentBeginnen(Dokumenttitel);
-    Seitenmasse();
+    masse_ = MasseVon(f_);
 
     {
-        const int w = R(8.7 * Px);
+        const int w = R(8.7 * masse_.Px);
         const int h = BildHoehe(KopfLogo, w);
-        f_.BildGestreckt(DruckBreite - w - R(1.6 * Px), OB + Py, w, h, KopfLogo.name);
+        f_.BildGestreckt(masse_.DruckBreite - w - R(1.6 * masse_.Px), masse_.OB + masse_.Py, w, h, KopfLogo.name);
     }
 
     SchriftWaehlen(14, true);
-    Text(LR, OB + 5 * Py, "Calculation with Grepton");
+    Text(masse_.LR, masse_.OB + 5 * masse_.Py, "Calculation with Grepton");
 
     SchriftWaehlen(12, true);
-    Text(LR, R(OB + 6.5 * Py), "Notes");
+    Text(masse_.LR, R(masse_.OB + 6.5 * masse_.Py), "Notes");
     SchriftWaehlen(10, false);
-    int y = R(OB + 6.5 * Py) + R(0.6 * Py);
-    Text(LR, y, calc.Notiz1);
-    y += R(0.4 * Py);
-    Text(LR, y, calc.Notiz2);
-    y += R(0.4 * Py);
-    Text(LR, y, calc.Notiz3);
+    int y = R(masse_.OB + 6.5 * masse_.Py) + R(0.6 * masse_.Py);
+    Text(masse_.LR, y, calc.Notiz1);
+    y += R(0.4 * masse_.Py);
+    Text(masse_.LR, y, calc.Notiz2);
+    y += R(0.4 * masse_.Py);
+    Text(masse_.LR, y, calc.Notiz3);
 
     SchriftWaehlen(12, true);
-    Text(LR, R(OB + 9.4 * Py), "Input");
+    Text(masse_.LR, R(masse_.OB + 9.4 * masse_.Py), "Input");
 
-    Rahmen(OB + 10 * Py, R(2.9 * Py));
-    const int kopfA = R(OB + 10.2 * Py);
+    Rahmen(masse_.OB + 10 * masse_.Py, R(2.9 * masse_.Py));
+    const int kopfA = R(masse_.OB + 10.2 * masse_.Py);
     Block(LinkeSpalte(), kopfA, "Handling Object",
           {{"Mass", ein.kfMasse, "kg"},
            {"Temperature", ein.kfTemperatur, "°C"},
@@ -190,8 +197,8 @@ void Seite::Drucken() {
            {"Friction coefficient", ein.kfReibungsfaktor},
            {"Min. stroke of cup", ein.kfMinHub, "mm"}});
 
-    Rahmen(R(OB + 13.4 * Py), R(3.3 * Py));
-    const int kopfB = R(OB + 13.6 * Py);
+    Rahmen(R(masse_.OB + 13.4 * masse_.Py), R(3.3 * masse_.Py));
+    const int kopfB = R(masse_.OB + 13.6 * masse_.Py);
     Block(LinkeSpalte(), kopfB, "Technical Data",
           {{"Vacuum level", ein.kfVakuum, "%"},
            {"Operating pressure", ein.kfBetriebsdruck, "bar"},
@@ -205,10 +212,10 @@ void Seite::Drucken() {
            {"Volume of reservoir", ein.kfBehaeltervolumen, "Litre"}});
 
     SchriftWaehlen(12, true);
-    Text(LR, R(OB + 17.6 * Py), "Output");
+    Text(masse_.LR, R(masse_.OB + 17.6 * masse_.Py), "Output");
 
-    Rahmen(R(OB + 18.2 * Py), R(3.7 * Py));
-    const int kopfC = R(OB + 18.4 * Py);
+    Rahmen(R(masse_.OB + 18.2 * masse_.Py), R(3.7 * masse_.Py));
+    const int kopfC = R(masse_.OB + 18.4 * masse_.Py);
     Block(LinkeSpalte(), kopfC, "Suction Cup",
           {{"Type", aus.afArt},
            {"Diameter", aus.afDurchmesser, "mm"},
@@ -220,13 +227,14 @@ void Seite::Drucken() {
     PumpenBlock(kopfC);
 
     SchriftWaehlen(10, false, true);
-    Text(LR, OB + 23 * Py, "All results without guarantee !");
+    Text(masse_.LR, masse_.OB + 23 * masse_.Py, "All results without guarantee !");
     Stil(false);
 
     {
-        const int w = R(8.6 * Px);
+        const int w = R(8.6 * masse_.Px);
         const int h = BildHoehe(FussLogo, w);
-        f_.BildGestreckt(DruckBreite - w - R(1.5 * Px), R(DruckHoehe - h - 0.8 * Py), w, h, FussLogo.name);
+        f_.BildGestreckt(masse_.DruckBreite - w - R(1.5 * masse_.Px), R(masse_.DruckHoehe - h - 0.8 * masse_.Py), w, h,
+                         FussLogo.name);
     }
 
     f_.DokumentBeenden();

@@ -13,6 +13,8 @@
 
 namespace {
 
+using grepton::TAnimated;
+
 QTimer* FrameTimer(TAnimated& a) { return a.findChild<QTimer*>(); }
 
 // One tick of the frame timer, delivered as the event loop would.

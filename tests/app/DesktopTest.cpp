@@ -26,6 +26,8 @@
 
 namespace {
 
+using grepton::THauptfenster;
+
 using grepton::Kontrast;
 using grepton::test::Aufzeichnung;
 using grepton::test::HilfeAufzeichnung;
@@ -33,14 +35,14 @@ using grepton::test::HilfeAufzeichnung;
 class DesktopTest : public ::testing::Test {
 protected:
     DesktopTest() {
-        auto& a = fenster.anschluss;
-        a.Drucken = [this](bool druckdialog) { aufrufe << (druckdialog ? "Drucken:Dialog" : "Drucken:sofort"); };
-        a.Uebergabe = [this] { aufrufe << QStringLiteral("Uebergabe"); };
-        a.DlgWerkstueck = [this] {
+        auto& a = fenster.anschluss_;
+        a.drucken = [this](bool druckdialog) { aufrufe << (druckdialog ? "Drucken:Dialog" : "Drucken:sofort"); };
+        a.uebergabe = [this] { aufrufe << QStringLiteral("Uebergabe"); };
+        a.dlgWerkstueck = [this] {
             grepton::WerkstueckUebernehmen(sitzung.calc, sitzung.anzeige.eingabe,
                                            {10.0, "10.00", 20, "20", true, 380.0, "", 200.0, "200.0"});
         };
-        a.DlgLeitungen = [this] {
+        a.dlgLeitungen = [this] {
             grepton::LeitungenUebernehmen(sitzung.calc, sitzung.anzeige.eingabe,
                                           {6.0, "6.0", 2000, "2000", 1.0, "1.0"});
         };

@@ -35,6 +35,9 @@
 
 namespace {
 
+using grepton::TAnimated;
+using grepton::THauptfenster;
+
 using grepton::test::Aufzeichnung;
 using grepton::test::HilfeAufzeichnung;
 
@@ -51,19 +54,19 @@ class HauptfensterTest : public ::testing::Test {
 protected:
     HauptfensterTest() {
         // Every command's dialog is a stand-in that records that it ran.
-        auto& a = fenster.anschluss;
-        a.DlgWerkstueck = Lauf("Werkstueck");
-        a.DlgSaugnapf = Lauf("Saugnapf");
-        a.DlgTechnischeDaten = Lauf("TechnischeDaten");
-        a.DlgLeitungen = Lauf("Leitungen");
-        a.DlgBerechnung = Lauf("Berechnung");
-        a.DlgVorgabeSaugnapf = Lauf("VorgabeSaugnapf");
-        a.DlgNotiz = Lauf("Notiz");
-        a.AboutBox = Lauf("AboutBox");
-        a.DlgAnimation = Lauf("Animation");
-        a.Drucken = [this](bool druckdialog) { aufrufe << (druckdialog ? "Drucken:Dialog" : "Drucken:sofort"); };
-        a.Uebergabe = [this] { aufrufe << QStringLiteral("Uebergabe:%1").arg(rueckmeldung.meldungen.size()); };
-        a.Starthilfe = Lauf("Starthilfe");
+        auto& a = fenster.anschluss_;
+        a.dlgWerkstueck = Lauf("Werkstueck");
+        a.dlgSaugnapf = Lauf("Saugnapf");
+        a.dlgTechnischeDaten = Lauf("TechnischeDaten");
+        a.dlgLeitungen = Lauf("Leitungen");
+        a.dlgBerechnung = Lauf("Berechnung");
+        a.dlgVorgabeSaugnapf = Lauf("VorgabeSaugnapf");
+        a.dlgNotiz = Lauf("Notiz");
+        a.aboutBox = Lauf("AboutBox");
+        a.dlgAnimation = Lauf("Animation");
+        a.drucken = [this](bool druckdialog) { aufrufe << (druckdialog ? "Drucken:Dialog" : "Drucken:sofort"); };
+        a.uebergabe = [this] { aufrufe << QStringLiteral("Uebergabe:%1").arg(rueckmeldung.meldungen.size()); };
+        a.starthilfe = Lauf("Starthilfe");
     }
 
     std::function<void()> Lauf(const char* name, std::function<void()> dialog = {}) {
@@ -88,14 +91,14 @@ protected:
 
     // The handling-object dialog accepts a mass and the minimum dimension 200 mm.
     void WerkstueckOK(double masse, const char* text) {
-        fenster.anschluss.DlgWerkstueck = Lauf("Werkstueck", [this, masse, text] {
+        fenster.anschluss_.dlgWerkstueck = Lauf("Werkstueck", [this, masse, text] {
             grepton::WerkstueckUebernehmen(sitzung.calc, sitzung.anzeige.eingabe,
                                            {masse, text, 20, "20", true, 380.0, "", 200.0, "200.0"});
         });
     }
     // The vacuum-line dialog accepts a tube and a reservoir.
     void LeitungenOK(double d, const char* dText, std::int32_t laenge, const char* lText, double v, const char* vText) {
-        fenster.anschluss.DlgLeitungen = Lauf("Leitungen", [=, this] {
+        fenster.anschluss_.dlgLeitungen = Lauf("Leitungen", [=, this] {
             grepton::LeitungenUebernehmen(sitzung.calc, sitzung.anzeige.eingabe, {d, dText, laenge, lText, v, vText});
         });
     }
@@ -266,7 +269,7 @@ TEST_F(HauptfensterTest, TheVacuumLineCommandInsideARecalculationLeavesTheOutput
 TEST_F(HauptfensterTest, TheVacuumLineOfferedByTheRecalculationCanBeLeftWithQuit) {
     Pumpe()->setCurrentIndex(3);
     rueckmeldung.meldungen.clear();
-    fenster.anschluss.DlgLeitungen = Lauf("Leitungen", [this] { sitzung.calc.Neuberechnen = false; });
+    fenster.anschluss_.dlgLeitungen = Lauf("Leitungen", [this] { sitzung.calc.Neuberechnen = false; });
     Berechnen();
     EXPECT_EQ(rueckmeldung.texte(), QStringList{Q(grepton::MeldungLeitungFehlt)});
     EXPECT_EQ(Text("afArt"), QStringLiteral("Flat"));
@@ -322,9 +325,9 @@ TEST_F(HauptfensterTest, CompleteChainsTheThreeInputDialogsAndRecalculatesOnceAt
         sitzung.calc.Neuberechnen = false;
         aufrufe.clear();
         rueckmeldung.meldungen.clear();
-        fenster.anschluss.DlgWerkstueck = dialog("Werkstueck", f.werkstueck, false);
-        fenster.anschluss.DlgSaugnapf = dialog("Saugnapf", f.saugnapf, false);
-        fenster.anschluss.DlgTechnischeDaten = dialog("TechnischeDaten", f.technik, true);
+        fenster.anschluss_.dlgWerkstueck = dialog("Werkstueck", f.werkstueck, false);
+        fenster.anschluss_.dlgSaugnapf = dialog("Saugnapf", f.saugnapf, false);
+        fenster.anschluss_.dlgTechnischeDaten = dialog("TechnischeDaten", f.technik, true);
         fenster.Komplett1Click();
         EXPECT_EQ(aufrufe, f.dialoge);
         EXPECT_EQ(Neuberechnungen(), f.neuberechnungen);
@@ -431,8 +434,8 @@ TEST_F(HauptfensterTest, HintsOfMenuItemsAndButtonsShowInTheStatusLine) {
 }
 
 TEST_F(HauptfensterTest, ADialogThatFailsIsReportedAndEndsItsCommand) {
-    fenster.anschluss.DlgSaugnapf = [] { throw std::runtime_error("Out of system resources"); };
-    fenster.anschluss.DlgTechnischeDaten = Lauf("TechnischeDaten");
+    fenster.anschluss_.dlgSaugnapf = [] { throw std::runtime_error("Out of system resources"); };
+    fenster.anschluss_.dlgTechnischeDaten = Lauf("TechnischeDaten");
     sitzung.calc.Neuberechnen = true;
     fenster.Komplett1Click();
     EXPECT_EQ(aufrufe, QStringList{"Werkstueck"});
@@ -604,7 +607,7 @@ public:
 };
 
 TEST_F(HauptfensterTest, AModalDialogRunnerShowsTheDialogOwnedByTheWindow) {
-    fenster.anschluss.DlgBerechnung = grepton::ModalerDialog<Probedialog>(sitzung, &fenster);
+    fenster.anschluss_.dlgBerechnung = grepton::ModalerDialog<Probedialog>(sitzung, &fenster);
     fenster.Berechnung1Click();
     EXPECT_EQ(Probedialog::besitzer, &fenster);
     EXPECT_EQ(Neuberechnungen(), 1);
@@ -626,7 +629,7 @@ TEST_F(HauptfensterTest, TheMainWindowIsActiveWithTheKeyboardAfterEveryDialogAnd
         QMessageBox::information(rueckmeldung.meldungen.back().owner, QStringLiteral("Information"),
                                  rueckmeldung.meldungen.back().text);
     };
-    fenster.anschluss.DlgWerkstueck = grepton::ModalerDialog<grepton::TDlgWerkstueck>(sitzung, &fenster);
+    fenster.anschluss_.dlgWerkstueck = grepton::ModalerDialog<grepton::TDlgWerkstueck>(sitzung, &fenster);
     // 80 °C: OK shows the silicone message, then the dialog closes.
     const auto werkstueck80 = [this] {
         QTimer::singleShot(0, [] {
@@ -646,7 +649,7 @@ TEST_F(HauptfensterTest, TheMainWindowIsActiveWithTheKeyboardAfterEveryDialogAnd
         {"a message box of the main window", [this] { fenster.CBoxPumpeChange(0); }, Q(grepton::MeldungMasseFehlt)},
         {"a dialog",
          [this] {
-             fenster.anschluss.DlgBerechnung = grepton::ModalerDialog<Probedialog>(sitzung, &fenster);
+             fenster.anschluss_.dlgBerechnung = grepton::ModalerDialog<Probedialog>(sitzung, &fenster);
              fenster.Berechnung1Click();
          },
          {}},

@@ -24,6 +24,14 @@
 
 namespace {
 
+using grepton::TAboutBox;
+using grepton::TAnimated;
+using grepton::TDlgAnfang;
+using grepton::TDlgAnimation;
+using grepton::TDlgNotiz;
+using grepton::TDlgStarthilfe;
+using grepton::THauptfenster;
+
 // One tick of a running timer, delivered at once instead of after its interval.
 void Tick(QTimer* timer) {
     ASSERT_NE(timer, nullptr);

@@ -23,15 +23,18 @@
 
 namespace {
 
+using grepton::THauptfenster;
+using grepton::TKurvenfenster;
+
 class KurvenfensterTest : public ::testing::Test {
 protected:
     KurvenfensterTest() {
         grepton::ZusatzAnschliessen(fenster, sitzung, zusatz);
-        fenster.anschluss.DlgWerkstueck = [this] {
+        fenster.anschluss_.dlgWerkstueck = [this] {
             grepton::WerkstueckUebernehmen(sitzung.calc, sitzung.anzeige.eingabe,
                                            {10.0, "10.00", 20, "20", true, 380.0, "", 200.0, "200.0"});
         };
-        fenster.anschluss.DlgLeitungen = [this] {
+        fenster.anschluss_.dlgLeitungen = [this] {
             grepton::LeitungenUebernehmen(sitzung.calc, sitzung.anzeige.eingabe, {6, "6.0", 2000, "2000", 1, "1.0"});
         };
     }
@@ -88,7 +91,7 @@ TEST_F(KurvenfensterTest, FollowsEveryRecalculation) {
 
     // Without the pump the window empties and says why.
     sitzung.calc.PumpeBerechnen = false;
-    fenster.anschluss.DlgBerechnung = [this] { sitzung.calc.Neuberechnen = true; };
+    fenster.anschluss_.dlgBerechnung = [this] { sitzung.calc.Neuberechnen = true; };
     fenster.Berechnung1Click();
     EXPECT_EQ(Linien(kurve), 0);
     EXPECT_TRUE(Hinweis(kurve).contains(QStringLiteral("not considered")));

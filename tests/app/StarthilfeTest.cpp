@@ -20,6 +20,8 @@
 
 namespace {
 
+using grepton::TDlgStarthilfe;
+
 class StarthilfeTest : public ::testing::Test {
 protected:
     void Schreiben(const QByteArray& inhalt) {

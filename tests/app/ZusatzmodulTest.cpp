@@ -13,6 +13,8 @@
 
 namespace {
 
+using grepton::THauptfenster;
+
 class ZusatzmodulTest : public ::testing::Test {
 protected:
     void Befehl(THauptfenster& fenster, const char* name) {
@@ -55,7 +57,7 @@ TEST_F(ZusatzmodulTest, AMissingModuleIsReportedByEveryCommandButTheHandOver) {
         EXPECT_TRUE(rueckmeldung.meldungen[0].text.contains(QStringLiteral("fehlt/grepton-zusatz.so"))) << befehl;
     }
     rueckmeldung.meldungen.clear();
-    fenster.anschluss.Uebergabe();
+    fenster.anschluss_.uebergabe();
     EXPECT_TRUE(rueckmeldung.meldungen.empty());
 }
 
