@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dlgnot.h"
 
+#include <QBoxLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
+#include "Eingabeformular.h"
 #include "Eingaberegeln.h"
 #include "Hilfsfenster.h"
-#include "Sitzung.h"
 
 namespace grepton {
 
@@ -29,41 +28,21 @@ QLineEdit* Notizfeld(const char* name, const std::string& text, QWidget* parent)
     return feld;
 }
 
-QPushButton* Knopf(const char* name, const QString& text, QWidget* parent) {
-    auto* knopf = new QPushButton(text, parent);
-    knopf->setObjectName(QLatin1String(name));
-    return knopf;
-}
-
 }  // namespace
 
-TDlgNotiz::TDlgNotiz(Sitzung& sitzung, QWidget* owner) : QDialog(owner), sitzung_(sitzung) {
-    setObjectName(QStringLiteral("DlgNotiz"));
-    setWindowTitle(QStringLiteral("Notes"));
-
+TDlgNotiz::TDlgNotiz(Sitzung& s, QWidget* owner) : TEingabedialog(s, owner, "DlgNotiz", QStringLiteral("Notes")) {
     auto* gruppe = new QGroupBox(QStringLiteral("Notes for the calculation"), this);
-    EditNotiz1 = Notizfeld("EditNotiz1", sitzung.calc.Notiz1, gruppe);
-    EditNotiz2 = Notizfeld("EditNotiz2", sitzung.calc.Notiz2, gruppe);
-    EditNotiz3 = Notizfeld("EditNotiz3", sitzung.calc.Notiz3, gruppe);
+    EditNotiz1 = Notizfeld("EditNotiz1", s.calc.Notiz1, gruppe);
+    EditNotiz2 = Notizfeld("EditNotiz2", s.calc.Notiz2, gruppe);
+    EditNotiz3 = Notizfeld("EditNotiz3", s.calc.Notiz3, gruppe);
     auto* felder = new QVBoxLayout(gruppe);
-    felder->addWidget(EditNotiz1);
-    felder->addWidget(EditNotiz2);
-    felder->addWidget(EditNotiz3);
-
-    ButtonOK = Knopf("ButtonOK", QStringLiteral("OK"), this);
-    ButtonOK->setDefault(true);
-    ButtonAbbrechen = Knopf("ButtonAbbrechen", QStringLiteral("Quit"), this);
-    connect(ButtonOK, &QPushButton::clicked, this, &TDlgNotiz::ButtonOKClick);
-    connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(ButtonOK);
-    knoepfe->addWidget(ButtonAbbrechen);
+    for (QLineEdit* feld : {EditNotiz1, EditNotiz2, EditNotiz3}) felder->addWidget(feld);
 
     auto* spalte = new QVBoxLayout(this);
     spalte->addWidget(gruppe);
     spalte->addStretch();
-    spalte->addLayout(knoepfe);
+    spalte->addLayout(Knopfleiste(Qt::Horizontal));
+    Tabfolge({EditNotiz1, EditNotiz2, EditNotiz3, ButtonOK, ButtonAbbrechen});
     resize(320, 191);
     Einpassen(this);
     EditNotiz1->setFocus();

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three note lines printed on the report.
-#include <QDialog>
+#include "Eingabedialog.h"
 
 class QLineEdit;
-class QPushButton;
 
 namespace grepton {
 
-struct Sitzung;
-
-class TDlgNotiz : public QDialog {
+class TDlgNotiz final : public TEingabedialog {
     Q_OBJECT
 
 public:
@@ -20,15 +17,15 @@ public:
     QLineEdit* EditNotiz1 = nullptr;
     QLineEdit* EditNotiz2 = nullptr;
     QLineEdit* EditNotiz3 = nullptr;
-    QPushButton* ButtonOK = nullptr;
-    QPushButton* ButtonAbbrechen = nullptr;
+    using TEingabedialog::ButtonAbbrechen;
+    using TEingabedialog::ButtonOK;
 
 public slots:
     // Stores the three edit texts and closes; sets neither sequence flag.
     void ButtonOKClick();
 
 private:
-    Sitzung& sitzung_;
+    void Ok() override { ButtonOKClick(); }
 };
 
 }  // namespace grepton

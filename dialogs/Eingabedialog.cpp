@@ -22,16 +22,18 @@ TEingabedialog::TEingabedialog(Sitzung& sitzung, QWidget* owner, const char* nam
     ButtonOK = Benannt<QPushButton>(this, "ButtonOK", QStringLiteral("OK"));
     ButtonOK->setDefault(true);
     ButtonAbbrechen = Benannt<QPushButton>(this, "ButtonAbbrechen", QStringLiteral("Quit"));
-    ButtonHilfe = Benannt<QPushButton>(this, "ButtonHilfe", QStringLiteral("Help"));
     connect(ButtonOK, &QPushButton::clicked, this, [this] { Ok(); });
     connect(ButtonAbbrechen, &QPushButton::clicked, this, [this] { Abbrechen(); });
+    if (stichwort_.isEmpty()) return;
+    ButtonHilfe = Benannt<QPushButton>(this, "ButtonHilfe", QStringLiteral("Help"));
     connect(ButtonHilfe, &QPushButton::clicked, this, [this] { Hilfe::aktuell().Stichwort(stichwort_); });
 }
 
 QBoxLayout* TEingabedialog::Knopfleiste(Qt::Orientation richtung) {
     auto* knoepfe = new QBoxLayout(richtung == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     knoepfe->addStretch();
-    for (QPushButton* b : {ButtonOK, ButtonAbbrechen, ButtonHilfe}) knoepfe->addWidget(b);
+    for (QPushButton* b : {ButtonOK, ButtonAbbrechen, ButtonHilfe})
+        if (b) knoepfe->addWidget(b);
     return knoepfe;
 }
 

@@ -3,7 +3,7 @@
 // The frame every input dialog shares: the session, the OK, Quit and Help
 // buttons with their wiring, and what an OK shows of the result
 // of a checked entry. A dialog adds its fields, its layout and its calls into
-// calc.
+// calc. The notes dialog uses it too, without Help.
 #include <QDialog>
 #include <QString>
 #include <initializer_list>
@@ -22,10 +22,11 @@ class TEingabedialog : public QDialog {
     Q_OBJECT
 
 protected:
-    TEingabedialog(Sitzung& sitzung, QWidget* owner, const char* name, const QString& titel, QString stichwort);
+    // Without a help keyword the dialog has no Help button.
+    TEingabedialog(Sitzung& sitzung, QWidget* owner, const char* name, const QString& titel, QString stichwort = {});
 
-    // OK (the default button), Quit and Help, right-aligned in a row or at
-    // the bottom of a column.
+    // OK (the default button), Quit and Help if there is one, right-aligned in
+    // a row or at the bottom of a column.
     QBoxLayout* Knopfleiste(Qt::Orientation richtung);
 
     // One field an OK's result may name: the control that takes the focus,
@@ -47,7 +48,7 @@ protected:
     bool fehler_ = false;  // the last field check failed
     QPushButton* ButtonOK;
     QPushButton* ButtonAbbrechen;
-    QPushButton* ButtonHilfe;
+    QPushButton* ButtonHilfe = nullptr;
 
 private:
     QString stichwort_;

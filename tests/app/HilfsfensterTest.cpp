@@ -2,6 +2,7 @@
 // The splash, the notes, the about box and the animation dialog.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -103,6 +104,23 @@ TEST_F(NotizTest, QuitKeepsTheNotes) {
     QTest::mouseClick(dialog.ButtonAbbrechen, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(sitzung.calc.Notiz1, "kept");
+}
+
+// The notes share the input dialogs' frame but have no Help; Tab goes from
+// the lines to the buttons, as the dialog's layout reads.
+TEST_F(NotizTest, TabRunsThroughTheLinesThenOkAndQuitWithoutHelp) {
+    TDlgNotiz dialog(sitzung, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("ButtonHilfe")), nullptr);
+    EXPECT_TRUE(dialog.ButtonOK->isDefault());
+    const std::vector<QWidget*> folge = {dialog.EditNotiz2, dialog.EditNotiz3, dialog.ButtonOK, dialog.ButtonAbbrechen,
+                                         dialog.EditNotiz1};
+    EXPECT_EQ(QApplication::focusWidget(), dialog.EditNotiz1);
+    for (QWidget* naechstes : folge) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), naechstes) << naechstes->objectName().toStdString();
+    }
 }
 
 TEST(AboutBox, DoubleClickOnTheBlankLabelShowsTheHiddenLineUntilTheBoxCloses) {
