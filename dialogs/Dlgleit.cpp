@@ -23,6 +23,25 @@ namespace grepton {
 TDlgLeitungen::TDlgLeitungen(Sitzung& s, QWidget* owner)
     : TEingabedialog(s, owner, "DlgLeitungen", QStringLiteral("Vacuum Line"), QStringLiteral("Reservoir")),
       puffer_(s.puffer.leitung) {
+    auto* links = new QVBoxLayout;
+    links->addWidget(LeitungGruppeAnlegen());
+    links->addWidget(BehaelterGruppeAnlegen());
+    links->addStretch();
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(BildGruppeAnlegen());
+    rechts->addStretch();
+    rechts->addLayout(Knopfleiste(Qt::Horizontal));
+    auto* form = new QHBoxLayout(this);
+    form->addLayout(links);
+    form->addLayout(rechts);
+    Tabfolge({efLeitungsdurchmesser, efLeitungslaenge, efBehaeltervolumen, ButtonOK, ButtonAbbrechen, ButtonHilfe});
+    GruppenFett(*this);
+
+    DialograhmenEinrichten(*this, QSize(462, 217));
+    FormCreate();
+}
+
+QGroupBox* TDlgLeitungen::LeitungGruppeAnlegen() {
     auto* GroupBoxLeitung = Benannt<QGroupBox>(this, "GroupBoxLeitung", QStringLiteral("Tubing"));
     auto* Label4 = Benannt<QLabel>(GroupBoxLeitung, "Label4", QStringLiteral("Internal dia. of the tube"));
     auto* Label5 = Benannt<QLabel>(GroupBoxLeitung, "Label5", QStringLiteral("="));
@@ -36,18 +55,15 @@ TDlgLeitungen::TDlgLeitungen(Sitzung& s, QWidget* owner)
     efLeitungslaenge = IntEdit(GroupBoxLeitung, "efLeitungslaenge", Felder::Leitungslaenge, QString());
     auto* Label13 = Benannt<QLabel>(GroupBoxLeitung, "Label13", QStringLiteral("mm"));
     auto* leitung = new QGridLayout(GroupBoxLeitung);
-    leitung->addWidget(Label4, 0, 0);
-    leitung->addWidget(Label5, 0, 1);
-    leitung->addWidget(efLeitungsdurchmesser, 0, 2);
-    leitung->addWidget(Label7, 0, 3);
+    Feldzeile(*leitung, 0, {Label4, Label5, efLeitungsdurchmesser, Label7});
     leitung->addWidget(Label2, 1, 0, 1, 4);
-    leitung->addWidget(Label11, 2, 0);
-    leitung->addWidget(Label12, 2, 1);
-    leitung->addWidget(efLeitungslaenge, 2, 2);
-    leitung->addWidget(Label13, 2, 3);
+    Feldzeile(*leitung, 2, {Label11, Label12, efLeitungslaenge, Label13});
     leitung->setHorizontalSpacing(4);
     leitung->setColumnStretch(4, 1);
+    return GroupBoxLeitung;
+}
 
+QGroupBox* TDlgLeitungen::BehaelterGruppeAnlegen() {
     auto* GroupBoxBehaelter = Benannt<QGroupBox>(this, "GroupBoxBehaelter", QStringLiteral("Reservoir"));
     auto* Label20 = Benannt<QLabel>(GroupBoxBehaelter, "Label20", QStringLiteral("Volume V"));
     auto* Label22 = Benannt<QLabel>(GroupBoxBehaelter, "Label22", QStringLiteral("="));
@@ -56,30 +72,15 @@ TDlgLeitungen::TDlgLeitungen(Sitzung& s, QWidget* owner)
     auto* behaelter = Reihe({Label20, Label22, efBehaeltervolumen, Label1});
     behaelter->setSpacing(4);
     GroupBoxBehaelter->setLayout(behaelter);
+    return GroupBoxBehaelter;
+}
 
+QGroupBox* TDlgLeitungen::BildGruppeAnlegen() {
     auto* GroupBoxBild = Benannt<QGroupBox>(this, "GroupBoxBild", QString());
     auto* Image1 = Bild(GroupBoxBild, "Image1", QStringLiteral(":/dialoge/leitung.svg"), {200, 80});
     auto* bild = new QVBoxLayout(GroupBoxBild);
     bild->addWidget(Image1, 0, Qt::AlignCenter);
-
-    auto* knoepfe = Knopfleiste(Qt::Horizontal);
-
-    auto* links = new QVBoxLayout;
-    links->addWidget(GroupBoxLeitung);
-    links->addWidget(GroupBoxBehaelter);
-    links->addStretch();
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(GroupBoxBild);
-    rechts->addStretch();
-    rechts->addLayout(knoepfe);
-    auto* form = new QHBoxLayout(this);
-    form->addLayout(links);
-    form->addLayout(rechts);
-    Tabfolge({efLeitungsdurchmesser, efLeitungslaenge, efBehaeltervolumen, ButtonOK, ButtonAbbrechen, ButtonHilfe});
-    GruppenFett(*this);
-
-    DialograhmenEinrichten(*this, QSize(462, 217));
-    FormCreate();
+    return GroupBoxBild;
 }
 
 void TDlgLeitungen::FormCreate() {

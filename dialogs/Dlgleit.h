@@ -9,6 +9,7 @@
 #include "Feldpruefung.h"
 #include "Sitzung.h"
 
+class QGroupBox;
 class QLabel;
 
 namespace grepton {
@@ -20,6 +21,9 @@ public:
     TDlgLeitungen(Sitzung& sitzung, QWidget* owner);
 
 private:
+    QGroupBox* LeitungGruppeAnlegen();
+    QGroupBox* BehaelterGruppeAnlegen();
+    QGroupBox* BildGruppeAnlegen();
     void Ok() override;
     void Abbrechen() override;
     void FormCreate();

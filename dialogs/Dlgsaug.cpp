@@ -26,6 +26,24 @@ namespace grepton {
 TDlgSaugnapf::TDlgSaugnapf(Sitzung& s, QWidget* owner)
     : TEingabedialog(s, owner, "DlgSaugnapf", QStringLiteral("Suction cup"), QStringLiteral("Material")),
       puffer_(s.puffer.saugnapf) {
+    auto* form = new QGridLayout(this);
+    form->addWidget(AnzahlGruppeAnlegen(), 0, 0);
+    form->addWidget(WerkstoffGruppeAnlegen(), 0, 1);
+    form->addWidget(LastangriffGruppeAnlegen(), 1, 0);
+    form->addWidget(ReibungGruppeAnlegen(), 1, 1);
+    form->addWidget(HubGruppeAnlegen(), 2, 0);
+    form->addLayout(Knopfleiste(Qt::Vertical), 2, 1, Qt::AlignRight | Qt::AlignBottom);
+    form->setColumnStretch(0, 1);
+    form->setColumnStretch(1, 1);
+    Tabfolge({efMinAnzahlSauger, rbNBR, rbSilikon, cbHorizontal, cbVertikal, efReibungsfaktor, efMinHub, ButtonOK,
+              ButtonAbbrechen, ButtonHilfe});
+    GruppenFett(*this);
+    SignaleVerbinden();
+    DialograhmenEinrichten(*this, QSize(394, 319));
+    FormCreate();
+}
+
+QGroupBox* TDlgSaugnapf::AnzahlGruppeAnlegen() {
     auto* GroupBoxMinAnzahlSauger =
         Benannt<QGroupBox>(this, "GroupBoxMinAnzahlSauger", QStringLiteral("Minimum number of cups"));
     auto* Label1 = Benannt<QLabel>(GroupBoxMinAnzahlSauger, "Label1", QStringLiteral("n      ="));
@@ -37,7 +55,10 @@ TDlgSaugnapf::TDlgSaugnapf(Sitzung& s, QWidget* owner)
     anzahl->setSpacing(1);
     anzahl->insertSpacing(1, 5);
     GroupBoxMinAnzahlSauger->setLayout(anzahl);
+    return GroupBoxMinAnzahlSauger;
+}
 
+QGroupBox* TDlgSaugnapf::WerkstoffGruppeAnlegen() {
     auto* GroupBoxSaugnapfwerkstoff =
         Benannt<QGroupBox>(this, "GroupBoxSaugnapfwerkstoff", QStringLiteral("Material of the cup"));
     rbNBR = Benannt<QRadioButton>(GroupBoxSaugnapfwerkstoff, "rbNBR", QStringLiteral("Nitrile (NBR)"));
@@ -45,7 +66,10 @@ TDlgSaugnapf::TDlgSaugnapf(Sitzung& s, QWidget* owner)
     auto* werkstoff = new QVBoxLayout(GroupBoxSaugnapfwerkstoff);
     werkstoff->addWidget(rbNBR);
     werkstoff->addWidget(rbSilikon);
+    return GroupBoxSaugnapfwerkstoff;
+}
 
+QGroupBox* TDlgSaugnapf::LastangriffGruppeAnlegen() {
     auto* GroupBoxLastangriff = Benannt<QGroupBox>(this, "GroupBoxLastangriff", QStringLiteral("Lifting direction"));
     auto* Image1 = Bild(GroupBoxLastangriff, "Image1", QStringLiteral(":/dialoge/horizontal.svg"), {44, 36});
     auto* Image2 = Bild(GroupBoxLastangriff, "Image2", QStringLiteral(":/dialoge/vertikal.svg"), {44, 36});
@@ -63,7 +87,10 @@ TDlgSaugnapf::TDlgSaugnapf(Sitzung& s, QWidget* owner)
     richtung->addWidget(cbVertikal, 1, 1);
     richtung->addWidget(Label8, 2, 0, 1, 2, Qt::AlignHCenter);
     richtung->setColumnStretch(1, 1);
+    return GroupBoxLastangriff;
+}
 
+QGroupBox* TDlgSaugnapf::ReibungGruppeAnlegen() {
     GroupBoxReibungsfaktor = Benannt<QGroupBox>(this, "GroupBoxReibungsfaktor", QStringLiteral("Friction coefficient"));
     LabelReibungsfaktor = Benannt<QLabel>(GroupBoxReibungsfaktor, "LabelReibungsfaktor", QStringLiteral("µ = "));
     efReibungsfaktor = RealEdit(GroupBoxReibungsfaktor, "efReibungsfaktor", Felder::Reibungsfaktor, QString());
@@ -90,7 +117,10 @@ TDlgSaugnapf::TDlgSaugnapf(Sitzung& s, QWidget* owner)
     }
     reibung->setVerticalSpacing(2);
     reibung->setColumnStretch(1, 1);
+    return GroupBoxReibungsfaktor;
+}
 
+QGroupBox* TDlgSaugnapf::HubGruppeAnlegen() {
     auto* GroupBoxMindesthub = Benannt<QGroupBox>(this, "GroupBoxMindesthub", QStringLiteral("Minimum stroke of cup"));
     auto* Label5 = Benannt<QLabel>(GroupBoxMindesthub, "Label5", QStringLiteral("s      ="));
     auto* Label4 = Benannt<QLabel>(GroupBoxMindesthub, "Label4", QStringLiteral("min"));
@@ -101,22 +131,10 @@ TDlgSaugnapf::TDlgSaugnapf(Sitzung& s, QWidget* owner)
     auto* hub = Reihe({Label5, efMinHub, Label6, Image3});
     hub->insertSpacing(3, 6);
     GroupBoxMindesthub->setLayout(hub);
+    return GroupBoxMindesthub;
+}
 
-    auto* knoepfe = Knopfleiste(Qt::Vertical);
-
-    auto* form = new QGridLayout(this);
-    form->addWidget(GroupBoxMinAnzahlSauger, 0, 0);
-    form->addWidget(GroupBoxSaugnapfwerkstoff, 0, 1);
-    form->addWidget(GroupBoxLastangriff, 1, 0);
-    form->addWidget(GroupBoxReibungsfaktor, 1, 1);
-    form->addWidget(GroupBoxMindesthub, 2, 0);
-    form->addLayout(knoepfe, 2, 1, Qt::AlignRight | Qt::AlignBottom);
-    form->setColumnStretch(0, 1);
-    form->setColumnStretch(1, 1);
-    Tabfolge({efMinAnzahlSauger, rbNBR, rbSilikon, cbHorizontal, cbVertikal, efReibungsfaktor, efMinHub, ButtonOK,
-              ButtonAbbrechen, ButtonHilfe});
-    GruppenFett(*this);
-
+void TDlgSaugnapf::SignaleVerbinden() {
     connect(rbNBR, &QRadioButton::toggled, this, [this](bool an) {
         if (an) rbNBRClick();
     });
@@ -127,9 +145,6 @@ TDlgSaugnapf::TDlgSaugnapf(Sitzung& s, QWidget* owner)
     connect(cbVertikal, &QCheckBox::toggled, this, &TDlgSaugnapf::cbVertikalClick);
     connect(sbMinAnzahlSauger, &TSpinButton::UpClick, this, &TDlgSaugnapf::sbMinAnzahlSaugerUpClick);
     connect(sbMinAnzahlSauger, &TSpinButton::DownClick, this, &TDlgSaugnapf::sbMinAnzahlSaugerDownClick);
-
-    DialograhmenEinrichten(*this, QSize(394, 319));
-    FormCreate();
 }
 
 void TDlgSaugnapf::FormCreate() {

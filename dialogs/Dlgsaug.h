@@ -24,6 +24,12 @@ public:
     TDlgSaugnapf(Sitzung& sitzung, QWidget* owner);
 
 private:
+    QGroupBox* AnzahlGruppeAnlegen();
+    QGroupBox* WerkstoffGruppeAnlegen();
+    QGroupBox* LastangriffGruppeAnlegen();
+    QGroupBox* ReibungGruppeAnlegen();
+    QGroupBox* HubGruppeAnlegen();
+    void SignaleVerbinden();
     void Ok() override;
     void Abbrechen() override;
     void FormCreate();

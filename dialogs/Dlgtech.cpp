@@ -21,17 +21,51 @@
 
 namespace grepton {
 
+namespace {
+
+// The grid of a group whose rows end in a spin button.
+QGridLayout* Feldraster(QGroupBox* gruppe) {
+    auto* raster = new QGridLayout(gruppe);
+    raster->setHorizontalSpacing(3);
+    raster->setColumnStretch(5, 1);
+    return raster;
+}
+
+}  // namespace
+
 TDlgTechnischeDaten::TDlgTechnischeDaten(Sitzung& s, QWidget* owner)
     : TEingabedialog(s, owner, "DlgTechnischeDaten", QStringLiteral("Technical Data"),
                      QStringLiteral("Atmospheric pressure")),
       puffer_(s.puffer.technik) {
+    auto* links = new QVBoxLayout;
+    for (QGroupBox* gruppe : {VakuumGruppeAnlegen(), DruckGruppeAnlegen(), SFaktorGruppeAnlegen()})
+        links->addWidget(gruppe);
+    auto* spalten = new QHBoxLayout;
+    spalten->addLayout(links);
+    spalten->addWidget(BeschleunigungGruppeAnlegen());
+    auto* form = new QVBoxLayout(this);
+    form->addLayout(spalten);
+    form->addStretch();
+    form->addLayout(Knopfleiste(Qt::Horizontal));
+    Tabfolge({efVakuum, efBetriebsdruck, efLuftdruck, efSFaktor, efAx, efAy, ButtonOK, ButtonAbbrechen, ButtonHilfe});
+    GruppenFett(*this);
+    SignaleVerbinden();
+    DialograhmenEinrichten(*this, QSize(395, 267));
+    FormCreate();
+}
+
+QGroupBox* TDlgTechnischeDaten::VakuumGruppeAnlegen() {
     auto* GroupBoxVakuum = Benannt<QGroupBox>(this, "GroupBoxVakuum", QStringLiteral("Vacuum level"));
     auto* Label1 = Benannt<QLabel>(GroupBoxVakuum, "Label1", QStringLiteral("Vacuum"));
     auto* Label3 = Benannt<QLabel>(GroupBoxVakuum, "Label3", QStringLiteral("="));
     efVakuum = IntEdit(GroupBoxVakuum, "efVakuum", Felder::Vakuum, QStringLiteral("60"));
     auto* Label2 = Benannt<QLabel>(GroupBoxVakuum, "Label2", QStringLiteral("%"));
     sbVakuum = Spin(GroupBoxVakuum, "sbVakuum", *efVakuum);
+    Feldzeile(*Feldraster(GroupBoxVakuum), 0, {Label1, Label3, efVakuum, sbVakuum, Label2});
+    return GroupBoxVakuum;
+}
 
+QGroupBox* TDlgTechnischeDaten::DruckGruppeAnlegen() {
     auto* GroupBoxDruck = Benannt<QGroupBox>(this, "GroupBoxDruck", QStringLiteral("Pressure"));
     auto* Label4 = Benannt<QLabel>(GroupBoxDruck, "Label4", QStringLiteral("Operating pressure p"));
     auto* Label6 = Benannt<QLabel>(GroupBoxDruck, "Label6", QStringLiteral("B"));
@@ -47,13 +81,23 @@ TDlgTechnischeDaten::TDlgTechnischeDaten(Sitzung& s, QWidget* owner)
     efLuftdruck = IntEdit(GroupBoxDruck, "efLuftdruck", Felder::Luftdruck, QStringLiteral("1013"));
     auto* Label13 = Benannt<QLabel>(GroupBoxDruck, "Label13", QStringLiteral("mbar"));
     sbLuftdruck = Spin(GroupBoxDruck, "sbLuftdruck", *efLuftdruck);
+    QGridLayout* druck = Feldraster(GroupBoxDruck);
+    Feldzeile(*druck, 0, {Label4, Label5, efBetriebsdruck, sbBetriebsdruck, Label7});
+    Feldzeile(*druck, 1, {Label11, Label12, efLuftdruck, sbLuftdruck, Label13});
+    return GroupBoxDruck;
+}
 
+QGroupBox* TDlgTechnischeDaten::SFaktorGruppeAnlegen() {
     auto* GroupBoxSFaktor = Benannt<QGroupBox>(this, "GroupBoxSFaktor", QStringLiteral("Safety factor"));
     auto* Label20 = Benannt<QLabel>(GroupBoxSFaktor, "Label20", QStringLiteral("S-Factor"));
     auto* Label22 = Benannt<QLabel>(GroupBoxSFaktor, "Label22", QStringLiteral("="));
     efSFaktor = RealEdit(GroupBoxSFaktor, "efSFaktor", Felder::SFaktor, QStringLiteral("1.5"));
     sbSFaktor = Spin(GroupBoxSFaktor, "sbSFaktor", *efSFaktor);
+    Feldzeile(*Feldraster(GroupBoxSFaktor), 0, {Label20, Label22, efSFaktor, sbSFaktor});
+    return GroupBoxSFaktor;
+}
 
+QGroupBox* TDlgTechnischeDaten::BeschleunigungGruppeAnlegen() {
     auto* GroupBoxBeschleunigung = Benannt<QGroupBox>(this, "GroupBoxBeschleunigung", QStringLiteral("Acceleration"));
     const QSize bildgroesse(36, 34);
     auto* Image1 = Bild(GroupBoxBeschleunigung, "Image1", QStringLiteral(":/dialoge/ax_horizontal.svg"), bildgroesse);
@@ -73,52 +117,17 @@ TDlgTechnischeDaten::TDlgTechnischeDaten(Sitzung& s, QWidget* owner)
     efAy = RealEdit(GroupBoxBeschleunigung, "efAy", Felder::Ay, QStringLiteral("0.0"));
     auto* Label19 = Benannt<QLabel>(GroupBoxBeschleunigung, "Label19", QStringLiteral("m/s²"));
 
-    // Label, "=", field, unit and spin button in columns, so that the fields
-    // of one group line up.
-    auto feldzeile = [](QGridLayout* gitter, int zeile, std::initializer_list<QWidget*> controls) {
-        int spalte = 0;
-        for (QWidget* w : controls) {
-            if (w) gitter->addWidget(w, zeile, spalte);
-            ++spalte;
-        }
-    };
-    auto* vakuum = new QGridLayout(GroupBoxVakuum);
-    feldzeile(vakuum, 0, {Label1, Label3, efVakuum, sbVakuum, Label2});
-    auto* druck = new QGridLayout(GroupBoxDruck);
-    feldzeile(druck, 0, {Label4, Label5, efBetriebsdruck, sbBetriebsdruck, Label7});
-    feldzeile(druck, 1, {Label11, Label12, efLuftdruck, sbLuftdruck, Label13});
-    auto* sfaktor = new QGridLayout(GroupBoxSFaktor);
-    feldzeile(sfaktor, 0, {Label20, Label22, efSFaktor, sbSFaktor});
-    for (QGridLayout* gitter : {vakuum, druck, sfaktor}) {
-        gitter->setHorizontalSpacing(3);
-        gitter->setColumnStretch(5, 1);
-    }
     auto* beschleunigung = new QGridLayout(GroupBoxBeschleunigung);
-    auto* bilderX = Reihe({Image1, Image2});
-    auto* bilderY = Reihe({Image3, Image4});
-    beschleunigung->addLayout(bilderX, 0, 0, 1, 4);
-    feldzeile(beschleunigung, 1, {Label8, Label16, efAx, Label18});
-    beschleunigung->addLayout(bilderY, 2, 0, 1, 4);
-    feldzeile(beschleunigung, 3, {Label10, Label17, efAy, Label19});
+    beschleunigung->addLayout(Reihe({Image1, Image2}), 0, 0, 1, 4);
+    Feldzeile(*beschleunigung, 1, {Label8, Label16, efAx, Label18});
+    beschleunigung->addLayout(Reihe({Image3, Image4}), 2, 0, 1, 4);
+    Feldzeile(*beschleunigung, 3, {Label10, Label17, efAy, Label19});
     beschleunigung->setHorizontalSpacing(3);
     beschleunigung->setRowStretch(4, 1);
+    return GroupBoxBeschleunigung;
+}
 
-    auto* knoepfe = Knopfleiste(Qt::Horizontal);
-
-    auto* links = new QVBoxLayout;
-    links->addWidget(GroupBoxVakuum);
-    links->addWidget(GroupBoxDruck);
-    links->addWidget(GroupBoxSFaktor);
-    auto* spalten = new QHBoxLayout;
-    spalten->addLayout(links);
-    spalten->addWidget(GroupBoxBeschleunigung);
-    auto* form = new QVBoxLayout(this);
-    form->addLayout(spalten);
-    form->addStretch();
-    form->addLayout(knoepfe);
-    Tabfolge({efVakuum, efBetriebsdruck, efLuftdruck, efSFaktor, efAx, efAy, ButtonOK, ButtonAbbrechen, ButtonHilfe});
-    GruppenFett(*this);
-
+void TDlgTechnischeDaten::SignaleVerbinden() {
     connect(efBetriebsdruck, &QLineEdit::textChanged, this, &TDlgTechnischeDaten::efBetriebsdruckChange);
     connect(efVakuum, &QLineEdit::textEdited, this, [this] { puffer_.VakuumGekuerzt = false; });
     efVakuum->installEventFilter(this);
@@ -130,9 +139,6 @@ TDlgTechnischeDaten::TDlgTechnischeDaten(Sitzung& s, QWidget* owner)
     connect(sbLuftdruck, &TSpinButton::DownClick, this, &TDlgTechnischeDaten::sbLuftdruckDownClick);
     connect(sbSFaktor, &TSpinButton::UpClick, this, &TDlgTechnischeDaten::sbSFaktorUpClick);
     connect(sbSFaktor, &TSpinButton::DownClick, this, &TDlgTechnischeDaten::sbSFaktorDownClick);
-
-    DialograhmenEinrichten(*this, QSize(395, 267));
-    FormCreate();
 }
 
 void TDlgTechnischeDaten::FormCreate() {

@@ -9,6 +9,8 @@
 #include "Feldpruefung.h"
 #include "Sitzung.h"
 
+class QGroupBox;
+
 namespace grepton {
 
 class TSpinButton;
@@ -23,6 +25,11 @@ protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
 private:
+    QGroupBox* VakuumGruppeAnlegen();
+    QGroupBox* DruckGruppeAnlegen();
+    QGroupBox* SFaktorGruppeAnlegen();
+    QGroupBox* BeschleunigungGruppeAnlegen();
+    void SignaleVerbinden();
     void Ok() override;
     void Abbrechen() override;
     void FormCreate();

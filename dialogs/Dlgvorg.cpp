@@ -48,6 +48,22 @@ void BeiWahl(QRadioButton* rb, TDlgVorgabeSaugnapf* dialog, auto handler) {
 TDlgVorgabeSaugnapf::TDlgVorgabeSaugnapf(Sitzung& s, QWidget* owner)
     : TEingabedialog(s, owner, "DlgVorgabeSaugnapf", QStringLiteral("Choose suction cup"),
                      QStringLiteral("Choose suction cup")) {
+    auto* form = new QVBoxLayout(this);
+    form->addWidget(WahlGruppeAnlegen(), 1);
+    form->addLayout(Knopfleiste(Qt::Horizontal));
+
+    BeiWahl(rbAutomatisch, this, &TDlgVorgabeSaugnapf::rbAutomatischClick);
+    BeiWahl(rbBenutzerdefiniert, this, &TDlgVorgabeSaugnapf::rbBenutzerdefiniertClick);
+    BeiWahl(rbFlach, this, &TDlgVorgabeSaugnapf::rbFlachClick);
+    BeiWahl(rbBalg, this, &TDlgVorgabeSaugnapf::rbBalgClick);
+
+    Tabfolge({rbAutomatisch, rbBenutzerdefiniert, rbFlach, rbBalg, ComboBoxDurchmesser, ButtonOK, ButtonAbbrechen,
+              ButtonHilfe});
+    DialograhmenEinrichten(*this, QSize(333, 316));
+    FormCreate();
+}
+
+QGroupBox* TDlgVorgabeSaugnapf::WahlGruppeAnlegen() {
     auto* GroupBoxVakuum = Benannt<QGroupBox>(this, "GroupBoxVakuum", QStringLiteral("The suction cup has to be :"));
     auto* PanelWahl = new QWidget(GroupBoxVakuum);
     PanelWahl->setObjectName(QStringLiteral("PanelWahl"));
@@ -83,20 +99,7 @@ TDlgVorgabeSaugnapf::TDlgVorgabeSaugnapf(Sitzung& s, QWidget* owner)
     typ->addWidget(ComboBoxDurchmesser, 5, 1, Qt::AlignLeft);
     typ->setColumnStretch(1, 1);
     typ->setRowStretch(6, 1);
-    auto* knoepfe = Knopfleiste(Qt::Horizontal);
-    auto* form = new QVBoxLayout(this);
-    form->addWidget(GroupBoxVakuum, 1);
-    form->addLayout(knoepfe);
-
-    BeiWahl(rbAutomatisch, this, &TDlgVorgabeSaugnapf::rbAutomatischClick);
-    BeiWahl(rbBenutzerdefiniert, this, &TDlgVorgabeSaugnapf::rbBenutzerdefiniertClick);
-    BeiWahl(rbFlach, this, &TDlgVorgabeSaugnapf::rbFlachClick);
-    BeiWahl(rbBalg, this, &TDlgVorgabeSaugnapf::rbBalgClick);
-
-    Tabfolge({rbAutomatisch, rbBenutzerdefiniert, rbFlach, rbBalg, ComboBoxDurchmesser, ButtonOK, ButtonAbbrechen,
-              ButtonHilfe});
-    DialograhmenEinrichten(*this, QSize(333, 316));
-    FormCreate();
+    return GroupBoxVakuum;
 }
 
 void TDlgVorgabeSaugnapf::FormCreate() {

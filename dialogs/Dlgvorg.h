@@ -9,6 +9,7 @@
 
 class QButtonGroup;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QRadioButton;
 
@@ -24,6 +25,7 @@ protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
 private:
+    QGroupBox* WahlGruppeAnlegen();
     void Ok() override;
     void Abbrechen() override;
     void FormCreate();

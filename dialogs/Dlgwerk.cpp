@@ -23,18 +23,49 @@ namespace grepton {
 TDlgWerkstueck::TDlgWerkstueck(Sitzung& s, QWidget* owner)
     : TEingabedialog(s, owner, "DlgWerkstueck", QStringLiteral("Handling object"), QStringLiteral("Mass")),
       puffer_(s.puffer.werkstueck) {
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(GewichtGruppeAnlegen(), 1);
+    oben->addWidget(TemperaturGruppeAnlegen(), 1);
+    auto* form = new QVBoxLayout(this);
+    form->addLayout(oben);
+    form->addWidget(OberflaecheGruppeAnlegen());
+    form->addWidget(AbmessungGruppeAnlegen());
+    form->addStretch();
+    form->addLayout(Knopfleiste(Qt::Horizontal));
+    Tabfolge(
+        {efMasse, efTemperatur, rbEben, rbGekruemmt, efRadius, efAbmessung, ButtonOK, ButtonAbbrechen, ButtonHilfe});
+    GruppenFett(*this);
+
+    connect(rbEben, &QRadioButton::toggled, this, [this](bool an) {
+        if (an) rbEbenClick();
+    });
+    connect(rbGekruemmt, &QRadioButton::toggled, this, [this](bool an) {
+        if (an) rbGekruemmtClick();
+    });
+
+    DialograhmenEinrichten(*this, QSize(385, 316));
+    FormCreate();
+}
+
+QGroupBox* TDlgWerkstueck::GewichtGruppeAnlegen() {
     auto* GroupBoxGewicht = Benannt<QGroupBox>(this, "GroupBoxGewicht", QStringLiteral("Weight"));
     auto* Label1 = Benannt<QLabel>(GroupBoxGewicht, "Label1", QStringLiteral("Mass  [m] ="));
     efMasse = RealEdit(GroupBoxGewicht, "efMasse", Felder::Masse, QString());
     auto* Label2 = Benannt<QLabel>(GroupBoxGewicht, "Label2", QStringLiteral("kg"));
     GroupBoxGewicht->setLayout(Reihe({Label1, efMasse, Label2}));
+    return GroupBoxGewicht;
+}
 
+QGroupBox* TDlgWerkstueck::TemperaturGruppeAnlegen() {
     auto* GroupBoxTemperatur = Benannt<QGroupBox>(this, "GroupBoxTemperatur", QStringLiteral("Surface temperature"));
     auto* Label3 = Benannt<QLabel>(GroupBoxTemperatur, "Label3", QStringLiteral("T = "));
     efTemperatur = IntEdit(GroupBoxTemperatur, "efTemperatur", Felder::Temperatur, QString());
     auto* Label4 = Benannt<QLabel>(GroupBoxTemperatur, "Label4", QStringLiteral("°C"));
     GroupBoxTemperatur->setLayout(Reihe({Label3, efTemperatur, Label4}));
+    return GroupBoxTemperatur;
+}
 
+QGroupBox* TDlgWerkstueck::OberflaecheGruppeAnlegen() {
     auto* GroupBoxOberflaeche = Benannt<QGroupBox>(this, "GroupBoxOberflaeche", QStringLiteral("Surface"));
     auto* bmpEben = Bild(GroupBoxOberflaeche, "bmpEben", QStringLiteral(":/dialoge/eben.svg"), {64, 40});
     auto* bmpGekruemmt = Bild(GroupBoxOberflaeche, "bmpGekruemmt", QStringLiteral(":/dialoge/gekruemmt.svg"), {64, 40});
@@ -53,7 +84,10 @@ TDlgWerkstueck::TDlgWerkstueck(Sitzung& s, QWidget* owner)
     flaeche->setColumnMinimumWidth(2, 8);
     flaeche->addLayout(Reihe({LabelRadius, efRadius, LabelMM}), 0, 3, 2, 1);
     flaeche->setColumnStretch(3, 1);
+    return GroupBoxOberflaeche;
+}
 
+QGroupBox* TDlgWerkstueck::AbmessungGruppeAnlegen() {
     auto* GroupBoxAbmessung = Benannt<QGroupBox>(this, "GroupBoxAbmessung", QStringLiteral("Minimum dimension"));
     auto* bmpAbmessung = Bild(GroupBoxAbmessung, "bmpAbmessung", QStringLiteral(":/dialoge/abmessung.svg"), {90, 44});
     auto* Label7 = Benannt<QLabel>(GroupBoxAbmessung, "Label7", QStringLiteral("x        ="));
@@ -64,30 +98,7 @@ TDlgWerkstueck::TDlgWerkstueck(Sitzung& s, QWidget* owner)
     auto* abmessung = Reihe({bmpAbmessung, Label7, efAbmessung, Label9});
     abmessung->insertSpacing(1, 16);
     GroupBoxAbmessung->setLayout(abmessung);
-
-    auto* oben = new QHBoxLayout;
-    oben->addWidget(GroupBoxGewicht, 1);
-    oben->addWidget(GroupBoxTemperatur, 1);
-    auto* knoepfe = Knopfleiste(Qt::Horizontal);
-    auto* form = new QVBoxLayout(this);
-    form->addLayout(oben);
-    form->addWidget(GroupBoxOberflaeche);
-    form->addWidget(GroupBoxAbmessung);
-    form->addStretch();
-    form->addLayout(knoepfe);
-    Tabfolge(
-        {efMasse, efTemperatur, rbEben, rbGekruemmt, efRadius, efAbmessung, ButtonOK, ButtonAbbrechen, ButtonHilfe});
-    GruppenFett(*this);
-
-    connect(rbEben, &QRadioButton::toggled, this, [this](bool an) {
-        if (an) rbEbenClick();
-    });
-    connect(rbGekruemmt, &QRadioButton::toggled, this, [this](bool an) {
-        if (an) rbGekruemmtClick();
-    });
-
-    DialograhmenEinrichten(*this, QSize(385, 316));
-    FormCreate();
+    return GroupBoxAbmessung;
 }
 
 void TDlgWerkstueck::FormCreate() {

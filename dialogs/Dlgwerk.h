@@ -8,6 +8,7 @@
 #include "Feldpruefung.h"
 #include "Sitzung.h"
 
+class QGroupBox;
 class QLabel;
 class QRadioButton;
 
@@ -20,6 +21,10 @@ public:
     TDlgWerkstueck(Sitzung& sitzung, QWidget* owner);
 
 private:
+    QGroupBox* GewichtGruppeAnlegen();
+    QGroupBox* TemperaturGruppeAnlegen();
+    QGroupBox* OberflaecheGruppeAnlegen();
+    QGroupBox* AbmessungGruppeAnlegen();
     void Ok() override;
     void Abbrechen() override;
     void FormCreate();

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -164,6 +165,14 @@ QHBoxLayout* Reihe(std::initializer_list<QWidget*> controls) {
     for (QWidget* w : controls) zeile->addWidget(w);
     zeile->addStretch();
     return zeile;
+}
+
+void Feldzeile(QGridLayout& raster, int zeile, std::initializer_list<QWidget*> controls) {
+    int spalte = 0;
+    for (QWidget* w : controls) {
+        if (w) raster.addWidget(w, zeile, spalte);
+        ++spalte;
+    }
 }
 
 void Tabfolge(std::initializer_list<QWidget*> folge) {

@@ -9,6 +9,7 @@
 
 #include "Eingabefeld.h"
 
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QWidget;
@@ -47,6 +48,10 @@ void Eingesetzt(QLabel& basis, QLabel& teil, int nachZeichen);
 
 // A row of controls, left-aligned.
 QHBoxLayout* Reihe(std::initializer_list<QWidget*> controls);
+
+// Caption, "=", field, unit and the like in the columns of one grid row, so
+// that the fields of a group line up; a null control leaves its column empty.
+void Feldzeile(QGridLayout& raster, int zeile, std::initializer_list<QWidget*> controls);
 
 // The Tab order, in the order given.
 void Tabfolge(std::initializer_list<QWidget*> folge);
