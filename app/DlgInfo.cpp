@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Dialograhmen.h"
 #include "Hilfsfenster.h"
 
 namespace grepton {
@@ -26,7 +27,23 @@ QLabel* ZentriertesLabel(const char* name, const QString& text, QWidget* parent)
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Info"));
+    QFrame* panel = PanelAnlegen();
+    LizenzAnlegen();
+    Button1 = Benannt<QPushButton>(this, "Button1", QStringLiteral("OK"));
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(6, 6, 6, 6);
+    spalte->addWidget(panel, 1);
+    spalte->addWidget(LabelLizenz);
+    spalte->addWidget(Button1, 0, Qt::AlignHCenter);
+    resize(299, 240);
+    Einpassen(this);
+    Button1->setFocus();
+}
+
+QFrame* TAboutBox::PanelAnlegen() {
     auto* panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Box | QFrame::Raised);
     panel->setLineWidth(1);
@@ -43,8 +60,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     QSizePolicy platz = Label4->sizePolicy();
     platz.setRetainSizeWhenHidden(true);
     Label4->setSizePolicy(platz);
-    Label5 = new QLabel(QStringLiteral("  "), panel);
-    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5 = Benannt<QLabel>(panel, "Label5", QStringLiteral("  "));
     Label5->setFixedSize(8, 16);
     Label5->installEventFilter(this);
 
@@ -61,29 +77,17 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     raster->setSpacing(0);
     raster->addWidget(Label5, 0, 0, Qt::AlignTop | Qt::AlignRight);
     raster->addLayout(inhalt, 1, 0);
+    return panel;
+}
 
-    LabelLizenz = new QLabel(QStringLiteral("Free software under the <a href=\"https://www.gnu.org/licenses/"
-                                            "gpl-3.0.html\">GNU GPL, version 3 or later</a>, with "
-                                            "ABSOLUTELY NO WARRANTY."),
-                             this);
-    LabelLizenz->setObjectName(QStringLiteral("LabelLizenz"));
+void TAboutBox::LizenzAnlegen() {
+    LabelLizenz = Benannt<QLabel>(this, "LabelLizenz",
+                                  QStringLiteral("Free software under the <a href=\"https://www.gnu.org/licenses/"
+                                                 "gpl-3.0.html\">GNU GPL, version 3 or later</a>, with "
+                                                 "ABSOLUTELY NO WARRANTY."));
     LabelLizenz->setAlignment(Qt::AlignCenter);
     LabelLizenz->setWordWrap(true);
     LabelLizenz->setOpenExternalLinks(true);
-
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(6, 6, 6, 6);
-    spalte->addWidget(panel, 1);
-    spalte->addWidget(LabelLizenz);
-    spalte->addWidget(Button1, 0, Qt::AlignHCenter);
-    resize(299, 240);
-    Einpassen(this);
-    Button1->setFocus();
 }
 
 void TAboutBox::Label5DblClick() { Label4->show(); }

@@ -3,6 +3,7 @@
 // The about box, with a hidden line behind a double click.
 #include <QDialog>
 
+class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -28,6 +29,11 @@ public slots:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    // The raised panel with the logo and the product lines.
+    QFrame* PanelAnlegen();
+    void LizenzAnlegen();
 };
 
 }  // namespace grepton

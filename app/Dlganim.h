@@ -3,7 +3,9 @@
 // The animation of a vacuum application, with buttons for its direction.
 #include <QDialog>
 
+class QFrame;
 class QPushButton;
+class QVBoxLayout;
 
 namespace grepton {
 
@@ -23,6 +25,11 @@ public:
 public slots:
     void Button1Click();  // forwards
     void Button2Click();  // backwards
+
+private:
+    // The lowered panel around the animation, and the logo with the product name.
+    QFrame* AnimationAnlegen();
+    QVBoxLayout* MarkeAnlegen();
 };
 
 }  // namespace grepton
