@@ -79,15 +79,20 @@ void Druckbefehl::Drucken(QWidget* owner, const Sitzung& sitzung, bool druckdial
     BerichtDrucken(Drucker(), sitzung);
 }
 
-void Druckbefehl::PdfExportieren(QWidget* owner, const Sitzung& sitzung) {
+QString PdfDateiWaehlen(QWidget* owner, const QString& titel) {
     // The dialog adds the suffix itself, so that its replace question is about the final name.
-    QFileDialog dialog(owner, QStringLiteral("Export PDF"), QDir::home().filePath(QStringLiteral("Grepton.pdf")),
+    QFileDialog dialog(owner, titel, QDir::home().filePath(QStringLiteral("Grepton.pdf")),
                        QStringLiteral("PDF files (*.pdf)"));
     dialog.setObjectName(QStringLiteral("DlgExportPdf"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    BerichtAlsPdf(dialog.selectedFiles().constFirst(), sitzung);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void Druckbefehl::PdfExportieren(QWidget* owner, const Sitzung& sitzung) {
+    if (const QString pfad = PdfDateiWaehlen(owner, QStringLiteral("Export PDF")); !pfad.isEmpty())
+        BerichtAlsPdf(pfad, sitzung);
 }
 
 }  // namespace grepton

@@ -14,6 +14,9 @@ namespace grepton {
 inline constexpr const char* MeldungKeinDrucker =
     "No printer is installed.\rUse Print > Export PDF ... to save the calculation as a PDF file.";
 
+// The save dialog of the PDF commands, titled `titel`; empty when cancelled.
+QString PdfDateiWaehlen(QWidget* owner, const QString& titel);
+
 class Druckbefehl {
 public:
     // From the menu the print dialog comes first and the printer chosen there

@@ -17,6 +17,7 @@
 #include <QtCharts/QChartView>
 
 #include "BerichtMitKurve.h"
+#include "Druckbefehl.h"
 #include "Kurvenbild.h"
 #include "Kurvendiagramm.h"
 #include "Kurvenseite.h"
@@ -141,12 +142,8 @@ void TKurvenfenster::changeEvent(QEvent* event) {
 }
 
 void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung) {
-    QString pfad = QFileDialog::getSaveFileName(owner, QStringLiteral("Export PDF with Curve"),
-                                                QDir::home().filePath(QStringLiteral("Grepton.pdf")),
-                                                QStringLiteral("PDF files (*.pdf)"));
-    if (pfad.isEmpty()) return;
-    if (!pfad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) pfad += QStringLiteral(".pdf");
-    BerichtMitKurveAlsPdf(pfad, sitzung);
+    if (const QString pfad = PdfDateiWaehlen(owner, QStringLiteral("Export PDF with Curve")); !pfad.isEmpty())
+        BerichtMitKurveAlsPdf(pfad, sitzung);
 }
 
 }  // namespace grepton

@@ -201,32 +201,35 @@ TEST_F(ProgrammTest, PrintingWithoutAPrinterPointsToThePdfExport) {
 }
 
 TEST_F(ProgrammTest, ExportPdfAsksBeforeReplacingTheFileTheAddedSuffixNames) {
-    QTemporaryDir dir;
-    const QString vorhanden = dir.filePath(QStringLiteral("bericht.pdf"));
-    QFile datei(vorhanden);
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    datei.write("alt");
-    datei.close();
-    QString frage;
-    Dialogfolge folge({[&](QWidget& d) {
-        ASSERT_NE(qobject_cast<QFileDialog*>(&d), nullptr);
-        auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        name->setText(dir.filePath(QStringLiteral("bericht")));
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            frage = box->text();
-            box->button(QMessageBox::No)->click();
-        });
-        QTest::keyClick(name, Qt::Key_Return);
-        qobject_cast<QDialog*>(&d)->reject();
-    }});
-    fenster.ExportPdf1Click();
-    ASSERT_TRUE(folge.fertig());
-    EXPECT_TRUE(frage.contains(QLatin1String("bericht.pdf"))) << frage.toStdString();
-    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    EXPECT_EQ(datei.readAll(), "alt");
+    for (const char* befehl : {"ExportPdf1", "ExportPdfKurve1"}) {
+        SCOPED_TRACE(befehl);
+        QTemporaryDir dir;
+        const QString vorhanden = dir.filePath(QStringLiteral("bericht.pdf"));
+        QFile datei(vorhanden);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write("alt");
+        datei.close();
+        QString frage;
+        Dialogfolge folge({[&](QWidget& d) {
+            ASSERT_NE(qobject_cast<QFileDialog*>(&d), nullptr);
+            auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(dir.filePath(QStringLiteral("bericht")));
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                frage = box->text();
+                box->button(QMessageBox::No)->click();
+            });
+            QTest::keyClick(name, Qt::Key_Return);
+            qobject_cast<QDialog*>(&d)->reject();
+        }});
+        Befehl(befehl);
+        ASSERT_TRUE(folge.fertig());
+        EXPECT_TRUE(frage.contains(QLatin1String("bericht.pdf"))) << frage.toStdString();
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_EQ(datei.readAll(), "alt");
+    }
 }
 
 // What a window shows, prints and hands over, as one text to compare.

@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include "Anschluesse.h"
 #include "Aufzeichnung.h"
@@ -59,6 +64,40 @@ TEST_F(ZusatzmodulTest, AMissingModuleIsReportedByEveryCommandButTheHandOver) {
     rueckmeldung.meldungen.clear();
     fenster.anschluss_.uebergabe();
     EXPECT_TRUE(rueckmeldung.meldungen.empty());
+}
+
+// Both PDF commands report a file that cannot be written and leave nothing
+// behind; the curve page's exception crosses from the module to the window.
+TEST_F(ZusatzmodulTest, BothPdfExportsReportAPathThatCannotBeWritten) {
+    grepton::Zusatzmodul zusatz(QStringLiteral(GREPTON_ZUSATZ_MODUL));
+    THauptfenster fenster{sitzung};
+    grepton::ZusatzAnschliessen(fenster, sitzung, zusatz);
+    QTemporaryDir dir;
+    // A folder that is a regular file: no one can write below it, root included.
+    const QString keinOrdner = dir.filePath(QStringLiteral("kein-ordner"));
+    QFile datei(keinOrdner);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    const QString ziel = keinOrdner + QStringLiteral("/bericht.pdf");
+    for (const char* befehl : {"ExportPdf1", "ExportPdfKurve1"}) {
+        rueckmeldung.meldungen.clear();
+        bool gewaehlt = false;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || gewaehlt) return;
+            gewaehlt = true;
+            dialog->selectFile(ziel);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        timer.start(0);
+        Befehl(fenster, befehl);
+        EXPECT_TRUE(gewaehlt) << befehl;
+        ASSERT_EQ(rueckmeldung.meldungen.size(), 1u) << befehl << rueckmeldung.texte().join('|').toStdString();
+        EXPECT_EQ(rueckmeldung.meldungen[0].art, QStringLiteral("Fehler")) << befehl;
+        EXPECT_TRUE(rueckmeldung.meldungen[0].text.contains(ziel)) << befehl;
+        EXPECT_FALSE(QFile::exists(ziel));
+    }
 }
 
 }  // namespace
