@@ -21,6 +21,7 @@
 #include "Kurvenbild.h"
 #include "Kurvendiagramm.h"
 #include "Kurvenseite.h"
+#include "PumpenDaten.h"
 #include "Rueckmeldung.h"
 
 namespace grepton {
@@ -50,7 +51,7 @@ TKurvenfenster::TKurvenfenster(const Sitzung& sitzung, QWidget* parent)
     tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle_->verticalHeader()->hide();
     tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    tabelle_->setMinimumHeight(tabelle_->horizontalHeader()->sizeHint().height() + 6 * 24);
+    tabelle_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(tabelle_, &QTableWidget::currentCellChanged, this, [this](int zeile) {
         if (zeile >= 0) emit PumpeGewaehlt(zeile);
     });
@@ -101,6 +102,7 @@ void TKurvenfenster::Aktualisieren() {
             tabelle_->setItem(z, s, zelle);
         }
     }
+    TabelleEinpassen();
     const int gewaehlt = sitzung_.anzeige.CBoxPumpe;
     if (gewaehlt >= 0 && gewaehlt < tabelle_->rowCount())
         tabelle_->setCurrentCell(gewaehlt, 0);
@@ -136,8 +138,16 @@ void TKurvenfenster::ExportierenClick() {
         ZeigeHinweis(this, *fehler);
 }
 
+// The header and a row for every pump, as high as the style and font make
+// them, so that the table never scrolls.
+void TKurvenfenster::TabelleEinpassen() {
+    tabelle_->setFixedHeight(2 * tabelle_->frameWidth() + tabelle_->horizontalHeader()->sizeHint().height() +
+                             PumpenAnzahl * tabelle_->verticalHeader()->defaultSectionSize());
+}
+
 void TKurvenfenster::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) Aktualisieren();
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) TabelleEinpassen();
     QWidget::changeEvent(event);
 }
 

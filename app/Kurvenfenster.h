@@ -34,6 +34,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void TabelleEinpassen();
+
     const Sitzung& sitzung_;
     QChartView* diagramm_ = nullptr;
     QCheckBox* cbAllePumpen_ = nullptr;

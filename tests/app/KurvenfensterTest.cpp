@@ -6,8 +6,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 
@@ -96,6 +98,22 @@ TEST_F(KurvenfensterTest, FollowsEveryRecalculation) {
     EXPECT_EQ(Linien(kurve), 0);
     EXPECT_TRUE(Hinweis(kurve).contains(QStringLiteral("not considered")));
     EXPECT_EQ(Tabelle(kurve)->rowCount(), 0);
+}
+
+// At the window's default size the comparison shows its six rows whole,
+// whatever the style's row height, without scrolling.
+TEST_F(KurvenfensterTest, TheTableShowsAllSixRowsAtTheDefaultSize) {
+    TKurvenfenster* kurve = Oeffnen();
+    fenster.Leitungen1Click();
+    fenster.Werkstck1Click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(kurve));
+    EXPECT_EQ(kurve->size(), QSize(760, 620));
+    QTableWidget* tabelle = Tabelle(kurve);
+    ASSERT_EQ(tabelle->rowCount(), 6);
+    const QRect sichtbar = tabelle->viewport()->rect();
+    for (int z = 0; z < tabelle->rowCount(); ++z)
+        EXPECT_TRUE(sichtbar.contains(tabelle->visualItemRect(tabelle->item(z, 0)))) << "row " << z;
+    EXPECT_EQ(tabelle->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(KurvenfensterTest, ChoosingAPumpInTheTableSelectsItInTheMainWindow) {
