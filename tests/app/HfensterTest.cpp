@@ -207,8 +207,10 @@ TEST_F(HauptfensterTest, ShowsTheResultOfTheExampleApplication) {
     for (const auto& [name, text] : erwartet) EXPECT_EQ(Text(name), QLatin1String(text)) << name;
     EXPECT_EQ(Gauge()->value(), 74);
     EXPECT_EQ(Bild()->Frame(), 1);
-    // The cup pictures are drawn for the first result: the flat cup's navy base.
-    EXPECT_EQ(Bild()->grab().toImage().pixelColor(40, 51), QColor(0x00, 0x00, 0x80));
+    // The cup pictures are drawn for the first result: the flat cup's navy base,
+    // at the point (40, 51) of the control in pixels of any scale.
+    const QImage napf = Bild()->grab().toImage();
+    EXPECT_EQ(napf.pixelColor((QPointF(40, 51) * napf.devicePixelRatio()).toPoint()), QColor(0x00, 0x00, 0x80));
     EXPECT_FALSE(Text("afZeitVx").isEmpty());
 }
 
@@ -481,6 +483,11 @@ TEST_F(HauptfensterTest, ToolButtonsNeverTakeTheKeyboardFocus) {
 TEST_F(HauptfensterTest, PanelsKeepTheirHeightWhenTheWindowGrows) {
     fenster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    // From the designed size: a test screen smaller than the window at a
+    // high scale would otherwise show it squeezed below its minimum.
+    fenster.resize(648, 460);
+    QApplication::sendPostedEvents();
+    fenster.layout()->activate();
     const auto hoehen = [this] {
         std::vector<int> h;
         for (const auto* liste : {&CupPanels, &ZeitPanels})
@@ -587,7 +594,9 @@ TEST_F(HauptfensterTest, StartsCentredOnWideScreensAndMaximisedOnNarrowOnes) {
     fenster.FensterAnpassen(QRect(0, 0, 1024, 768));
     EXPECT_EQ(fenster.windowState(), Qt::WindowNoState);
     EXPECT_EQ(fenster.size(), QSize(648, 460));
-    EXPECT_EQ(fenster.pos(), QPoint(188, 154));
+    // Centred with its frame: (188, 154) for a frameless window; the test
+    // platform gives it a border at twice the scale.
+    EXPECT_EQ(fenster.frameGeometry().center(), QRect(0, 0, 1024, 768).center());
 
     fenster.FensterAnpassen(QRect(0, 0, 640, 480));
     EXPECT_TRUE(fenster.windowState() & Qt::WindowMaximized);
