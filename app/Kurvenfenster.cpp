@@ -124,17 +124,20 @@ void TKurvenfenster::DruckenClick() {
 }
 
 void TKurvenfenster::ExportierenClick() {
-    const QString png = QStringLiteral("PNG picture (*.png)");
-    const QString svg = QStringLiteral("SVG drawing (*.svg)");
-    const QString pdf = QStringLiteral("PDF file (*.pdf)");
-    QString art;
-    QString pfad = QFileDialog::getSaveFileName(this, QStringLiteral("Export"),
-                                                QDir::home().filePath(QStringLiteral("Evacuation.png")),
-                                                png + QStringLiteral(";;") + svg + QStringLiteral(";;") + pdf, &art);
-    if (pfad.isEmpty()) return;
-    if (QFileInfo(pfad).suffix().isEmpty())
-        pfad += art == svg ? QStringLiteral(".svg") : art == pdf ? QStringLiteral(".pdf") : QStringLiteral(".png");
-    if (const auto fehler = KurveSpeichern(pfad, sitzung_, cbAllePumpen_->isChecked(), Papierfarben()))
+    QFileDialog dialog(this, QStringLiteral("Export"), QDir::home().filePath(QStringLiteral("Evacuation.png")));
+    dialog.setObjectName(QStringLiteral("DlgExportKurve"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({QStringLiteral("PNG picture (*.png)"), QStringLiteral("SVG drawing (*.svg)"),
+                           QStringLiteral("PDF file (*.pdf)")});
+    // The dialog adds the chosen kind's suffix itself, so that its replace
+    // question is about the final name.
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filter.section(QStringLiteral("*."), 1).chopped(1));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    if (const auto fehler =
+            KurveSpeichern(dialog.selectedFiles().constFirst(), sitzung_, cbAllePumpen_->isChecked(), Papierfarben()))
         ZeigeHinweis(this, *fehler);
 }
 

@@ -2,14 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 
@@ -114,6 +121,43 @@ TEST_F(KurvenfensterTest, TheTableShowsAllSixRowsAtTheDefaultSize) {
     for (int z = 0; z < tabelle->rowCount(); ++z)
         EXPECT_TRUE(sichtbar.contains(tabelle->visualItemRect(tabelle->item(z, 0)))) << "row " << z;
     EXPECT_EQ(tabelle->verticalScrollBar()->maximum(), 0);
+}
+
+// Export adds the suffix of the chosen kind before it asks about replacing,
+// so an existing picture of that name is never overwritten unasked.
+TEST_F(KurvenfensterTest, ExportAsksBeforeReplacingThePictureTheAddedSuffixNames) {
+    TKurvenfenster* kurve = Oeffnen();
+    fenster.Leitungen1Click();
+    fenster.Werkstck1Click();
+    QTemporaryDir dir;
+    QFile datei(dir.filePath(QStringLiteral("kurve.svg")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("alt");
+    datei.close();
+    QString frage;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectNameFilter(dialog->nameFilters().at(1));
+        // Qt announces a filter chosen in the dialog, not one set from outside.
+        emit dialog->filterSelected(dialog->selectedNameFilter());
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(dir.filePath(QStringLiteral("kurve")));
+        // The replace question runs its own loop; a timer of its own answers it.
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            frage = box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        QTest::keyClick(name, Qt::Key_Return);
+        dialog->reject();
+    });
+    kurve->ExportierenClick();
+    EXPECT_TRUE(frage.contains(QLatin1String("kurve.svg"))) << frage.toStdString();
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), "alt");
 }
 
 TEST_F(KurvenfensterTest, ChoosingAPumpInTheTableSelectsItInTheMainWindow) {
