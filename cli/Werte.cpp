@@ -3,6 +3,8 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -133,19 +135,42 @@ std::array<Wert, WertAnzahl> Werte(const Fall& fall, std::array<std::string, 2>&
 // False, writing nothing, when there is no value.
 bool Schreiben(std::string& aus, const Wert& w) {
     if (!w.zahl) return GezeigteZahl(aus, w.gezeigt);
-    // A whole number below 100000 has no shorter form than its digits.
-    const double zahl = *w.zahl;
-    if (zahl > -100000 && zahl < 100000 && zahl != 0 && zahl == static_cast<int>(zahl)) {
-        std::array<char, 8> ziffern;
-        aus.append(ziffern.data(),
-                   std::to_chars(ziffern.data(), ziffern.data() + ziffern.size(), static_cast<int>(zahl)).ptr);
-    } else {
-        Zahl(aus, zahl);
-    }
+    Zahlwert(aus, *w.zahl);
     return true;
 }
 
+// A value that is some n / 10^k, n below 10^15 and k at most 9 (a number read
+// from an input text): with at most 15 digits the decimal form of n / 10^k is
+// the only one of that length reading back as the value, so it is the
+// shortest. False, writing nothing, for any other value.
+bool WenigeStellen(std::string& aus, double wert) {
+    const double betrag = std::fabs(wert);
+    double skala = 1;
+    for (int k = 0; k <= 9; ++k, skala *= 10) {
+        const double y = betrag * skala;
+        if (!(y < 1e15)) return false;
+        const double n = std::nearbyint(y);
+        if (n / skala != betrag) continue;
+        // From the end: the k decimals, the point, the whole digits, the sign.
+        std::array<char, 32> zeichen;
+        char* const ende = zeichen.data() + zeichen.size();
+        char* z = ende;
+        auto m = static_cast<std::uint64_t>(n);
+        for (int i = 0; i < k; ++i, m /= 10) *--z = static_cast<char>('0' + m % 10);
+        if (k > 0) *--z = '.';
+        do *--z = static_cast<char>('0' + m % 10);
+        while ((m /= 10) != 0);
+        if (wert < 0) *--z = '-';
+        return Dezimal(aus, std::string_view(z, static_cast<std::size_t>(ende - z)));
+    }
+    return false;
+}
+
 }  // namespace
+
+void Zahlwert(std::string& aus, double wert) {
+    if (!WenigeStellen(aus, wert)) Zahl(aus, wert);
+}
 
 void JsonWerte(std::string& aus, const Fall& fall) {
     // The keys with their quotes and colons, made once.

@@ -15,6 +15,10 @@ namespace grepton::cli {
 // when the text shows no number ("", "<0.05", "x").
 bool GezeigteZahl(std::string& aus, std::string_view text);
 
+// The typed value of a number: the shortest text that reads back as the
+// same double, as Zahl writes it.
+void Zahlwert(std::string& aus, double wert);
+
 // The "values" object of the JSON output, without a key before it.
 void JsonWerte(std::string& aus, const Fall& fall);
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
@@ -96,6 +98,51 @@ TEST(GezeigteZahl, RandomDecimalTexts) {
         }
         if (art(zufall) == 0) text.append(static_cast<std::size_t>(laenge(zufall)), '0');
         Vergleichen(text);
+    }
+}
+
+// Numbers written as typed values: exactly the shortest form Zahl writes, for
+// values read from few decimals as for any other.
+TEST(Zahlwert, AsZahlWritesIt) {
+    const auto vergleichen = [](double wert) {
+        std::string aus = "|", erwartet = "|";
+        Zahlwert(aus, wert);
+        Zahl(erwartet, wert);
+        EXPECT_EQ(aus, erwartet) << wert;
+    };
+    for (double wert : {0.0,
+                        -0.0,
+                        1.0,
+                        -1.0,
+                        9.07,
+                        0.1,
+                        0.3,
+                        64.0,
+                        100000.0,
+                        120000.0,
+                        1e15,
+                        999999999999999.0,
+                        123456.789012345,
+                        0.000000001,
+                        0.0000000015,
+                        1e-10,
+                        0.1 + 0.2,
+                        1.0 / 3,
+                        5e-324,
+                        1e300,
+                        -40.25,
+                        2.675,
+                        148.29450000000003})
+        vergleichen(wert);
+    std::mt19937_64 zufall(20261224);
+    std::uniform_int_distribution<std::uint64_t> ganz(0, 999999999999999);
+    std::uniform_int_distribution<int> stellen(0, 15), nachKomma(0, 12);
+    std::uniform_real_distribution<double> beliebig(-1e6, 1e6);
+    for (int i = 0; i < 100000; ++i) {
+        double n = static_cast<double>(ganz(zufall));
+        for (int s = stellen(zufall); s < 15; ++s) n = std::floor(n / 10);
+        vergleichen((i % 2 ? -n : n) / std::pow(10.0, nachKomma(zufall)));
+        vergleichen(beliebig(zufall));
     }
 }
 
