@@ -251,36 +251,41 @@ bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 // digits / 10^k with both exact is the correctly rounded value. Empty for
 // any other text.
 std::optional<double> EinfacheEingabe(std::string_view text, int nachKomma) {
-    constexpr std::size_t MaxNachkomma = 22;
-    if (nachKomma < 0 || nachKomma > static_cast<int>(MaxNachkomma)) return std::nullopt;
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    const bool negativ = i < text.size() && text[i] == '-';
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    const std::size_t ganzAnfang = i;
-    while (i < text.size() && Ziffer(text[i])) ++i;
-    std::string_view ganz = text.substr(ganzAnfang, i - ganzAnfang);
-    std::string_view bruch;
-    if (i < text.size() && text[i] == '.') {
-        const std::size_t anfang = ++i;
-        while (i < text.size() && Ziffer(text[i])) ++i;
-        bruch = text.substr(anfang, i - anfang);
+    constexpr int MaxNachkomma = 22;
+    if (nachKomma < 0 || nachKomma > MaxNachkomma) return std::nullopt;
+    const char* p = text.data();
+    const char* const ende = p + text.size();
+    while (p != ende && *p == ' ') ++p;
+    const bool negativ = p != ende && *p == '-';
+    if (p != ende && (*p == '+' || *p == '-')) ++p;
+    const char* ganz = p;
+    while (p != ende && Ziffer(*p)) ++p;
+    const char* const ganzEnde = p;
+    const char* bruch = p;
+    const char* bruchEnde = p;
+    if (p != ende && *p == '.') {
+        bruch = ++p;
+        while (p != ende && Ziffer(*p)) ++p;
+        bruchEnde = p;
     }
-    if (i != text.size() || (ganz.empty() && bruch.empty())) return std::nullopt;
+    if (p != ende || (ganz == ganzEnde && bruch == bruchEnde)) return std::nullopt;
 
-    ganz.remove_prefix(std::min(ganz.find_first_not_of('0'), ganz.size()));
-    bruch = bruch.substr(0, bruch.find_last_not_of('0') + 1);
-    const std::size_t fuehrendeNullen = ganz.empty() ? std::min(bruch.find_first_not_of('0'), bruch.size()) : 0;
-    if (ganz.size() + bruch.size() - fuehrendeNullen > 15 || bruch.size() > MaxNachkomma) return std::nullopt;
+    while (ganz != ganzEnde && *ganz == '0') ++ganz;
+    while (bruchEnde != bruch && bruchEnde[-1] == '0') --bruchEnde;
+    const char* signifikant = bruch;  // the first significant digit after the point, without whole digits
+    if (ganz == ganzEnde)
+        while (signifikant != bruchEnde && *signifikant == '0') ++signifikant;
+    const auto bruchStellen = bruchEnde - bruch;
+    if ((ganzEnde - ganz) + (bruchEnde - signifikant) > 15 || bruchStellen > MaxNachkomma) return std::nullopt;
 
-    const auto stellen = static_cast<std::size_t>(nachKomma);
-    const std::size_t nachkomma = std::min(bruch.size(), stellen);
+    const auto nachkomma = std::min<std::ptrdiff_t>(bruchStellen, nachKomma);
     std::uint64_t ziffern = 0;
-    for (char c : ganz) ziffern = ziffern * 10 + static_cast<std::uint64_t>(c - '0');
-    for (char c : bruch.substr(0, nachkomma)) ziffern = ziffern * 10 + static_cast<std::uint64_t>(c - '0');
-    if (bruch.size() > stellen && bruch[stellen] >= '5') ++ziffern;
+    for (const char* z = ganz; z != ganzEnde; ++z) ziffern = ziffern * 10 + static_cast<std::uint64_t>(*z - '0');
+    for (const char* z = bruch; z != bruch + nachkomma; ++z)
+        ziffern = ziffern * 10 + static_cast<std::uint64_t>(*z - '0');
+    if (bruchStellen > nachKomma && bruch[nachKomma] >= '5') ++ziffern;
     if (ziffern == 0) return 0.0;
-    const double wert = static_cast<double>(ziffern) / Zehnerpotenzen[nachkomma];
+    const double wert = static_cast<double>(ziffern) / Zehnerpotenzen[static_cast<std::size_t>(nachkomma)];
     return negativ ? -wert : wert;
 }
 

@@ -122,6 +122,37 @@ TEST(StrToReal, RoundsToTheFieldsDecimals) {
     EXPECT_FALSE(StrToReal("0.06", "0.1", 1).piep);
 }
 
+// The digits of a plain decimal are rounded directly; that must give the
+// very double that formatting the value with the field's decimals and reading
+// it back gives.
+TEST(StrToReal, PlainDecimalsAsFormattingAndReadingBack) {
+    std::mt19937 zufall(20261224);
+    std::uniform_int_distribution<int> ziffer(0, 9), laenge(0, 12), art(0, 7), nachKomma(0, 24);
+    const auto ziffern = [&](std::string& text, int n) {
+        for (; n > 0; --n) text += static_cast<char>('0' + ziffer(zufall));
+    };
+    for (int i = 0; i < 200000; ++i) {
+        std::string text(art(zufall) == 0 ? 2 : 0, ' ');
+        if (const int a = art(zufall); a < 2) text += a == 0 ? '-' : '+';
+        if (art(zufall) == 0) text.append(static_cast<std::size_t>(laenge(zufall)), '0');
+        ziffern(text, art(zufall) == 0 ? 0 : laenge(zufall) + 1);
+        if (art(zufall) < 6) {
+            text += '.';
+            if (art(zufall) == 0) text.append(static_cast<std::size_t>(laenge(zufall)), '0');
+            ziffern(text, laenge(zufall) + (art(zufall) == 0 ? 12 : 0));
+            if (art(zufall) == 0) text.append(static_cast<std::size_t>(laenge(zufall)), '0');
+        }
+        const int stellen = nachKomma(zufall);
+        const auto gelesen = TextAlsReal(text);
+        const Realwert r = StrToReal(text, "0", stellen);
+        ASSERT_EQ(r.piep, !gelesen) << '"' << text << '"';
+        if (!gelesen) continue;
+        const double erwartet = TextAlsReal(RealToStr(*gelesen, stellen)).value_or(0.0);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(r.wert), std::bit_cast<std::uint64_t>(erwartet))
+            << '"' << text << "\" with " << stellen << " decimals";
+    }
+}
+
 TEST(StrToReal, NoNumberBeepsAndFallsBelowTheLowerBound) {
     const Realwert leer = StrToReal("", "0.1", 1);
     EXPECT_TRUE(leer.piep);
