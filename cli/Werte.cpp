@@ -24,6 +24,27 @@ std::string_view Ohne(std::string_view text) {
 
 bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 
+// The length of the exponent form of a decimal without needless zeros and
+// not zero: its significant digits and the exponent of the first of them.
+std::size_t Wissenschaftlich(const char* ganz, std::size_t ganzStellen, const char* bruch, std::size_t bruchStellen,
+                             bool ohneGanz) {
+    std::size_t stellen = 0;
+    std::size_t exponent = 0;
+    if (ohneGanz) {
+        std::size_t fuehrend = 0;  // zeros after the point before the first digit
+        while (bruch[fuehrend] == '0') ++fuehrend;
+        stellen = bruchStellen - fuehrend;
+        exponent = fuehrend + 1;
+    } else {
+        std::size_t nachgestellt = 0;  // zeros at the end of a whole number
+        if (bruchStellen == 0)
+            while (nachgestellt + 1 < ganzStellen && ganz[ganzStellen - 1 - nachgestellt] == '0') ++nachgestellt;
+        stellen = ganzStellen + bruchStellen - nachgestellt;
+        exponent = ganzStellen - 1;
+    }
+    return 1 + (stellen > 1 ? stellen : 0) + 2 + (exponent >= 100 ? 3 : 2);
+}
+
 // The shortest form of a plain decimal text ("-12.50"), written straight
 // from its digits: with at most 15 digits the double read from it has just
 // these significant digits, so only the choice between the fixed and the
@@ -51,25 +72,10 @@ bool Dezimal(std::string& aus, std::string_view text) {
     const auto ganzStellen = static_cast<std::size_t>(ganzEnde - ganz);
     const auto bruchStellen = static_cast<std::size_t>(bruchEnde - bruch);
     const bool ohneGanz = ganzStellen == 1 && *ganz == '0';
-    // The significant digits and the exponent of the first of them.
-    std::size_t stellen = 0;
-    std::size_t exponent = 0;
-    if (ohneGanz) {
-        std::size_t fuehrend = 0;  // zeros after the point before the first digit
-        while (fuehrend < bruchStellen && bruch[fuehrend] == '0') ++fuehrend;
-        if (fuehrend == bruchStellen) return false;
-        stellen = bruchStellen - fuehrend;
-        exponent = fuehrend + 1;
-    } else {
-        std::size_t nachgestellt = 0;  // zeros at the end of a whole number
-        if (bruchStellen == 0)
-            while (nachgestellt + 1 < ganzStellen && ganz[ganzStellen - 1 - nachgestellt] == '0') ++nachgestellt;
-        stellen = ganzStellen + bruchStellen - nachgestellt;
-        exponent = ganzStellen - 1;
-    }
+    if (ohneGanz && bruchStellen == 0) return false;  // a zero
     const std::size_t fest = ganzStellen + (bruchStellen == 0 ? 0 : 1 + bruchStellen);
-    const std::size_t wissenschaftlich = 1 + (stellen > 1 ? stellen : 0) + 2 + (exponent >= 100 ? 3 : 2);
-    if (fest > wissenschaftlich) return false;
+    // No exponent form is shorter than five characters ("1e+05").
+    if (fest > 5 && fest > Wissenschaftlich(ganz, ganzStellen, bruch, bruchStellen, ohneGanz)) return false;
     if (minus) aus += '-';
     // The digits kept are one piece of the text, the point included.
     aus.append(ganz, bruchStellen == 0 ? ganzEnde : bruchEnde);
@@ -160,8 +166,8 @@ bool WenigeStellen(std::string& aus, double wert) {
         if (k > 0) *--z = '.';
         do *--z = static_cast<char>('0' + m % 10);
         while ((m /= 10) != 0);
-        if (wert < 0) *--z = '-';
-        return Dezimal(aus, std::string_view(z, static_cast<std::size_t>(ende - z)));
+        if (std::signbit(wert)) *--z = '-';
+        return GezeigteZahl(aus, std::string_view(z, static_cast<std::size_t>(ende - z)));
     }
     return false;
 }
