@@ -77,7 +77,7 @@ constexpr std::array<double, 23> Zehnerpotenzen{1e0,  1e1,  1e2,  1e3,  1e4,  1e
 // 2^52 and clearly off a half (the shortest form lies within about 2^-52 y
 // of y). False when that is not certain.
 bool SchnellerFestkommaText(double wert, int nachKomma, int stellen, std::string& text) {
-    if (nachKomma > 9) return false;
+    if (nachKomma > 9 || stellen > 32) return false;
     const double y = std::fabs(wert) * Zehnerpotenzen[static_cast<std::size_t>(nachKomma)];
     if (!(y < 0x1p52)) return false;
     const auto ganz = static_cast<std::uint64_t>(y);  // the floor, y being positive
@@ -85,8 +85,9 @@ bool SchnellerFestkommaText(double wert, int nachKomma, int stellen, std::string
     if (std::fabs(rest - 0.5) <= y * 0x1p-49) return false;
     std::uint64_t m = ganz + (rest > 0.5 ? 1 : 0);
     const bool minus = wert < 0 && m != 0;
-    // From the end: the decimals, the point, the whole digits, the sign.
-    std::array<char, 32> zeichen;
+    // From the end: the decimals, the point, the whole digits, the sign, the
+    // padding; then the text in one piece.
+    std::array<char, 64> zeichen;
     char* const ende = zeichen.data() + zeichen.size();
     char* z = ende;
     for (int k = 0; k < nachKomma; ++k, m /= 10) *--z = static_cast<char>('0' + m % 10);
@@ -94,9 +95,8 @@ bool SchnellerFestkommaText(double wert, int nachKomma, int stellen, std::string
     do *--z = static_cast<char>('0' + m % 10);
     while ((m /= 10) != 0);
     if (minus) *--z = '-';
+    while (ende - z < stellen) *--z = ' ';
     text.assign(z, ende);
-    if (const auto laenge = static_cast<int>(text.size()); laenge < stellen)
-        text.insert(0, static_cast<std::size_t>(stellen - laenge), ' ');
     return true;
 }
 

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FestkommaText, GivesTheTextsOfTheShortestFormOverRandomValues) {
     std::mt19937_64 zufall(20240601);
     std::uniform_int_distribution<int> nachKommaVon(0, 12);
-    std::uniform_int_distribution<int> stellenVon(0, 12);
+    std::uniform_int_distribution<int> stellenVon(0, 40);
     std::uniform_int_distribution<int> artVon(0, 3);
     std::uniform_int_distribution<std::int64_t> ganzVon(-100'000'000, 100'000'000);
     std::uniform_real_distribution<double> realVon(-6000.0, 6000.0);
