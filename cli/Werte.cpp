@@ -184,7 +184,7 @@ void JsonWerte(std::string& aus, const Fall& fall) {
         std::array<std::string, 2> kraefte;
         std::array<std::string, WertAnzahl> s;
         const auto werte = Werte(Fall{}, kraefte);
-        for (std::size_t i = 0; i < WertAnzahl; ++i) s[i] = "\"" + std::string(werte[i].name) + "\":";
+        for (std::size_t i = 0; i < WertAnzahl; ++i) s[i].append("\"").append(werte[i].name).append("\":");
         return s;
     }();
     aus += '{';
