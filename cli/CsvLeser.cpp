@@ -14,11 +14,6 @@ constexpr std::size_t Platz = CsvLeser::Grenze + 3;
 
 CsvLeser::CsvLeser(std::istream& ein) : ein_(ein), roh_(std::make_unique<char[]>(Platz)) {}
 
-std::string_view CsvLeser::Feld(std::size_t i) const {
-    const Stueck& f = felder_[i];
-    return std::string_view(ohneAnfuehrung_ ? puffer_ : daten_).substr(f.anfang, f.ende - f.anfang);
-}
-
 // One line of at most Grenze bytes; the rest of a longer one is skipped unread.
 bool CsvLeser::ZeileVomStrom() {
     ein_.getline(roh_.get(), static_cast<std::streamsize>(Platz));

@@ -37,7 +37,11 @@ public:
     Zustand Befund() const { return befund_; }
     // Only for a record that is Gut.
     std::size_t Felder() const { return felder_.size(); }
-    std::string_view Feld(std::size_t i) const;
+    // Inline: a batch takes every cell of every row through it.
+    std::string_view Feld(std::size_t i) const {
+        const Stueck& f = felder_[i];
+        return std::string_view(ohneAnfuehrung_ ? puffer_ : daten_).substr(f.anfang, f.ende - f.anfang);
+    }
 
 private:
     struct Physisch {
