@@ -99,11 +99,15 @@ void JsonPumpe(std::string& aus, const Fall& fall) {
     JsonFeld<"time">(aus, a.afZeitVx);
     Schluessel<"times">(aus);
     aus += '{';
+    // The keys "10" ... "80" with their quotes and colons, made once.
+    static const std::array<std::string, ZeitStufen> stufen = [] {
+        std::array<std::string, ZeitStufen> s;
+        for (std::size_t i = 0; i < s.size(); ++i) s[i].append("\"").append(std::to_string(10 * (i + 1))).append("\":");
+        return s;
+    }();
     for (std::size_t i = 0; i < a.afZeitV.size(); ++i) {
         if (i > 0) aus += ',';
-        aus += '"';
-        Ganzzahl(aus, 10 * (i + 1));
-        aus += "\":";
+        aus += stufen[i];
         JsonFest(aus, a.afZeitV[i]);
     }
     aus += "},";
