@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -146,28 +145,17 @@ bool Schreiben(std::string& aus, const Wert& w) {
 }
 
 // A value that is some n / 10^k, n below 10^15 and k at most 9 (a number read
-// from an input text): with at most 15 digits the decimal form of n / 10^k is
-// the only one of that length reading back as the value, so it is the
-// shortest. False, writing nothing, for any other value.
+// from an input text): no other decimal of at most 15 digits reads back as
+// the same double, so its text with k decimals holds the shortest form's
+// digits. False, writing nothing, for any other value and for a zero.
 bool WenigeStellen(std::string& aus, double wert) {
+    if (wert == 0) return false;
     const double betrag = std::fabs(wert);
     double skala = 1;
     for (int k = 0; k <= 9; ++k, skala *= 10) {
         const double y = betrag * skala;
         if (!(y < 1e15)) return false;
-        const double n = std::nearbyint(y);
-        if (n / skala != betrag) continue;
-        // From the end: the k decimals, the point, the whole digits, the sign.
-        std::array<char, 32> zeichen;
-        char* const ende = zeichen.data() + zeichen.size();
-        char* z = ende;
-        auto m = static_cast<std::uint64_t>(n);
-        for (int i = 0; i < k; ++i, m /= 10) *--z = static_cast<char>('0' + m % 10);
-        if (k > 0) *--z = '.';
-        do *--z = static_cast<char>('0' + m % 10);
-        while ((m /= 10) != 0);
-        if (std::signbit(wert)) *--z = '-';
-        return GezeigteZahl(aus, std::string_view(z, static_cast<std::size_t>(ende - z)));
+        if (std::nearbyint(y) / skala == betrag) return GezeigteZahl(aus, FestkommaText(wert, k));
     }
     return false;
 }
