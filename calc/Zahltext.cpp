@@ -89,11 +89,7 @@ bool SchnellerFestkommaText(double wert, int nachKomma, int stellen, std::string
     // padding; then the text in one piece.
     std::array<char, 64> zeichen;
     char* const ende = zeichen.data() + zeichen.size();
-    char* z = ende;
-    for (int k = 0; k < nachKomma; ++k, m /= 10) *--z = static_cast<char>('0' + m % 10);
-    if (nachKomma > 0) *--z = '.';
-    do *--z = static_cast<char>('0' + m % 10);
-    while ((m /= 10) != 0);
+    char* z = FestkommaZiffern(m, nachKomma, ende);
     if (minus) *--z = '-';
     while (ende - z < stellen) *--z = ' ';
     text.assign(z, ende);
@@ -101,6 +97,15 @@ bool SchnellerFestkommaText(double wert, int nachKomma, int stellen, std::string
 }
 
 }  // namespace
+
+char* FestkommaZiffern(std::uint64_t m, int nachKomma, char* ende) {
+    char* z = ende;
+    for (int k = 0; k < nachKomma; ++k, m /= 10) *--z = static_cast<char>('0' + m % 10);
+    if (nachKomma > 0) *--z = '.';
+    do *--z = static_cast<char>('0' + m % 10);
+    while ((m /= 10) != 0);
+    return z;
+}
 
 namespace {
 

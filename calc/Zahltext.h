@@ -15,6 +15,10 @@ namespace grepton {
 std::string FestkommaText(double wert, int nachKomma, int stellen = 0);
 // The same text without the shortcut FestkommaText takes for most values.
 std::string FestkommaTextAusKuerzesterForm(double wert, int nachKomma, int stellen = 0);
+// The digits of m with the last nachKomma of them after a point ("12.345" for
+// 12345 and 3), written backwards so that they end just before ende; returns
+// where they begin. Room for 20 digits and the point is needed.
+char* FestkommaZiffern(std::uint64_t m, int nachKomma, char* ende);
 
 // Nearest integer, an exact half going to the even neighbour (rate of load,
 // print positions).

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -147,15 +148,20 @@ bool Schreiben(std::string& aus, const Wert& w) {
 // A value that is some n / 10^k, n below 10^15 and k at most 9 (a number read
 // from an input text): no other decimal of at most 15 digits reads back as
 // the same double, so its text with k decimals holds the shortest form's
-// digits. False, writing nothing, for any other value and for a zero.
+// digits. False, writing nothing, for any other value.
 bool WenigeStellen(std::string& aus, double wert) {
-    if (wert == 0) return false;
     const double betrag = std::fabs(wert);
     double skala = 1;
     for (int k = 0; k <= 9; ++k, skala *= 10) {
         const double y = betrag * skala;
         if (!(y < 1e15)) return false;
-        if (std::nearbyint(y) / skala == betrag) return GezeigteZahl(aus, FestkommaText(wert, k));
+        const double n = std::nearbyint(y);
+        if (n / skala != betrag) continue;
+        std::array<char, 32> zeichen;
+        char* const ende = zeichen.data() + zeichen.size();
+        char* z = FestkommaZiffern(static_cast<std::uint64_t>(n), k, ende);
+        if (std::signbit(wert)) *--z = '-';
+        return GezeigteZahl(aus, std::string_view(z, static_cast<std::size_t>(ende - z)));
     }
     return false;
 }
