@@ -33,7 +33,7 @@ public:
     bool Lesen();
 
     // The physical line on which the current record starts.
-    std::size_t Zeile() const { return zeile_; }
+    std::size_t Zeilennummer() const { return zeile_; }
     Zustand Befund() const { return befund_; }
     // Only for a record that is Gut.
     std::size_t Felder() const { return felder_.size(); }

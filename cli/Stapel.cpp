@@ -38,9 +38,9 @@ Kopf Spalten(const CsvLeser& leser, std::ostream& fehler) {
     case CsvLeser::Zustand::Gut:
         break;
     case CsvLeser::Zustand::Anfuehrung:
-        return ablehnen(ZeilenText(leser.Zeile()) + "the quotes of the header are not closed.");
+        return ablehnen(ZeilenText(leser.Zeilennummer()) + "the quotes of the header are not closed.");
     case CsvLeser::Zustand::ZuLang:
-        return ablehnen(ZeilenText(leser.Zeile()) + "the header is too long.");
+        return ablehnen(ZeilenText(leser.Zeilennummer()) + "the header is too long.");
     }
     Kopf kopf;
     std::vector<Option>& spalten = kopf.spalten;
@@ -177,10 +177,10 @@ int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Fo
         }
         if (fall->fehler) {
             ungueltig = true;
-            Melden(fehler, ZeilenText(leser.Zeile()) + FehlerText(*fall->fehler));
+            Melden(fehler, ZeilenText(leser.Zeilennummer()) + FehlerText(*fall->fehler));
         }
         abgelehnt = abgelehnt || fall->Ergebnisstatus() == Abgelehnt;
-        Schreiben(puffer, *fall, leser.Zeile(), format, allePumpen, id);
+        Schreiben(puffer, *fall, leser.Zeilennummer(), format, allePumpen, id);
         if (puffer.size() >= Pufferlaenge) geschrieben = Ausgeben(aus, puffer);
     }
     if (ein.bad()) return Lesefehler(fehler);

@@ -154,7 +154,7 @@ TEST(CsvLeser, KeepsARecordUpToTheLimit) {
             EXPECT_EQ(leser.Feld(1).size(), laenge - 2);
         }
         ASSERT_TRUE(leser.Lesen());
-        EXPECT_EQ(leser.Zeile(), 2u);
+        EXPECT_EQ(leser.Zeilennummer(), 2u);
         EXPECT_EQ(leser.Feld(0), "b");
         EXPECT_FALSE(leser.Lesen());
     }
