@@ -30,6 +30,8 @@ void KurveZeichnen(QPainter& painter, const QRectF& ziel, const Sitzung& sitzung
     chart->setGeometry(QRectF(QPointF(0, 0), groesse));
     szene.setSceneRect(chart->geometry());
     painter.save();
+    // Qt Charts draws its lines as paths with whatever brush the painter holds.
+    painter.setBrush(Qt::NoBrush);
     painter.setRenderHint(QPainter::Antialiasing);
     szene.render(&painter, ziel, szene.sceneRect(), Qt::KeepAspectRatio);
     painter.restore();

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
@@ -140,6 +141,21 @@ TEST(Kurvenbild, WritesPngSvgAndPdf) {
     QFile pdf(ordner.filePath("k.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+}
+
+// The report's second page hands over a painter that has just filled the page
+// white; the lines must not inherit that brush and paint over the plot.
+TEST(Kurvenbild, DrawsTheSameWhateverBrushThePainterCarries) {
+    const Sitzung s = Gerechnet();
+    const auto zeichnen = [&](const QBrush& pinsel) {
+        QImage bild(BildGroesse.toSize(), QImage::Format_ARGB32_Premultiplied);
+        bild.fill(Qt::white);
+        QPainter painter(&bild);
+        painter.setBrush(pinsel);
+        KurveZeichnen(painter, QRectF(QPointF(0, 0), BildGroesse), s, true, Papierfarben());
+        return bild;
+    };
+    EXPECT_EQ(zeichnen(Qt::white), zeichnen(Qt::NoBrush));
 }
 
 TEST(Kurvenbild, RefusesOtherEndingsAndUnwritablePlaces) {
