@@ -154,6 +154,19 @@ const Programmoption* ProgrammoptionNamens(std::string_view name) {
 
 std::string Strich(std::string_view name) { return "--" + std::string(name); }
 
+// Two outputs naming one file: the one written last would silently replace the other.
+bool GleicheDatei(std::optional<std::string_view> a, std::optional<std::string_view> b) {
+    if (!a || !b || *a == "-" || *b == "-") return false;
+    std::error_code fehler;
+    const auto pfad = [&](std::string_view name) {
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(std::filesystem::path(name), fehler),
+                                                 fehler);
+    };
+    const auto pfadA = pfad(*a);
+    const auto pfadB = pfad(*b);
+    return fehler ? *a == *b : pfadA == pfadB;
+}
+
 std::variant<Aufruf, Bedienfehler> Pruefen(Aufruf aufruf) {
     if (aufruf.hilfe || aufruf.version) return aufruf;
     if (aufruf.stapel) {
@@ -165,6 +178,9 @@ std::variant<Aufruf, Bedienfehler> Pruefen(Aufruf aufruf) {
         if (aufruf.eingabe) return Bedienfehler{"--input: not with --batch; give it as a column of the batch."};
         if (aufruf.sichern) return Bedienfehler{"--save: not with --batch."};
     }
+    if (GleicheDatei(aufruf.bericht, aufruf.kurve)) return Bedienfehler{"--plot: the same file as --report."};
+    if (GleicheDatei(aufruf.sichern, aufruf.bericht)) return Bedienfehler{"--save: the same file as --report."};
+    if (GleicheDatei(aufruf.sichern, aufruf.kurve)) return Bedienfehler{"--save: the same file as --plot."};
     if (aufruf.mitKurve && !aufruf.bericht) return Bedienfehler{"--with-curve: only with --report."};
     if (aufruf.auftrag.notizen[0] && !aufruf.bericht && !aufruf.sichern)
         return Bedienfehler{"--note: only with --report or --save."};
