@@ -47,6 +47,9 @@ Dateiinhalt DateiLesen(const std::string& pfad) {
 }
 
 std::optional<std::string> DateiSchreiben(const std::string& pfad, const std::string& text) {
+    // The rename below would put a regular file in place of a pipe or a device node.
+    struct stat vorhanden {};
+    if (::stat(pfad.c_str(), &vorhanden) == 0 && !S_ISREG(vorhanden.st_mode)) return "it is not a regular file";
     const std::filesystem::path ziel(pfad);
     std::string muster = (ziel.parent_path() / ("." + ziel.filename().string() + ".XXXXXX")).string();
     std::vector<char> name(muster.begin(), muster.end());

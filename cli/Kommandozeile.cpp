@@ -127,7 +127,8 @@ constexpr Programmoption Programmoptionen[] = {
      }},
     {"save", "FILE.grepton",
      "write the inputs to a calculation file once\n"
-     "every check has passed; not with --batch",
+     "every check has passed; not with --batch; \"-\"\n"
+     "writes only the file to standard output",
      [](Aufruf& a, std::string_view wert) -> Einwand {
          if (a.sichern) return std::string(Zweimal);
          a.sichern = wert;
@@ -181,6 +182,8 @@ std::variant<Aufruf, Bedienfehler> Pruefen(Aufruf aufruf) {
     if (GleicheDatei(aufruf.bericht, aufruf.kurve)) return Bedienfehler{"--plot: the same file as --report."};
     if (GleicheDatei(aufruf.sichern, aufruf.bericht)) return Bedienfehler{"--save: the same file as --report."};
     if (GleicheDatei(aufruf.sichern, aufruf.kurve)) return Bedienfehler{"--save: the same file as --plot."};
+    if (aufruf.sichern && aufruf.bericht && *aufruf.sichern == "-" && *aufruf.bericht == "-")
+        return Bedienfehler{"--save: standard output already takes the report."};
     if (aufruf.mitKurve && !aufruf.bericht) return Bedienfehler{"--with-curve: only with --report."};
     if (aufruf.auftrag.notizen[0] && !aufruf.bericht && !aufruf.sichern)
         return Bedienfehler{"--note: only with --report or --save."};
@@ -304,7 +307,8 @@ int Einzeln(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehler, Beric
         Melden(fehler, FehlerText(*fall.fehler, datei, aufruf.auftrag));
         return Ungueltig;
     }
-    if (aufruf.sichern) {
+    const bool dateiAusgeben = aufruf.sichern && *aufruf.sichern == "-";
+    if (aufruf.sichern && !dateiAusgeben) {
         const std::string pfad(*aufruf.sichern);
         if (const auto misslungen = DateiSchreiben(pfad, RechendateiText(fall.sitzung))) {
             Melden(fehler, "--save: cannot write \"" + pfad + "\": " + *misslungen);
@@ -325,8 +329,11 @@ int Einzeln(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehler, Beric
         CsvSchreiben(text, fall, std::nullopt, aufruf.allePumpen);
         break;
     }
-    // With the report on standard output, the PDF is all it holds.
-    if (!aufruf.bericht || *aufruf.bericht != "-") aus << text;
+    // With the report or the calculation file on standard output, that is all it holds.
+    if (dateiAusgeben)
+        aus << RechendateiText(fall.sitzung);
+    else if (!aufruf.bericht || *aufruf.bericht != "-")
+        aus << text;
     return DateienSchreiben(aufruf, fall, bericht, aus, fehler);
 }
 

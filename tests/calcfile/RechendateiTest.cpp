@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <variant>
@@ -213,6 +214,12 @@ TEST(Dateizugriff, FailedWriteLeavesThePreviousFile) {
     std::filesystem::create_directories(verzeichnis + "/x");
     EXPECT_TRUE(DateiSchreiben(verzeichnis, "neu"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner), std::filesystem::directory_iterator()), 2);
+    // Nor is a named pipe replaced by a regular file.
+    const std::string rohr = (ordner / "rohr").string();
+    ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+    EXPECT_EQ(DateiSchreiben(rohr, "neu"), "it is not a regular file");
+    EXPECT_TRUE(std::filesystem::is_fifo(rohr));
+    std::filesystem::remove(rohr);
     ASSERT_FALSE(DateiSchreiben(pfad, "neu"));
     EXPECT_EQ(*DateiLesen(pfad).text, "neu");
     EXPECT_FALSE(DateiLesen((ordner / "fehlt").string()).text);

@@ -195,6 +195,10 @@ TEST(Programm, ASavedFileGivesTheSameCalculationAsItsOptions) {
             EXPECT_EQ(Lesen(nochmal), Lesen(datei)) << optionen;
         }
     }
+    // "-" puts the calculation file, and only it, on standard output.
+    const auto ausgegeben = Ausfuehren(anwendungen.back() + " --save -");
+    EXPECT_EQ(ausgegeben.status, Ausfuehren(anwendungen.back()).status);
+    EXPECT_EQ(ausgegeben.aus, Lesen(datei));
     // Options typed as well override the file's, also when they are refused.
     const auto schwerer = Ausfuehren("--input " + datei + " --mass 7.5 --format json");
     EXPECT_EQ(schwerer.aus, Ausfuehren("--mass 7.5 --dimension 50 --cup flat:6 --no-bellows --direction vertical "
