@@ -64,7 +64,7 @@ gleich "bash: a value after a numeric option" "" "$(vervollstaendigt '--mass ')"
 gleich "bash: --format=text --ma" "--mass
 --material" "$(vervollstaendigt '--format=text --ma')"
 
-# zsh: syntax, and every option and value in its specification.
+# zsh: syntax, and every option and value in its argument list.
 zsh -n "$zsh_skript" || falsch "zsh: syntax error in $zsh_skript"
 for option in $optionen; do
     grep -qE "['\"](\([^)]*\))?\*?$option[=[]" "$zsh_skript" || falsch "zsh: $option is not completed"
