@@ -3,14 +3,12 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "Dialograhmen.h"
 #include "Eingabeformular.h"
 #include "Eingaberegeln.h"
-#include "Rueckmeldung.h"
 #include "Texte.h"
 #include "Uebernahme.h"
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dlgsaug.h"
 
-#include <array>
-
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -16,7 +14,6 @@
 #include "Dialograhmen.h"
 #include "Eingabeformular.h"
 #include "Eingaberegeln.h"
-#include "Rueckmeldung.h"
 #include "Spinbutton.h"
 #include "Texte.h"
 #include "Uebernahme.h"

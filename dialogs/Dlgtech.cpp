@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dlgtech.h"
 
-#include <array>
-
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGridLayout>

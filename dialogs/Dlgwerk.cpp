@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dlgwerk.h"
 
-#include <array>
-
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
