@@ -58,12 +58,9 @@ void TZahlEdit::keyPressEvent(QKeyEvent* event) {
     const bool alt = event->modifiers() & Qt::AltModifier;
     const bool kuerzel = !alt && (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
     const bool druckbar = std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
-    // Shortcuts, keys without a character and the Delete key are no typing.
-    if (alt && !druckbar) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    if (kuerzel || text.isEmpty() || text == QChar(0x7f)) {
+    // Shortcuts, Alt keys without a printable character, keys without a
+    // character and the Delete key are no typing.
+    if (kuerzel || (alt && !druckbar) || text.isEmpty() || text == QChar(0x7f)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
