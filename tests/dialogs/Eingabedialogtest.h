@@ -32,13 +32,10 @@ W& Control(QWidget& dialog, const char* name) {
     return *w;
 }
 
-// A fresh session and dialog variables as at program start, with the feedback
-// and help recorders installed.
+// A fresh session, whose buffers are those of program start, with the
+// feedback and help recorders installed.
 class Eingabedialog : public testing::Test {
 protected:
-    Eingabedialog() {
-    }
-
     // Sets the named fields' texts, as typed or pasted.
     static void Eintragen(QWidget& dialog, const Texte& texte) {
         for (const auto& [name, text] : texte) Control<TZahlEdit>(dialog, name).setText(QString::fromUtf8(text));
