@@ -216,9 +216,9 @@ TEST_F(DlgWerkstueck, WithoutTheDimensionOptionTheDimensionIsNeitherCheckedNorWr
     EXPECT_EQ(sitzung.anzeige.eingabe.kfAbmessung, "25.0");
 }
 
-// A failed check restores the text accepted last, also one accepted by an
-// earlier OK of the same opening.
-TEST_F(DlgWerkstueck, ARefusedFieldGetsTheTextAcceptedLastInThisOpening) {
+// A failed check restores the text accepted last; a text that passed its own
+// check in an OK that another field refused was not accepted.
+TEST_F(DlgWerkstueck, ARefusedFieldGetsTheTextAcceptedLastNotOneOfARefusedOk) {
     TDlgWerkstueck d(sitzung, nullptr);
     Eintragen(d, {{"efMasse", "7"}, {"efTemperatur", "999"}});
     Control<QPushButton>(d, "ButtonOK").click();
