@@ -116,7 +116,7 @@ Pruefergebnis Uebernahme<Feldart>::Saugnapf() {
         // The number of cups comes before the choices.
         std::int16_t anzahl = v.MinAnzahlSauger.Wert;
         if (!PruefeInt(Felder::MinAnzahlSauger, texte.MinAnzahlSauger, anzahl).angenommen ||
-            Zeichenzahl(texte.MinAnzahlSauger) > static_cast<std::size_t>(Felder::MinAnzahlSauger.MaxLength))
+            ZuLang(texte.MinAnzahlSauger, Felder::MinAnzahlSauger.MaxLength))
             return Abgelehnt(Feld::MinAnzahlSauger, std::string(Felder::MinAnzahlSauger.Meldung));
         return Abgelehnt(std::move(*auswahl));
     }
