@@ -2,8 +2,6 @@
 #include "Anwendungseingabe.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <iterator>
 #include <string>
 #include <tuple>
@@ -118,7 +116,7 @@ Pruefergebnis Uebernahme<Feldart>::Saugnapf() {
         // The number of cups comes before the choices.
         std::int16_t anzahl = v.MinAnzahlSauger.Wert;
         if (!PruefeInt(Felder::MinAnzahlSauger, texte.MinAnzahlSauger, anzahl).angenommen ||
-            Zeichenzahl(texte.MinAnzahlSauger) > static_cast<std::size_t>(Felder::MinAnzahlSauger.MaxLength))
+            ZuLang(texte.MinAnzahlSauger, Felder::MinAnzahlSauger.MaxLength))
             return Abgelehnt(Feld::MinAnzahlSauger, std::string(Felder::MinAnzahlSauger.Meldung));
         return Abgelehnt(std::move(*auswahl));
     }
@@ -211,12 +209,6 @@ Pruefergebnis Uebernahme<Feldart>::Notizen() {
     return {};
 }
 
-std::string Kurz(double wert) {
-    std::array<char, 32> puffer;
-    const auto ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert).ptr;
-    return std::string(puffer.data(), ende);
-}
-
 }  // namespace
 
 std::string Starttext(Feld feld) {
@@ -227,37 +219,37 @@ std::string Starttext(Feld feld) {
     const LeitungPuffer l = LeitungOeffnen(s);
     switch (feld) {
     case Feld::Masse:
-        return Kurz(w.Masse.Wert);
+        return KuerzesterText(w.Masse.Wert);
     case Feld::Temperatur:
-        return Kurz(w.Temperatur.Wert);
+        return KuerzesterText(w.Temperatur.Wert);
     case Feld::Radius:
-        return Kurz(w.Radius.Wert);
+        return KuerzesterText(w.Radius.Wert);
     case Feld::Abmessung:
-        return Kurz(w.Abmessung.Wert);
+        return KuerzesterText(w.Abmessung.Wert);
     case Feld::MinAnzahlSauger:
-        return Kurz(n.MinAnzahlSauger.Wert);
+        return KuerzesterText(n.MinAnzahlSauger.Wert);
     case Feld::Reibungsfaktor:
-        return Kurz(n.Reibungsfaktor.Wert);
+        return KuerzesterText(n.Reibungsfaktor.Wert);
     case Feld::MinHub:
-        return Kurz(n.MinHub.Wert);
+        return KuerzesterText(n.MinHub.Wert);
     case Feld::Vakuum:
-        return Kurz(t.Vakuum.Wert);
+        return KuerzesterText(t.Vakuum.Wert);
     case Feld::Betriebsdruck:
-        return Kurz(t.Betriebsdruck.Wert);
+        return KuerzesterText(t.Betriebsdruck.Wert);
     case Feld::Luftdruck:
-        return Kurz(t.Luftdruck.Wert);
+        return KuerzesterText(t.Luftdruck.Wert);
     case Feld::SFaktor:
-        return Kurz(t.SFaktor.Wert);
+        return KuerzesterText(t.SFaktor.Wert);
     case Feld::Ax:
-        return Kurz(t.Ax.Wert);
+        return KuerzesterText(t.Ax.Wert);
     case Feld::Ay:
-        return Kurz(t.Ay.Wert);
+        return KuerzesterText(t.Ay.Wert);
     case Feld::Leitungsdurchmesser:
-        return Kurz(l.Leitungsdurchmesser.Wert);
+        return KuerzesterText(l.Leitungsdurchmesser.Wert);
     case Feld::Leitungslaenge:
-        return Kurz(l.Leitungslaenge.Wert);
+        return KuerzesterText(l.Leitungslaenge.Wert);
     case Feld::Behaeltervolumen:
-        return Kurz(l.Behaeltervolumen.Wert);
+        return KuerzesterText(l.Behaeltervolumen.Wert);
     default:
         return {};
     }

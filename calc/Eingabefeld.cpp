@@ -55,12 +55,17 @@ double StrToReal(const RealFeld& feld, std::string_view text, bool& piep) {
 
 std::string RealToStr(const RealFeld& feld, double wert) { return RealToStr(wert, feld.NachKomma, feld.Stellen); }
 
+namespace {
+
+// The range test, giving the converted value when it passes.
 std::optional<double> ImBereich(const RealFeld& feld, std::string_view text, bool& piep) {
     piep = piep || feld.Untergrenze.piep || feld.Obergrenze.piep;
     const double wert = StrToReal(feld, text, piep);
     if (feld.Untergrenze.wert <= wert && wert <= feld.Obergrenze.wert) return wert;
     return std::nullopt;
 }
+
+}  // namespace
 
 bool ImZulBereich(const RealFeld& feld, std::string_view text, bool& piep) {
     return ImBereich(feld, text, piep).has_value();

@@ -4,7 +4,6 @@
 // and the check that accepts a typed text or refuses it. The dialogs and the
 // command line both use these.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -73,8 +72,6 @@ std::string RealToStr(const RealFeld& feld, double wert);
 
 // Range test of a real field: bounds and text through StrToReal, both ends in.
 bool ImZulBereich(const RealFeld& feld, std::string_view text, bool& piep);
-// The same, giving the converted value when the text passes.
-std::optional<double> ImBereich(const RealFeld& feld, std::string_view text, bool& piep);
 bool ImZulBereich(const IntFeld& feld, std::int32_t wert);
 
 // The field check behind every OK: on success the accepted value and its

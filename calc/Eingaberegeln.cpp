@@ -67,13 +67,9 @@ std::string Durchmesserliste(const SaugerKatalog& katalog, SaugerArt art, std::s
     return liste;
 }
 
-std::string VorgabeListe(const SaugerKatalog& katalog) {
-    return "flat:" + Durchmesserliste(katalog, SaugerArt::Flach, ", ") +
-           " or bellows:" + Durchmesserliste(katalog, SaugerArt::Balg, ", ");
-}
-
 std::string VorgabeAuswahlMeldung(const SaugerKatalog& katalog, std::string_view gegeben) {
-    return KeineAuswahl(gegeben, VorgabeListe(katalog));
+    return KeineAuswahl(gegeben, "flat:" + Durchmesserliste(katalog, SaugerArt::Flach, ", ") +
+                                     " or bellows:" + Durchmesserliste(katalog, SaugerArt::Balg, ", "));
 }
 
 std::string Pumpenliste(const SaugerKatalog& katalog) {

@@ -52,9 +52,8 @@ std::int16_t VorgabeZeile(const SaugerKatalog& katalog, SaugerArt art, std::stri
 // A choice given as text that is none of the allowed ones:
 // "\"gegeben\" is not one of <liste>.".
 std::string KeineAuswahl(std::string_view gegeben, std::string_view liste);
-// The presets as text: "flat:6, 8, ... or bellows:10, ...", and the same
-// refusal for a preset that is none of them.
-std::string VorgabeListe(const SaugerKatalog& katalog);
+// The refusal of a preset that is none of the catalogue's:
+// "... is not one of flat:6, 8, ... or bellows:10, ...".
 std::string VorgabeAuswahlMeldung(const SaugerKatalog& katalog, std::string_view gegeben);
 // The diameters of one type, separated by `trenner`.
 std::string Durchmesserliste(const SaugerKatalog& katalog, SaugerArt art, std::string_view trenner);

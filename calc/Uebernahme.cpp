@@ -217,6 +217,12 @@ Vakuumfeld VakuumNachDruck(double betriebsdruck, std::int16_t angenommen, bool g
     return {maximum, std::nullopt, gekuerzt};
 }
 
+bool ZuLang(std::string_view eingabe, int maxLength) {
+    // No text has more characters than bytes.
+    return eingabe.size() > static_cast<std::size_t>(maxLength) &&
+           Zeichenzahl(eingabe) > static_cast<std::size_t>(maxLength);
+}
+
 namespace {
 
 // One OK's run of checks: the first refusal ends it. The checks work on a
@@ -283,10 +289,6 @@ private:
             e.piep = p.piep;
         }
         return e;
-    }
-    static bool ZuLang(std::string_view eingabe, int maxLength) {
-        return eingabe.size() > static_cast<std::size_t>(maxLength) &&
-               Zeichenzahl(eingabe) > static_cast<std::size_t>(maxLength);
     }
     // The text is read after the check has written it.
     bool Gezaehlt(Pruefung p, Feld f, std::string_view meldung, const std::string& text) {

@@ -149,6 +149,9 @@ private:
     std::array<Eintrag, FeldAnzahl> eintraege_{};
 };
 
+// A text with more characters than a field of that length holds.
+bool ZuLang(std::string_view eingabe, int maxLength);
+
 // The buffers as each dialog's opening fills them from the state and panels;
 // with Feldwert the values alone.
 template <template <typename> class Feld = Feldpuffer>

@@ -309,4 +309,10 @@ Ganzzahlwert Number(std::string_view text, std::int32_t minWert) {
 
 std::string GanzzahlText(std::int64_t wert) { return std::to_string(wert); }
 
+std::string KuerzesterText(double wert) {
+    std::array<char, 32> puffer;  // the longest double is 24 characters
+    char* const ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert).ptr;
+    return std::string(puffer.data(), ende);
+}
+
 }  // namespace grepton

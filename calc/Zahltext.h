@@ -52,4 +52,7 @@ Ganzzahlwert Number(std::string_view text, std::int32_t minWert);
 // Plain decimal text of an integer, as the integer fields and panels show it.
 std::string GanzzahlText(std::int64_t wert);
 
+// The shortest text that reads back as the same double ("6", "0.1", "1e-07").
+std::string KuerzesterText(double wert);
+
 }  // namespace grepton

@@ -2,7 +2,6 @@
 #include "Rechendatei.h"
 
 #include <array>
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -58,13 +57,6 @@ struct Dateiablehnung {
     std::string grund;
 };
 
-std::string ZahlText(double wert) {
-    std::array<char, 32> puffer;
-    const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert);
-    (void)fehler;
-    return std::string(puffer.data(), ende);
-}
-
 // The value of one key as grepton-calc's option text; nothing for a null
 // that leaves the option out.
 std::optional<std::string> OptionText(Feld feld, const json& wert) {
@@ -77,7 +69,7 @@ std::optional<std::string> OptionText(Feld feld, const json& wert) {
     case Art::Zahl:
         if (wert.is_number_integer()) return std::to_string(wert.get<std::int64_t>());
         if (wert.is_number_unsigned()) return std::to_string(wert.get<std::uint64_t>());
-        if (wert.is_number_float()) return ZahlText(wert.get<double>());
+        if (wert.is_number_float()) return KuerzesterText(wert.get<double>());
         throw Dateiablehnung{name, art == Art::Zahl ? "must be a number." : "must be a number or null."};
     case Art::Ganzzahl:
         if (wert.is_number_integer()) return std::to_string(wert.get<std::int64_t>());
