@@ -47,7 +47,6 @@ namespace grepton {
 
 namespace {
 
-const QColor Navy(0x00, 0x00, 0x80);
 const QKeySequence HilfeTaste(Qt::Key_F1);
 // A long evacuation time, for the width of the time panels.
 constexpr const char* ZeitMuster = "  999.99";
