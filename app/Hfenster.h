@@ -118,13 +118,11 @@ public:
     void Evakuierungskurve1Click();
     // Selects the pump in CBoxPumpe, which recalculates when it changes.
     void PumpeWaehlen(int position);
+    void ButtonStarthilfeClick();
 
 signals:
     // After every recalculation, once the window shows its result.
     void Neuberechnet();
-
-public:
-    void ButtonStarthilfeClick();
 
 protected:
     bool event(QEvent* event) override;
