@@ -8,7 +8,6 @@ namespace grepton {
 
 namespace {
 
-const QColor Navy(0x00, 0x00, 0x80);
 constexpr double MindestKontrast = 4.5;
 
 double Anteil(double kanal) { return kanal <= 0.04045 ? kanal / 12.92 : std::pow((kanal + 0.055) / 1.055, 2.4); }

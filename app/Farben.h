@@ -8,6 +8,9 @@
 
 namespace grepton {
 
+// The classic colour of the values, the gauge bar and the band headings.
+inline const QColor Navy(0x00, 0x00, 0x80);
+
 // WCAG contrast ratio of two colours, 1 to 21.
 double Kontrast(const QColor& a, const QColor& b);
 

@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusTipEvent>
@@ -29,6 +28,7 @@
 #include "Anwendung.h"
 #include "Berechnung.h"
 #include "Bildschirmmitte.h"
+#include "Dateizugriff.h"
 #include "Eingaberegeln.h"
 #include "Einstellungen.h"
 #include "Ergebnistext.h"
@@ -47,7 +47,6 @@ namespace grepton {
 
 namespace {
 
-const QColor Navy(0x00, 0x00, 0x80);
 const QKeySequence HilfeTaste(Qt::Key_F1);
 // A long evacuation time, for the width of the time panels.
 constexpr const char* ZeitMuster = "  999.99";
@@ -836,15 +835,9 @@ bool THauptfenster::Speichern(const QString& pfad) {
         return false;
     }
     const std::string text = RechendateiText(sitzung_);
-    QSaveFile datei(pfad);
-    const bool gespeichert =
-        datei.open(QIODevice::WriteOnly) &&
-        datei.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-        datei.commit();
-    if (!gespeichert) {
-        grepton::ZeigeHinweis(
-            this,
-            QStringLiteral("%1: cannot be saved: %2. The previous file is unchanged.").arg(pfad, datei.errorString()));
+    if (const auto fehler = DateiSchreiben(QFile::encodeName(pfad).toStdString(), text)) {
+        grepton::ZeigeHinweis(this, QStringLiteral("%1: cannot be saved: %2. The previous file is unchanged.")
+                                        .arg(pfad, QString::fromStdString(*fehler)));
         return false;
     }
     datei_ = pfad;

@@ -25,12 +25,12 @@ namespace grepton {
 
 class TAnimated;
 
-// The runner of a command's dialog: creates it with `owner` as owner, shows it
-// modally and releases it when it closes. Dialogs of the input and option
-// commands take the session; the others may take the owner alone.
 // F1 in a dialog with a Help button does what that button does.
 void HilfetasteVerbinden(QWidget& dialog);
 
+// The runner of a command's dialog: creates it with `owner` as owner, shows it
+// modally and releases it when it closes. Dialogs of the input and option
+// commands take the session; the others may take the owner alone.
 template <class Dialog>
 std::function<void()> ModalerDialog(Sitzung& sitzung, QWidget* owner) {
     return [&sitzung, owner] {
@@ -118,13 +118,11 @@ public:
     void Evakuierungskurve1Click();
     // Selects the pump in CBoxPumpe, which recalculates when it changes.
     void PumpeWaehlen(int position);
+    void ButtonStarthilfeClick();
 
 signals:
     // After every recalculation, once the window shows its result.
     void Neuberechnet();
-
-public:
-    void ButtonStarthilfeClick();
 
 protected:
     bool event(QEvent* event) override;

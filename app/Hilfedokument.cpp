@@ -43,6 +43,15 @@ QString OhneStuecke(const QString& text, QLatin1StringView anfang, QLatin1String
     return rest;
 }
 
+// The value of the attribute in a start tag; empty when it has none.
+QString Attribut(QStringView tag, const QString& name) {
+    static QMap<QString, QRegularExpression> muster;
+    auto it = muster.find(name);
+    if (it == muster.end())
+        it = muster.insert(name, QRegularExpression(QStringLiteral("\\b%1\\s*=\\s*\"([^\"]+)\"").arg(name), Muster));
+    return it->match(tag).captured(1);
+}
+
 // The elements <name ...>inhalt</name> of any of the names, in order, as the
 // lazy pattern <(name)\b[^>]*>(.*?)</\1> finds them, in linear time: once a
 // name has no closing tag after some point, no later element of it can close.
@@ -51,9 +60,6 @@ struct Element {
     QStringView tag;  // the start tag without "<" and ">"
     QStringView inhalt;
 };
-
-// Attribut and Elemente refer to each other's patterns: declared first.
-QString Attribut(QStringView tag, const QString& name);
 
 // `pflicht`, when given, is an attribute the start tag must have to count.
 std::vector<Element> Elemente(QStringView text, const QStringList& namen, const QString& pflicht = {}) {
@@ -82,15 +88,6 @@ std::vector<Element> Elemente(QStringView text, const QStringList& namen, const 
         }
     }
     return gefunden;
-}
-
-// The value of the attribute in a start tag; empty when it has none.
-QString Attribut(QStringView tag, const QString& name) {
-    static QMap<QString, QRegularExpression> muster;
-    auto it = muster.find(name);
-    if (it == muster.end())
-        it = muster.insert(name, QRegularExpression(QStringLiteral("\\b%1\\s*=\\s*\"([^\"]+)\"").arg(name), Muster));
-    return it->match(tag).captured(1);
 }
 
 // The text of an HTML fragment: tags dropped, entities decoded, blanks folded.

@@ -19,11 +19,13 @@ void Zusatzdienstleister::PdfMitKurveExportieren(QWidget* owner, const Sitzung& 
 
 void Zusatzdienstleister::KurvenfensterZeigen(QWidget* owner, const Sitzung& sitzung,
                                               std::function<void(int position)> pumpeGewaehlt) {
+    // A new window shows the session from the start.
     if (!kurvenfenster_) {
         kurvenfenster_ = new TKurvenfenster(sitzung, owner);
         QObject::connect(kurvenfenster_, &TKurvenfenster::PumpeGewaehlt, kurvenfenster_, std::move(pumpeGewaehlt));
+    } else {
+        kurvenfenster_->Aktualisieren();
     }
-    kurvenfenster_->Aktualisieren();
     kurvenfenster_->show();
     kurvenfenster_->raise();
     kurvenfenster_->activateWindow();

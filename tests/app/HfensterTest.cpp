@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "Animate1.h"
 #include "Anwendung.h"
 #include "Aufzeichnung.h"
@@ -588,6 +590,24 @@ TEST_F(HauptfensterTest, AFailedSaveIsReportedAndKeepsTheChanges) {
     EXPECT_TRUE(rueckmeldung.meldungen[0].text.endsWith(". The previous file is unchanged."));
     EXPECT_TRUE(fenster.isWindowModified());
     EXPECT_EQ(fenster.windowTitle(), grepton::Anwendungstitel + "[*]");
+}
+
+// Saving never puts a regular file in place of a pipe that something reads.
+TEST_F(HauptfensterTest, SavingOverAPipeIsRefusedAndLeavesThePipe) {
+    QTemporaryDir ordner;
+    const grepton::test::Umgebung einstellungen("XDG_CONFIG_HOME", ordner.path().toUtf8());
+    Berechnen();
+    const QString rohr = ordner.filePath(QStringLiteral("rohr.grepton"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
+    rueckmeldung.meldungen.clear();
+    EXPECT_FALSE(fenster.Speichern(rohr));
+    ASSERT_EQ(rueckmeldung.meldungen.size(), 1u);
+    EXPECT_EQ(rueckmeldung.meldungen[0].text,
+              rohr + ": cannot be saved: it is not a regular file. The previous file is unchanged.");
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(rohr).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_TRUE(fenster.isWindowModified());
 }
 
 TEST_F(HauptfensterTest, StartsCentredOnWideScreensAndMaximisedOnNarrowOnes) {
