@@ -2,7 +2,6 @@
 #include "Vergleichsausgabe.h"
 
 #include <array>
-#include <charconv>
 #include <optional>
 
 #include "Ausgabe.h"
@@ -24,16 +23,12 @@ void Schluessel(std::string& aus, std::string_view name) {
     aus += "\":";
 }
 
-// The shortest text that reads back as the same double; null for none.
-void Zahl(std::string& aus, std::optional<double> wert) {
-    if (!wert) {
+// The number as Zahl writes it; null for none.
+void ZahlOderNull(std::string& aus, std::optional<double> wert) {
+    if (wert)
+        Zahl(aus, *wert);
+    else
         aus += "null";
-        return;
-    }
-    std::array<char, 32> puffer;
-    const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), *wert);
-    (void)fehler;
-    aus.append(puffer.data(), ende);
 }
 
 void Wahrheit(std::string& aus, std::string_view name, bool wert) {
@@ -52,7 +47,7 @@ void JsonPumpe(std::string& aus, const Pumpenzeiten& p) {
     JsonText(aus, zeiten ? VakuumzeitText(p.Zeiten.bisVakuum) : "");
     aus += ',';
     Schluessel(aus, "time_s");
-    Zahl(aus, zeiten ? std::optional(p.Zeiten.bisVakuum) : std::nullopt);
+    ZahlOderNull(aus, zeiten ? std::optional(p.Zeiten.bisVakuum) : std::nullopt);
     for (const bool alsZahl : {false, true}) {
         aus += ',';
         Schluessel(aus, alsZahl ? "times_s" : "times");
@@ -62,7 +57,7 @@ void JsonPumpe(std::string& aus, const Pumpenzeiten& p) {
             Schluessel(aus, std::to_string(10 * (i + 1)));
             const bool erreicht = zeiten && static_cast<int>(i) < p.Zeiten.stufen;
             if (alsZahl)
-                Zahl(aus, erreicht ? std::optional(p.Zeiten.stufe[i]) : std::nullopt);
+                ZahlOderNull(aus, erreicht ? std::optional(p.Zeiten.stufe[i]) : std::nullopt);
             else
                 JsonText(aus, erreicht ? StufenzeitText(p.Zeiten.stufe[i]) : "");
         }
