@@ -181,17 +181,8 @@ void CsvFeld(std::string& aus, std::string_view text) {
         aus += text;
         return;
     }
-    bool quoten = false;
-    bool steuerzeichen = false;
-    for (char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        quoten = quoten || c == ',' || c == '"' || c == '\r' || c == '\n';
-        steuerzeichen = steuerzeichen || (b < 0x20 && c != '\r' && c != '\n') || b == 0x7F || b == 0xC2;
-    }
-    if (!quoten && !steuerzeichen) {
-        aus += text;
-        return;
-    }
+    const bool quoten =
+        std::any_of(text.begin(), text.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
     if (quoten) aus += '"';
     std::string sichtbar;
     Sichtbar(sichtbar, text);
