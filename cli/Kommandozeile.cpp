@@ -36,6 +36,21 @@ struct Programmoption {
 
 constexpr std::string_view Zweimal = "given more than once.";
 
+// A file or stream option, taken once.
+template <std::optional<std::string_view> Aufruf::*Ziel>
+Einwand Einmal(Aufruf& aufruf, std::string_view wert) {
+    auto& ziel = aufruf.*Ziel;
+    if (ziel) return std::string(Zweimal);
+    ziel = wert;
+    return std::nullopt;
+}
+
+template <bool Aufruf::*Ziel>
+Einwand Schalter(Aufruf& aufruf, std::string_view) {
+    aufruf.*Ziel = true;
+    return std::nullopt;
+}
+
 Einwand FormatSetzen(Aufruf& aufruf, std::string_view wert) {
     if (aufruf.format) return std::string(Zweimal);
     constexpr std::pair<std::string_view, Format> Formate[] = {
@@ -80,20 +95,13 @@ constexpr Programmoption Programmoptionen[] = {
      "without dashes (mass, dimension, ...), an\n"
      "empty cell leaves the option out, a flag\n"
      "column holds 1 or 0",
-     [](Aufruf& a, std::string_view wert) -> Einwand {
-         if (a.stapel) return std::string(Zweimal);
-         a.stapel = wert;
-         return std::nullopt;
-     }},
+     Einmal<&Aufruf::stapel>},
     {"all-pumps", "",
      "compare the six pumps: a table (text), a\n"
      "\"pumps\" array (json), or their times to the\n"
      "vacuum level as the last columns (csv); with\n"
      "--plot, the curves of all six",
-     [](Aufruf& a, std::string_view) -> Einwand {
-         a.allePumpen = true;
-         return std::nullopt;
-     }},
+     Schalter<&Aufruf::allePumpen>},
     {"plot", "FILE",
      "also write the evacuation curve of the pump\n"
      "as a picture; the ending .svg, .png or .pdf\n"
@@ -105,46 +113,23 @@ constexpr Programmoption Programmoptionen[] = {
      "even when the calculation refuses; not with\n"
      "--batch; \"-\" writes only the PDF to standard\n"
      "output",
-     [](Aufruf& a, std::string_view wert) -> Einwand {
-         if (a.bericht) return std::string(Zweimal);
-         a.bericht = wert;
-         return std::nullopt;
-     }},
+     Einmal<&Aufruf::bericht>},
     {"with-curve", "",
      "add a second report page with the curves and\n"
      "the comparison of the six pumps",
-     [](Aufruf& a, std::string_view) -> Einwand {
-         a.mitKurve = true;
-         return std::nullopt;
-     }},
+     Schalter<&Aufruf::mitKurve>},
     {"input", "FILE.grepton",
      "start from the inputs of a calculation file;\n"
      "options given as well override them",
-     [](Aufruf& a, std::string_view wert) -> Einwand {
-         if (a.eingabe) return std::string(Zweimal);
-         a.eingabe = wert;
-         return std::nullopt;
-     }},
+     Einmal<&Aufruf::eingabe>},
     {"save", "FILE.grepton",
      "write the inputs to a calculation file once\n"
      "every check has passed; not with --batch; \"-\"\n"
      "writes only the file to standard output",
-     [](Aufruf& a, std::string_view wert) -> Einwand {
-         if (a.sichern) return std::string(Zweimal);
-         a.sichern = wert;
-         return std::nullopt;
-     }},
-    {"note", "TEXT", "", NotizSetzen},  // its help names the notes' length: NotizHilfe
-    {"help", "", "show this help and exit (also -h)",
-     [](Aufruf& a, std::string_view) -> Einwand {
-         a.hilfe = true;
-         return std::nullopt;
-     }},
-    {"version", "", "show the version and exit (also -V)",
-     [](Aufruf& a, std::string_view) -> Einwand {
-         a.version = true;
-         return std::nullopt;
-     }},
+     Einmal<&Aufruf::sichern>},
+    {"note", "TEXT", "", NotizSetzen},  // its help, naming the notes' length, is made by Erzeugt
+    {"help", "", "show this help and exit (also -h)", Schalter<&Aufruf::hilfe>},
+    {"version", "", "show the version and exit (also -V)", Schalter<&Aufruf::version>},
 };
 
 const Programmoption* ProgrammoptionNamens(std::string_view name) {
@@ -455,7 +440,7 @@ int GreptonCalc(std::span<const std::string_view> argumente, std::istream& ein, 
         Melden(fehler, "--report: reports are not available in this build.");
         return Ungueltig;
     } else if (aufruf.kurve && !bericht) {
-        fehler << "grepton-calc: --plot: plots are not available in this build.\n";
+        Melden(fehler, "--plot: plots are not available in this build.");
         return Ungueltig;
     } else {
         status = aufruf.stapel ? Stapel(aufruf, ein, aus, fehler) : Einzeln(aufruf, aus, fehler, bericht);
