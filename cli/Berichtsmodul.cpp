@@ -28,6 +28,7 @@ Berichtsmodul::Berichtsmodul(std::string datei) : datei_(std::move(datei)) {}
 Berichtsmodul::~Berichtsmodul() = default;
 
 std::optional<std::string> Berichtsmodul::Laden() {
+    if (schreiber_) return std::nullopt;
     const std::string pfad = (Programmordner() / datei_).lexically_normal().string();
     void* modul = dlopen(pfad.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!modul) return "the report module cannot be loaded: " + std::string(dlerror());
@@ -40,17 +41,13 @@ std::optional<std::string> Berichtsmodul::Laden() {
 
 std::optional<std::string> Berichtsmodul::Schreiben(std::string_view pfad, const Sitzung& sitzung, bool mitKurve,
                                                     std::ostream& aus) {
-    if (!schreiber_) {
-        if (auto fehler = Laden()) return fehler;
-    }
+    if (auto fehler = Laden()) return fehler;
     return schreiber_->Schreiben(pfad, sitzung, mitKurve, aus);
 }
 
 std::optional<std::string> Berichtsmodul::KurveSchreiben(std::string_view pfad, const Sitzung& sitzung,
                                                          bool allePumpen) {
-    if (!schreiber_) {
-        if (auto fehler = Laden()) return fehler;
-    }
+    if (auto fehler = Laden()) return fehler;
     return schreiber_->KurveSchreiben(pfad, sitzung, allePumpen);
 }
 

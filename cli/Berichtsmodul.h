@@ -23,7 +23,7 @@ public:
     std::optional<std::string> KurveSchreiben(std::string_view pfad, const Sitzung& sitzung, bool allePumpen) override;
 
 private:
-    // The text of the failure, none when the writer is there.
+    // Loads the module once; the text of the failure, none when the writer is there.
     std::optional<std::string> Laden();
 
     std::string datei_;
