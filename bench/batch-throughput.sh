@@ -9,7 +9,8 @@
 # fails, loses rows or writes other records than the reference; the figures
 # are reported, not judged.
 #   bench/batch-throughput.sh build/bin
-# ROWS (default 1000000) and RUNS (default 3) can be set.
+# ROWS (default 1000000), RUNS (default 3) and CORE (the core to run on,
+# default 0) can be set.
 set -euo pipefail
 
 bin=${1:?usage: $0 BUILD/bin}
@@ -58,7 +59,7 @@ awk -v n="$rows" 'BEGIN {
 }' >"$dir/rows.csv"
 
 pin=()
-if command -v taskset >/dev/null; then pin=(taskset -c 0); fi
+if command -v taskset >/dev/null; then pin=(taskset -c "${CORE:-0}"); fi
 
 # Best time in ns of: NAME COMMAND...; the records go to $dir/NAME.
 declare -A best
