@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Evakuierung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -11,52 +12,81 @@ namespace grepton {
 
 std::array<double, 10> WirksameKennlinie(double betriebsdruck, int maxVakuum) {
     auto q = Saugkennlinie(betriebsdruck);
-    for (std::size_t i = 0; i < q.size(); ++i)
-        if (static_cast<double>(i) >= maxVakuum / 10.0) q[i] = 0;
+    // The first point i with i >= maxVakuum / 10, in integers: 10 i >= maxVakuum.
+    const int ab = (std::clamp(maxVakuum, 0, 10 * static_cast<int>(q.size())) + 9) / 10;
+    std::fill(q.begin() + ab, q.end(), 0);
     return q;
 }
 
 namespace {
 
-// The adiabatic factor of the pressure at the end of level i, p^(1/1.4).
-double Druckfaktor(double enddruck) { return std::pow(enddruck, 1 / 1.4); }
+// What a step of the integration takes from its levels alone: the part f of
+// the step that it covers, the time factor (R - 1) x 60 of its pressure ratio
+// and the adiabatic factor P^(1/1.4) of its end pressure.
+struct Schritt {
+    double f;
+    double zeitfaktor;
+    double druckfaktor;
+};
 
-// The same at the end of each whole level, the same pow of the same
-// pressures: a batch integrates them for every row.
-double GanzeStufe(std::size_t i) {
-    static const std::array<double, 10> faktor = [] {
-        std::array<double, 10> f{};
-        for (int k = 0; k < 10; ++k) f[static_cast<std::size_t>(k)] = Druckfaktor((10 - k - 1.0) / 10);
-        return f;
+Schritt SchrittVon(int i, double f) {
+    return {f, ((10 - i) / (10 - i - f) - 1) * 60, std::pow((10 - i - f) / 10, 1 / 1.4)};
+}
+
+double Anteil(double vakuum) { return vakuum / 10.0 - std::floor(vakuum / 10.0); }
+
+constexpr int GanzeSchritte = 9;  // the curve ends at 90 %
+
+// The steps over whole levels are the same for every integration.
+const std::array<Schritt, GanzeSchritte>& GanzeStufen() {
+    static const auto schritte = [] {
+        std::array<Schritt, GanzeSchritte> s{};
+        for (int k = 0; k < GanzeSchritte; ++k) s[static_cast<std::size_t>(k)] = SchrittVon(k, 1);
+        return s;
     }();
-    return faktor[i];
+    return schritte;
+}
+
+// The last, partial step i to `vakuum`; the same values for the whole
+// percents are computed once, a batch integrates them for every row.
+Schritt Teilschritt(int i, double vakuum) {
+    constexpr int Stufen = 10 * GanzeSchritte;
+    static const auto schritte = [] {
+        std::array<Schritt, Stufen> s{};
+        for (int stufe = 0; stufe < Stufen; ++stufe)
+            s[static_cast<std::size_t>(stufe)] = SchrittVon(stufe / 10, Anteil(stufe));
+        return s;
+    }();
+    if (vakuum >= 0 && vakuum < Stufen) {
+        const int stufe = static_cast<int>(vakuum);
+        if (stufe == vakuum) return schritte[static_cast<std::size_t>(stufe)];
+    }
+    return SchrittVon(i, Anteil(vakuum));
+}
+
+double Dauer(const Schritt& schritt, double v, double qAnfang, double qEnde) {
+    return schritt.zeitfaktor * v * schritt.druckfaktor / ((qAnfang + qEnde) / 2);
 }
 
 }  // namespace
 
 Evakuierungszeiten ZeitenIntegrieren(const std::array<double, 10>& q, double v, double vakuum) {
+    const auto& ganze = GanzeStufen();
     Evakuierungszeiten zeiten;
     double t = 0;
-    for (int i = 0;; ++i) {
-        const auto j = static_cast<std::size_t>(i);
-        const bool ganzeStufe = 10 * (i + 1) <= vakuum;
-        double f = 1;
-        double qEnde = q[j + 1];
-        if (!ganzeStufe) {
-            f = vakuum / 10.0 - std::floor(vakuum / 10.0);
-            qEnde = q[j] - (q[j] - q[j + 1]) * f;
+    std::size_t i = 0;
+    double ende = 10;  // the level at the end of step i
+    for (; i < ganze.size() && ende <= vakuum; ++i, ende += 10) {
+        t += Dauer(ganze[i], v, q[i], q[i + 1]);
+        if (i < zeiten.stufe.size()) {
+            zeiten.stufe[i] = t;
+            zeiten.stufen = static_cast<int>(i) + 1;
         }
-        const double qMittel = (q[j] + qEnde) / 2;
-        const double verhaeltnis = (10 - i) / (10 - i - f);
-        const double enddruck = (10 - i - f) / 10;
-        const double faktor = ganzeStufe ? GanzeStufe(j) : Druckfaktor(enddruck);
-        t += (verhaeltnis - 1) * 60 * v * faktor / qMittel;
-        if (ganzeStufe && i <= 7) {
-            zeiten.stufe[j] = t;
-            zeiten.stufen = i + 1;
-        }
-        // The curve ends at 90 %: no level beyond it is integrated.
-        if (10 * (i + 1) >= vakuum || i + 2 == static_cast<int>(q.size())) break;
+        if (ende >= vakuum) break;
+    }
+    if (i < ganze.size() && !(ende <= vakuum)) {
+        const Schritt schritt = Teilschritt(static_cast<int>(i), vakuum);
+        t += Dauer(schritt, v, q[i], q[i] - (q[i] - q[i + 1]) * schritt.f);
     }
     zeiten.bisVakuum = t;
     return zeiten;

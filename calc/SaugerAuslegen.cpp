@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "Zahltext.h"
@@ -17,23 +18,36 @@ constexpr double AbmessungsFaktor = 0.95;
 constexpr double MaxAxBalg = 2.0;
 constexpr int MaxAnzahl = 50;
 
-bool ZuGross(const SaugerDaten& zeile, const CalcState& s) {
-    return zeile.MinRadius > s.Radius || (s.AbmessungBeruecksichtigen && zeile.Durchmesser >= s.Abmessung);
-}
+// What makes a row too large for the handling object, so that the search
+// rejects it.
+struct Grenzen {
+    double radius;
+    double abmessung;  // infinite when the dimension is not considered
 
-void EignungPruefen(std::span<SaugerDaten> liste, const CalcState& s) {
-    for (auto& zeile : liste) {
-        zeile.Geeignet = !(zeile.MinRadius > s.Radius || zeile.Hub < s.MinHub ||
-                           (s.AbmessungBeruecksichtigen && zeile.Durchmesser >= AbmessungsFaktor * s.Abmessung));
+    explicit Grenzen(const CalcState& s)
+        : radius(s.Radius),
+          abmessung(s.AbmessungBeruecksichtigen ? s.Abmessung : std::numeric_limits<double>::infinity()) {}
+    bool ZuGross(const SaugerDaten& zeile) const { return zeile.MinRadius > radius || zeile.Durchmesser >= abmessung; }
+};
+
+// The pre-pass with the type exclusion; returns whether any row is suitable.
+// The limits are read once: a row's flag could alias the state's flags.
+bool EignungPruefen(std::span<SaugerDaten> liste, const CalcState& s, bool ausgeschlossen) {
+    if (ausgeschlossen) {
+        for (auto& zeile : liste) zeile.Geeignet = false;
+        return false;
     }
-}
-
-void Ausschliessen(std::span<SaugerDaten> liste) {
-    for (auto& zeile : liste) zeile.Geeignet = false;
-}
-
-bool Moeglich(std::span<const SaugerDaten> liste) {
-    return std::any_of(liste.begin(), liste.end(), [](const SaugerDaten& z) { return z.Geeignet; });
+    const double radius = s.Radius;
+    const double minHub = s.MinHub;
+    const double abmessung =
+        s.AbmessungBeruecksichtigen ? AbmessungsFaktor * s.Abmessung : std::numeric_limits<double>::infinity();
+    bool moeglich = false;
+    for (auto& zeile : liste) {
+        const bool geeignet = !(zeile.MinRadius > radius) & !(zeile.Hub < minHub) & !(zeile.Durchmesser >= abmessung);
+        zeile.Geeignet = geeignet;
+        moeglich |= geeignet;
+    }
+    return moeglich;
 }
 
 double ErforderlicheKraft(const CalcState& s) {
@@ -49,31 +63,26 @@ struct Fund {
     int zeile = 0;
 };
 
-// The search over one list with the bound d for the effective diameter.
-// Running past the last row counts as a rejection: again from the first row
-// with one cup more.
+// The search over one list with the bound d for the effective diameter, for
+// at most maxAnzahl cups. Running past the last row counts as a rejection:
+// again from the first row with one cup more.
 template <typename Dreq>
-Fund Suchen(std::span<const SaugerDaten> liste, double d, const CalcState& s, Dreq dreq) {
-    const int zeilen = static_cast<int>(liste.size());
-    int n = s.MinAnzahlSauger;
-    int r = 0;
-    auto mehrSauger = [&] {
-        r = 0;
-        return ++n <= MaxAnzahl;
-    };
+Fund Suchen(std::span<const SaugerDaten> liste, double d, int minAnzahl, int maxAnzahl, Grenzen grenzen, Dreq dreq) {
+    const std::size_t zeilen = liste.size();
+    int n = minAnzahl;
+    std::size_t r = 0;  // rows examined
     for (;;) {
-        while (dreq(n) > d)
-            if (++n > MaxAnzahl) return {};
-        const double noetig = dreq(n);
-        do ++r;
-        while (r <= zeilen && liste[static_cast<std::size_t>(r - 1)].Wirkdurchmesser < noetig);
-        if (r > zeilen) {
-            if (!mehrSauger()) return {};
-            continue;
+        double noetig;
+        while ((noetig = dreq(n)) > d)
+            if (++n > maxAnzahl) return {};
+        while (r < zeilen && liste[r].Wirkdurchmesser < noetig) ++r;
+        if (r < zeilen) {
+            const SaugerDaten& zeile = liste[r++];
+            if (zeile.Geeignet) return {n, static_cast<int>(r)};
+            if (!grenzen.ZuGross(zeile)) continue;
         }
-        const SaugerDaten& zeile = liste[static_cast<std::size_t>(r - 1)];
-        if (zeile.Geeignet) return {n, r};
-        if (ZuGross(zeile, s) && !mehrSauger()) return {};
+        r = 0;
+        if (++n > maxAnzahl) return {};
     }
 }
 
@@ -107,14 +116,10 @@ std::string_view Ablehnungstext(Ablehnung ablehnung) {
 Auslegung SaugerAuslegen(const CalcState& s, SaugerKatalog& k) {
     auto flachListe = k.Liste(SaugerArt::Flach);
     auto balgListe = k.Liste(SaugerArt::Balg);
-    EignungPruefen(flachListe, s);
-    EignungPruefen(balgListe, s);
-    if (s.AutomatischeAuswahl && !s.FlachsaugerZulassen) Ausschliessen(flachListe);
-    if (s.AutomatischeAuswahl && !s.BalgsaugerZulassen) Ausschliessen(balgListe);
-    if (s.LastVertikal || s.Ax > MaxAxBalg) Ausschliessen(balgListe);
-
-    bool flachMoeglich = Moeglich(flachListe);
-    bool balgMoeglich = Moeglich(balgListe);
+    const bool automatisch = s.AutomatischeAuswahl;
+    bool flachMoeglich = EignungPruefen(flachListe, s, automatisch && !s.FlachsaugerZulassen);
+    bool balgMoeglich =
+        EignungPruefen(balgListe, s, (automatisch && !s.BalgsaugerZulassen) || s.LastVertikal || s.Ax > MaxAxBalg);
     double dF = flachListe.back().Wirkdurchmesser;
     double dB = balgListe.back().Wirkdurchmesser;
     if (s.VorgabeFlach) {
@@ -136,8 +141,12 @@ Auslegung SaugerAuslegen(const CalcState& s, SaugerKatalog& k) {
     const double last = 4 * kraft * s.SFaktor * 1'000'000 / (std::numbers::pi * dp);
     auto dreq = [last](int n) { return std::sqrt(last / n); };
 
-    const Fund flach = flachMoeglich ? Suchen(flachListe, dF, s, dreq) : Fund{};
-    const Fund balg = balgMoeglich ? Suchen(balgListe, dB, s, dreq) : Fund{};
+    const Grenzen grenzen(s);
+    const Fund flach = flachMoeglich ? Suchen(flachListe, dF, s.MinAnzahlSauger, MaxAnzahl, grenzen, dreq) : Fund{};
+    // Bellows cups that need more cups than the flat ones cannot be chosen:
+    // their search stops at the flat count.
+    const int maxBalg = flach.anzahl == 0 ? MaxAnzahl : flach.anzahl;
+    const Fund balg = balgMoeglich ? Suchen(balgListe, dB, s.MinAnzahlSauger, maxBalg, grenzen, dreq) : Fund{};
     if (flach.anzahl == 0 && balg.anzahl == 0) return Ablehnung::C;
 
     // A preset keeps the count of its type's search but not the row it found.
