@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <random>
 
 #include "Aufzeichner.h"
 #include "Berechnung.h"
 #include "Eingaberegeln.h"
 #include "Evakuierung.h"
+#include "PumpenDaten.h"
 
 namespace grepton {
 namespace {
@@ -160,6 +164,68 @@ TEST(Evakuierung, EffectiveVolumeAndFirstStep) {
     EXPECT_NEAR(s.calc.SaugerVolumen, (0.021 + 1.0565487 + 0.02) * 1.5, 1e-6);
     const auto zeiten = ZeitenBerechnen(s.calc.SaugerVolumen, 6, 60, 87);
     EXPECT_NEAR(zeiten.stufe[0], (1.0 / 9) * 60 * s.calc.SaugerVolumen * std::pow(0.9, 1 / 1.4) / 67.5, 1e-12);
+}
+
+// The integration step by step, each step's factors computed afresh, against
+// which the tabled factors are compared bit for bit.
+Evakuierungszeiten SchrittweiseIntegriert(const std::array<double, 10>& q, double v, double vakuum) {
+    Evakuierungszeiten zeiten;
+    double t = 0;
+    for (int i = 0; i + 1 < 10; ++i) {
+        const auto j = static_cast<std::size_t>(i);
+        const bool ganz = 10 * (i + 1) <= vakuum;
+        const double f = ganz ? 1 : vakuum / 10.0 - std::floor(vakuum / 10.0);
+        const double qEnde = ganz ? q[j + 1] : q[j] - (q[j] - q[j + 1]) * f;
+        const double verhaeltnis = (10 - i) / (10 - i - f);
+        t += (verhaeltnis - 1) * 60 * v * std::pow((10 - i - f) / 10, 1 / 1.4) / ((q[j] + qEnde) / 2);
+        if (ganz && i <= 7) {
+            zeiten.stufe[j] = t;
+            zeiten.stufen = i + 1;
+        }
+        if (10 * (i + 1) >= vakuum) break;
+    }
+    zeiten.bisVakuum = t;
+    return zeiten;
+}
+
+std::array<double, 10> KennliniePunktweise(double betriebsdruck, int maxVakuum) {
+    auto q = Saugkennlinie(betriebsdruck);
+    for (std::size_t i = 0; i < q.size(); ++i)
+        if (static_cast<double>(i) >= maxVakuum / 10.0) q[i] = 0;
+    return q;
+}
+
+std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+// Whole-percent levels (tabled), levels between them (the curve's), and the
+// edges: 0, multiples of 10, beyond the 90 % end of the curve.
+TEST(Evakuierung, TabledStepsGiveTheStepwiseTimesBitForBit) {
+    std::mt19937_64 zufall(20240612);
+    std::uniform_real_distribution<double> druckVon(2.5, 7);
+    std::uniform_int_distribution<int> maxVon(-20, 120);
+    std::uniform_real_distribution<double> volumenVon(0.01, 30);
+    std::uniform_int_distribution<int> ganzVon(-5, 100);
+    std::uniform_real_distribution<double> realVon(0, 95);
+    int fehler = 0;
+    for (int n = 0; n < 200'000 && fehler < 10; ++n) {
+        const double druck = n % 4 == 0 ? 3 + n % 16 / 5 : druckVon(zufall);
+        const int maxVakuum = maxVon(zufall);
+        const auto q = WirksameKennlinie(druck, maxVakuum);
+        const auto erwarteteKurve = KennliniePunktweise(druck, maxVakuum);
+        for (std::size_t i = 0; i < q.size(); ++i) EXPECT_EQ(Bits(q[i]), Bits(erwarteteKurve[i])) << druck;
+        const double v = volumenVon(zufall);
+        const double vakuum = n % 3 == 0 ? realVon(zufall) : ganzVon(zufall);
+        const auto zeiten = ZeitenIntegrieren(q, v, vakuum);
+        const auto erwartet = SchrittweiseIntegriert(q, v, vakuum);
+        bool gleich = Bits(zeiten.bisVakuum) == Bits(erwartet.bisVakuum) && zeiten.stufen == erwartet.stufen;
+        for (std::size_t i = 0; i < zeiten.stufe.size(); ++i)
+            gleich = gleich && Bits(zeiten.stufe[i]) == Bits(erwartet.stufe[i]);
+        if (!gleich) {
+            ++fehler;
+            ADD_FAILURE() << "pressure " << druck << ", max " << maxVakuum << ", V " << v << ", level " << vakuum
+                          << ": " << zeiten.bisVakuum << " instead of " << erwartet.bisVakuum;
+        }
+    }
 }
 
 TEST(Evakuierung, TimeTextsBelowOneTwentieth) {

@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <numbers>
+#include <random>
 
 #include "SaugerAuslegen.h"
 #include "Sitzung.h"
@@ -175,6 +181,172 @@ TEST(SaugerAuslegen, MarksEveryRowAndStartsAfreshEachRun) {
     s.calc.MinHub = 0;
     SaugerAuslegen(s.calc, s.katalog);
     EXPECT_TRUE(s.katalog.FlachSauger[0].Geeignet);
+}
+
+// The sizing step by step as the rules read, without the shortcuts of the
+// calculation: every row examined in turn, both searches up to 50 cups.
+namespace schrittweise {
+
+bool ZuGross(const SaugerDaten& z, const CalcState& s) {
+    return z.MinRadius > s.Radius || (s.AbmessungBeruecksichtigen && z.Durchmesser >= s.Abmessung);
+}
+
+std::pair<int, int> Suchen(std::span<const SaugerDaten> liste, double d, const CalcState& s, double last) {
+    const int zeilen = static_cast<int>(liste.size());
+    auto dreq = [last](int n) { return std::sqrt(last / n); };
+    int n = s.MinAnzahlSauger;
+    int r = 0;
+    for (;;) {
+        while (dreq(n) > d)
+            if (++n > 50) return {0, 0};
+        do ++r;
+        while (r <= zeilen && liste[static_cast<std::size_t>(r - 1)].Wirkdurchmesser < dreq(n));
+        if (r <= zeilen) {
+            const SaugerDaten& z = liste[static_cast<std::size_t>(r - 1)];
+            if (z.Geeignet) return {n, r};
+            if (!ZuGross(z, s)) continue;
+        }
+        r = 0;
+        if (++n > 50) return {0, 0};
+    }
+}
+
+Auslegung Auslegen(const CalcState& s, SaugerKatalog& k) {
+    for (const SaugerArt art : {SaugerArt::Flach, SaugerArt::Balg})
+        for (auto& z : k.Liste(art))
+            z.Geeignet = !(z.MinRadius > s.Radius) && !(z.Hub < s.MinHub) &&
+                         !(s.AbmessungBeruecksichtigen && z.Durchmesser >= 0.95 * s.Abmessung);
+    auto alle = [&](SaugerArt art, bool aus) {
+        if (aus)
+            for (auto& z : k.Liste(art)) z.Geeignet = false;
+    };
+    alle(SaugerArt::Flach, s.AutomatischeAuswahl && !s.FlachsaugerZulassen);
+    alle(SaugerArt::Balg, s.AutomatischeAuswahl && !s.BalgsaugerZulassen);
+    alle(SaugerArt::Balg, s.LastVertikal || s.Ax > 2.0);
+    auto moeglich = [&](SaugerArt art) {
+        const auto l = k.Liste(art);
+        return std::any_of(l.begin(), l.end(), [](const SaugerDaten& z) { return z.Geeignet; });
+    };
+    bool flachMoeglich = moeglich(SaugerArt::Flach);
+    bool balgMoeglich = moeglich(SaugerArt::Balg);
+    double dF = 133.67;
+    double dB = 121.88;
+    if (s.VorgabeFlach) {
+        balgMoeglich = false;
+        dF = k.Sauger(SaugerArt::Flach, s.VorgabeIndex).Wirkdurchmesser;
+        if (!k.Sauger(SaugerArt::Flach, s.VorgabeIndex).Geeignet) return Ablehnung::A;
+    }
+    if (s.VorgabeBalg) {
+        flachMoeglich = false;
+        dB = k.Sauger(SaugerArt::Balg, s.VorgabeIndex).Wirkdurchmesser;
+        if (!k.Sauger(SaugerArt::Balg, s.VorgabeIndex).Geeignet) return Ablehnung::A;
+    }
+    if (!flachMoeglich && !balgMoeglich) return Ablehnung::B;
+    const double m = s.Masse;
+    const double f1 = s.LastHorizontal ? m * (9.81 + s.Ay) : 0;
+    const double f2 = s.LastHorizontal ? m * (9.81 + s.Ax / 0.3) : 0;
+    const double f3 = s.LastVertikal ? m * (9.81 + s.Ay) / s.Reibungsfaktor : 0;
+    const double f4 = s.LastVertikal ? m * (9.81 / s.Reibungsfaktor + s.Ax) : 0;
+    const double kraft = std::max({0.0, f1, f2, f3, f4});
+    const double dp = static_cast<double>(s.Luftdruck) * s.Vakuum;
+    const double last = 4 * kraft * s.SFaktor * 1'000'000 / (std::numbers::pi * dp);
+    const auto [nF, rF] = flachMoeglich ? Suchen(k.Liste(SaugerArt::Flach), dF, s, last) : std::pair{0, 0};
+    const auto [nB, rB] = balgMoeglich ? Suchen(k.Liste(SaugerArt::Balg), dB, s, last) : std::pair{0, 0};
+    if (nF == 0 && nB == 0) return Ablehnung::C;
+    bool flach = nB == 0 || (nF != 0 && nF < nB);
+    if (nF != 0 && nF == nB) {
+        const int durchmesserB = k.Sauger(SaugerArt::Balg, rB).Durchmesser;
+        const int durchmesserF = k.Sauger(SaugerArt::Flach, rF).Durchmesser;
+        const bool ausnahme =
+            (durchmesserB == 75 && durchmesserF == 80) || (durchmesserB == 110 && durchmesserF == 120);
+        flach = !(durchmesserB < durchmesserF) || ausnahme;
+    }
+    if (s.VorgabeFlach) flach = true;
+    if (s.VorgabeBalg) flach = false;
+    const SaugerArt art = flach ? SaugerArt::Flach : SaugerArt::Balg;
+    const int anzahl = flach ? nF : nB;
+    const int zeile = s.VorgabeFlach || s.VorgabeBalg ? s.VorgabeIndex : (flach ? rF : rB);
+    const double w = k.Sauger(art, zeile).Wirkdurchmesser;
+    const double zulaessig = anzahl * (std::numbers::pi / 4 * w * w) * dp / (s.SFaktor * 1'000'000);
+    return SaugerErgebnis{art,
+                          static_cast<std::int16_t>(zeile),
+                          static_cast<std::int16_t>(anzahl),
+                          kraft,
+                          zulaessig,
+                          static_cast<std::int16_t>(std::nearbyint(100 * kraft / zulaessig))};
+}
+
+}  // namespace schrittweise
+
+// A value of the catalogue's own limits now and then, so that the equal
+// cases (a stroke equal to MinHub, a radius equal to MinRadius, a dimension
+// at a diameter or at its 0.95 share) are met.
+template <typename Zufall>
+double Grenzwert(Zufall& zufall, double von, double bis, const SaugerKatalog& k, double SaugerDaten::*feld,
+                 double faktor = 1) {
+    std::uniform_int_distribution<int> wahl(0, 2 * 21 - 1);
+    const int i = wahl(zufall);
+    if (i >= 21) return std::uniform_real_distribution<double>(von, bis)(zufall);
+    const auto& z =
+        i < 12 ? k.FlachSauger[static_cast<std::size_t>(i)] : k.BalgSauger[static_cast<std::size_t>(i - 12)];
+    return (feld ? z.*feld : z.Durchmesser) * faktor;
+}
+
+std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+TEST(SaugerAuslegen, GivesTheStepwiseResultOverRandomApplications) {
+    std::mt19937_64 zufall(20240613);
+    auto wuerfel = [&](double von, double bis) { return std::uniform_real_distribution<double>(von, bis)(zufall); };
+    auto ganz = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+    auto ja = [&](double p) { return wuerfel(0, 1) < p; };
+    Sitzung schnell;
+    Sitzung plain;
+    int fehler = 0;
+    for (int n = 0; n < 100'000 && fehler < 10; ++n) {
+        CalcState s;
+        const SaugerKatalog& k = schnell.katalog;
+        s.Masse = std::exp(wuerfel(std::log(0.05), std::log(2500)));
+        if (ja(0.3)) s.Radius = Grenzwert(zufall, 1, 400, k, &SaugerDaten::MinRadius);
+        s.AbmessungBeruecksichtigen = ja(0.6);
+        const double abmessung = Grenzwert(zufall, 0, 600, k, nullptr, ja(0.5) ? 1 : 1 / 0.95);
+        s.Abmessung = ja(0.1) ? std::nextafter(abmessung, ja(0.5) ? 0.0 : 1e9) : abmessung;
+        s.MinAnzahlSauger = static_cast<std::int16_t>(ja(0.5) ? 1 : ganz(1, 50));
+        const int richtung = ganz(0, 2);
+        s.LastHorizontal = richtung != 1;
+        s.LastVertikal = richtung != 0;
+        s.Reibungsfaktor = wuerfel(0.1, 1);
+        s.MinHub = ja(0.5) ? 0 : Grenzwert(zufall, 0, 40, k, &SaugerDaten::Hub);
+        s.Vakuum = static_cast<std::int16_t>(ganz(1, 87));
+        s.Luftdruck = static_cast<std::int16_t>(ganz(800, 1100));
+        s.SFaktor = wuerfel(1, 5);
+        s.Ax = ja(0.2) ? 2.0 : (ja(0.5) ? 0 : wuerfel(0, 5));
+        s.Ay = ja(0.5) ? 0 : wuerfel(0, 10);
+        s.FlachsaugerZulassen = ja(0.9);
+        s.BalgsaugerZulassen = ja(0.9);
+        s.AutomatischeAuswahl = ja(0.8);
+        if (!s.AutomatischeAuswahl) {
+            s.VorgabeFlach = ja(0.5);
+            s.VorgabeBalg = !s.VorgabeFlach;
+            s.VorgabeIndex = static_cast<std::int16_t>(ganz(1, s.VorgabeFlach ? 12 : 9));
+        }
+        const Auslegung a = SaugerAuslegen(s, schnell.katalog);
+        const Auslegung e = schrittweise::Auslegen(s, plain.katalog);
+        bool gleich = a.index() == e.index() && schnell.katalog == plain.katalog;
+        if (gleich && a.index() == 1) gleich = std::get<Ablehnung>(a) == std::get<Ablehnung>(e);
+        if (gleich && a.index() == 0) {
+            const auto& x = std::get<SaugerErgebnis>(a);
+            const auto& y = std::get<SaugerErgebnis>(e);
+            gleich = x.Art == y.Art && x.Zeile == y.Zeile && x.Anzahl == y.Anzahl && Bits(x.Kraft) == Bits(y.Kraft) &&
+                     Bits(x.ZulaessigeKraft) == Bits(y.ZulaessigeKraft) && x.Auslastung == y.Auslastung;
+        }
+        if (!gleich) {
+            ++fehler;
+            ADD_FAILURE() << "mass " << s.Masse << ", radius " << s.Radius << ", dimension " << s.Abmessung
+                          << ", min cups " << s.MinAnzahlSauger << ", min stroke " << s.MinHub << ", ax " << s.Ax
+                          << ", direction " << richtung << ", preset " << s.VorgabeFlach << s.VorgabeBalg << " "
+                          << s.VorgabeIndex;
+        }
+    }
 }
 
 TEST(Ablehnungstext, TheThreeMessages) {
