@@ -114,8 +114,8 @@ std::string_view Ablehnungstext(Ablehnung ablehnung) {
 }
 
 Auslegung SaugerAuslegen(const CalcState& s, SaugerKatalog& k) {
-    auto flachListe = k.Liste(SaugerArt::Flach);
-    auto balgListe = k.Liste(SaugerArt::Balg);
+    const std::span<SaugerDaten> flachListe = k.FlachSauger;
+    const std::span<SaugerDaten> balgListe = k.BalgSauger;
     const bool automatisch = s.AutomatischeAuswahl;
     bool flachMoeglich = EignungPruefen(flachListe, s, automatisch && !s.FlachsaugerZulassen);
     bool balgMoeglich =
