@@ -140,7 +140,7 @@ void HilfetasteVerbinden(QWidget& dialog) {
 QIcon THauptfenster::Symbol() {
     QIcon symbol;
     for (int groesse : {16, 24, 32, 48, 64, 128})
-        symbol.addFile(QStringLiteral(":/symbol/%1x%1/apps/grepton.png").arg(groesse), QSize(groesse, groesse));
+        symbol.addPixmap(SvgBild(QStringLiteral(":/symbol/grepton.svg"), QSize(groesse, groesse)));
     return symbol;
 }
 

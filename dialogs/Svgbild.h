@@ -2,6 +2,8 @@
 #pragma once
 // The program's pictures from their SVG sources, each drawn once per size,
 // device pixel ratio and background and then taken from the pixmap cache.
+// Where the program carries the picture drawn at build time at that size,
+// ratio and ground, it is taken from there instead of drawn.
 #include <QColor>
 #include <QPixmap>
 #include <QSize>
