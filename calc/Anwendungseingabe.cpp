@@ -131,9 +131,8 @@ Pruefergebnis Uebernahme<Feldart>::Technik() {
     std::string gekuerzt;
     std::string_view vakuum = e_.kfVakuum;
     if (!t_[Feld::Vakuum]) {
-        bool keinPiep = false;
-        const Vakuumfeld feld =
-            VakuumNachDruck(StrToReal(Felder::Betriebsdruck, druck, keinPiep), v.Vakuum.Wert, false);
+        const double wert = speicher_->Geprueft(Feld::Betriebsdruck, Felder::Betriebsdruck, druck).umgewandelt.wert;
+        const Vakuumfeld feld = VakuumNachDruck(wert, v.Vakuum.Wert, false);
         if (feld.zahl && *feld.zahl != v.Vakuum.Wert) vakuum = gekuerzt = GanzzahlText(*feld.zahl);
     }
     const TechnikTexte texte{Text(Feld::Vakuum, vakuum),
@@ -186,8 +185,7 @@ Pruefergebnis Uebernahme<Feldart>::Pumpe() {
     if (!pumpe) return {};
     const auto& namen = s_.katalog.PumpenNamen;
     // A pump is also given by its position in the list, written plainly ("2").
-    const auto zahl = TextAlsGanzzahl(*pumpe);
-    const std::int64_t position = zahl && *pumpe == GanzzahlText(*zahl) ? *zahl : 0;
+    const std::int64_t position = SchlichteGanzzahl(*pumpe).value_or(0);
     for (std::size_t i = 0; i < namen.size(); ++i) {
         if (*pumpe == namen[i] || position == static_cast<std::int64_t>(i + 1)) {
             s_.anzeige.CBoxPumpe = static_cast<int>(i);

@@ -2,7 +2,6 @@
 #include "Eingabefeld.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "Zahltext.h"
 
@@ -55,36 +54,35 @@ double StrToReal(const RealFeld& feld, std::string_view text, bool& piep) {
 
 std::string RealToStr(const RealFeld& feld, double wert) { return RealToStr(wert, feld.NachKomma, feld.Stellen); }
 
-namespace {
-
-// The range test, giving the converted value when it passes.
-std::optional<double> ImBereich(const RealFeld& feld, std::string_view text, bool& piep) {
-    piep = piep || feld.Untergrenze.piep || feld.Obergrenze.piep;
-    const double wert = StrToReal(feld, text, piep);
-    if (feld.Untergrenze.wert <= wert && wert <= feld.Obergrenze.wert) return wert;
-    return std::nullopt;
-}
-
-}  // namespace
-
 bool ImZulBereich(const RealFeld& feld, std::string_view text, bool& piep) {
-    return ImBereich(feld, text, piep).has_value();
+    double wert = 0;
+    const Pruefung p = PruefeReal(feld, text, wert);
+    piep = piep || p.piep;
+    return p.angenommen;
 }
 
 bool ImZulBereich(const IntFeld& feld, std::int32_t wert) { return feld.MinWert <= wert && wert <= feld.MaxWert; }
 
+Pruefung PruefeReal(const RealFeld& feld, Realwert umgewandelt, double& wert) {
+    const bool piep = umgewandelt.piep || feld.Untergrenze.piep || feld.Obergrenze.piep;
+    const bool angenommen = feld.Untergrenze.wert <= umgewandelt.wert && umgewandelt.wert <= feld.Obergrenze.wert;
+    if (angenommen) wert = umgewandelt.wert;
+    return {angenommen, piep};
+}
+
 Pruefung PruefeReal(const RealFeld& feld, std::string_view eingabe, double& wert) {
-    bool piep = false;
-    const auto angenommen = ImBereich(feld, eingabe, piep);
-    if (angenommen) wert = *angenommen;
-    return {angenommen.has_value(), piep};
+    return PruefeReal(feld, StrToReal(eingabe, feld.MinWert, feld.NachKomma), wert);
+}
+
+std::string AngenommenerText(const RealFeld& feld, double wert) {
+    std::string text = RealToStr(feld, wert);
+    text.resize(std::min(text.size(), TextLaenge));
+    return text;
 }
 
 Pruefung PruefeReal(const RealFeld& feld, std::string_view eingabe, double& wert, std::string& text) {
     const Pruefung p = PruefeReal(feld, eingabe, wert);
-    if (!p.angenommen) return p;
-    text = RealToStr(feld, wert);
-    text.resize(std::min(text.size(), TextLaenge));
+    if (p.angenommen) text = AngenommenerText(feld, wert);
     return p;
 }
 

@@ -87,6 +87,10 @@ template <typename Ganzzahl>
 Pruefung PruefeInt(const IntFeld& feld, std::string_view eingabe, Ganzzahl& wert, std::string& text);
 // The same checks giving the value only, for callers that show no text.
 Pruefung PruefeReal(const RealFeld& feld, std::string_view eingabe, double& wert);
+// The check of a text already converted by the field's StrToReal, and the
+// canonical text of an accepted value: the two halves of PruefeReal.
+Pruefung PruefeReal(const RealFeld& feld, Realwert umgewandelt, double& wert);
+std::string AngenommenerText(const RealFeld& feld, double wert);
 template <typename Ganzzahl>
 Pruefung PruefeInt(const IntFeld& feld, std::string_view eingabe, Ganzzahl& wert);
 

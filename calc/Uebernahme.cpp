@@ -217,6 +217,19 @@ Vakuumfeld VakuumNachDruck(double betriebsdruck, std::int16_t angenommen, bool g
     return {maximum, std::nullopt, gekuerzt};
 }
 
+const Pruefspeicher::Eintrag& Pruefspeicher::Pruefen(Eintrag& e, const RealFeld& zahlfeld,
+                                                     std::string_view eingabe) const {
+    // A text without room is checked all the same, and not kept.
+    e.laenge = eingabe.size() <= Eintrag::Platz ? eingabe.size() : Eintrag::Leer;
+    if (e.laenge != Eintrag::Leer) std::copy(eingabe.begin(), eingabe.end(), e.eingabe.begin());
+    e.umgewandelt = StrToReal(eingabe, zahlfeld.MinWert, zahlfeld.NachKomma);
+    const Pruefung p = PruefeReal(zahlfeld, e.umgewandelt, e.wert);
+    e.angenommen = p.angenommen;
+    e.piep = p.piep;
+    if (p.angenommen && !nurWerte) e.text = AngenommenerText(zahlfeld, e.wert);
+    return e;
+}
+
 bool ZuLang(std::string_view eingabe, int maxLength) {
     // No text has more characters than bytes.
     return eingabe.size() > static_cast<std::size_t>(maxLength) &&
@@ -240,7 +253,7 @@ public:
         if (speicher_ && ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, feld.Meldung, true);
         if (!speicher_)
             return Gezaehlt(PruefeReal(feld, eingabe, puffer.Wert, puffer.Text), f, feld.Meldung, puffer.Text);
-        const auto& e = Gespeichert(f, feld, eingabe);
+        const auto& e = speicher_->Geprueft(f, feld, eingabe);
         if (e.angenommen) {
             puffer.Wert = e.wert;
             if (!speicher_->nurWerte) puffer.Text = e.text;
@@ -250,9 +263,15 @@ public:
     // The value path always has a speicher that asks for values only.
     bool Real(Feld f, const RealFeld& feld, std::string_view eingabe, Feldwert<double>& wert) {
         if (ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, feld.Meldung, true);
-        const auto& e = Gespeichert(f, feld, eingabe);
+        const auto& e = speicher_->Geprueft(f, feld, eingabe);
         if (e.angenommen) wert.Wert = e.wert;
         return Gezaehlt({e.angenommen, e.piep}, f, feld.Meldung, e.text);
+    }
+    // A text converted before its check, read as its check will read it.
+    double Umgewandelt(Feld f, const RealFeld& feld, std::string_view eingabe) const {
+        if (speicher_) return speicher_->Geprueft(f, feld, eingabe).umgewandelt.wert;
+        bool keinPiep = false;
+        return StrToReal(feld, eingabe, keinPiep);
     }
     template <typename Ganzzahl>
     bool Int(Feld f, const IntFeld& feld, std::string_view eingabe, Feldpuffer<Ganzzahl>& puffer,
@@ -275,21 +294,6 @@ public:
     Pruefergebnis ergebnis;
 
 private:
-    // Converted once per distinct text of the field.
-    const Pruefspeicher::Eintrag& Gespeichert(Feld f, const RealFeld& feld, std::string_view eingabe) {
-        auto& e = (*speicher_)[f];
-        if (!e.belegt || std::string_view(e.eingabe.data(), e.laenge) != eingabe) {
-            // A text without room is checked all the same, and not kept.
-            e.belegt = eingabe.size() <= e.eingabe.size();
-            e.laenge = e.belegt ? eingabe.size() : 0;
-            std::copy_n(eingabe.data(), e.laenge, e.eingabe.data());
-            const Pruefung p =
-                speicher_->nurWerte ? PruefeReal(feld, eingabe, e.wert) : PruefeReal(feld, eingabe, e.wert, e.text);
-            e.angenommen = p.angenommen;
-            e.piep = p.piep;
-        }
-        return e;
-    }
     // The text is read after the check has written it.
     bool Gezaehlt(Pruefung p, Feld f, std::string_view meldung, const std::string& text) {
         if (p.piep) ++ergebnis.piepe;
@@ -363,9 +367,9 @@ Pruefergebnis TechnikNehmen(Sitzung& sitzung, Dialog& puffer, const TechnikTexte
                             Eingabepanels* panels) {
     Pruefer p(speicher);
     Dialog v = puffer;
-    bool keinPiep = false;  // converting the pressure for its maximum is not yet its check
+    // Converting the pressure for its maximum is not yet its check: no beep.
     IntFeld vakuum = Felder::Vakuum;
-    vakuum.MaxWert = VakuumMaximum(StrToReal(Felder::Betriebsdruck, t.Betriebsdruck, keinPiep));
+    vakuum.MaxWert = VakuumMaximum(p.Umgewandelt(Feld::Betriebsdruck, Felder::Betriebsdruck, t.Betriebsdruck));
     const bool gueltig = p.Int(Feld::Vakuum, vakuum, t.Vakuum, v.Vakuum, {}) &&
                          p.Real(Feld::Betriebsdruck, Felder::Betriebsdruck, t.Betriebsdruck, v.Betriebsdruck) &&
                          p.Int(Feld::Luftdruck, Felder::Luftdruck, t.Luftdruck, v.Luftdruck) &&

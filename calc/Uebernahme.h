@@ -13,6 +13,7 @@
 
 #include "Anzeige.h"
 #include "CalcState.h"
+#include "Eingabefeld.h"
 #include "Eingabepuffer.h"
 #include "Feld.h"
 #include "SaugerKatalog.h"
@@ -135,18 +136,44 @@ public:
         // Room for the longest text a field takes (seven characters of
         // UTF-8), held in place: most texts of a batch are new.
         static constexpr std::size_t Platz = 32;
-        bool belegt = false;
+        static constexpr std::size_t Leer = Platz + 1;  // the laenge of an entry holding no text
         std::array<char, Platz> eingabe{};
-        std::size_t laenge = 0;
+        std::size_t laenge = Leer;
         bool angenommen = false;
         bool piep = false;
+        Realwert umgewandelt{};  // the text as StrToReal reads it, in range or not
         double wert = 0;
         std::string text;
+
+        // A plain loop: the texts are a few characters, shorter than a call
+        // to compare memory costs.
+        bool Haelt(std::string_view t) const {
+            if (laenge != t.size()) return false;
+            for (std::size_t i = 0; i < t.size(); ++i)
+                if (t[i] != eingabe[i]) return false;
+            return true;
+        }
     };
-    Eintrag& operator[](Feld feld) { return eintraege_[static_cast<std::size_t>(feld)]; }
+    // The check of a real field's text, made when the text is not among the
+    // last two distinct ones of the field: a field left out comes back with
+    // its opening text between the rows that give one. Inline: a batch looks
+    // up every real field of every row.
+    const Eintrag& Geprueft(Feld feld, const RealFeld& zahlfeld, std::string_view eingabe) {
+        Paar& paar = paare_[static_cast<std::size_t>(feld)];
+        if (paar.eintrag[paar.juengster].Haelt(eingabe)) return paar.eintrag[paar.juengster];
+        paar.juengster ^= 1;
+        if (paar.eintrag[paar.juengster].Haelt(eingabe)) return paar.eintrag[paar.juengster];
+        return Pruefen(paar.eintrag[paar.juengster], zahlfeld, eingabe);
+    }
 
 private:
-    std::array<Eintrag, FeldAnzahl> eintraege_{};
+    const Eintrag& Pruefen(Eintrag& e, const RealFeld& zahlfeld, std::string_view eingabe) const;
+
+    struct Paar {
+        std::array<Eintrag, 2> eintrag;
+        std::size_t juengster = 0;
+    };
+    std::array<Paar, FeldAnzahl> paare_{};
 };
 
 // A text with more characters than a field of that length holds.

@@ -243,6 +243,15 @@ std::optional<std::int32_t> TextAlsGanzzahl(std::string_view text) {
     return static_cast<std::int32_t>(wert);
 }
 
+std::optional<std::int32_t> SchlichteGanzzahl(std::string_view text) {
+    const auto zahl = TextAlsGanzzahl(text);
+    if (!zahl) return std::nullopt;
+    std::array<char, 16> puffer;
+    const char* const ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), *zahl).ptr;
+    if (text != std::string_view(puffer.data(), static_cast<std::size_t>(ende - puffer.data()))) return std::nullopt;
+    return zahl;
+}
+
 std::string RealToStr(double wert, int nachKomma, int stellen) { return FestkommaText(wert, nachKomma, stellen); }
 
 namespace {
@@ -254,43 +263,57 @@ bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 // and 22 decimals) done on its digits: they are the value's shortest decimal
 // form, so rounding them is what formatting and reading back does, and
 // digits / 10^k with both exact is the correctly rounded value. Empty for
-// any other text.
+// any other text. One pass: zeros after the point are counted and taken
+// into the digits only when a non-zero digit follows them, so trailing zeros
+// never reach the digits.
 std::optional<double> EinfacheEingabe(std::string_view text, int nachKomma) {
     constexpr int MaxNachkomma = 22;
+    constexpr int MaxSignifikant = 15;
     if (nachKomma < 0 || nachKomma > MaxNachkomma) return std::nullopt;
     const char* p = text.data();
     const char* const ende = p + text.size();
     while (p != ende && *p == ' ') ++p;
     const bool negativ = p != ende && *p == '-';
     if (p != ende && (*p == '+' || *p == '-')) ++p;
-    const char* ganz = p;
-    while (p != ende && Ziffer(*p)) ++p;
-    const char* const ganzEnde = p;
-    const char* bruch = p;
-    const char* bruchEnde = p;
-    if (p != ende && *p == '.') {
-        bruch = ++p;
-        while (p != ende && Ziffer(*p)) ++p;
-        bruchEnde = p;
-    }
-    if (p != ende || (ganz == ganzEnde && bruch == bruchEnde)) return std::nullopt;
-
-    while (ganz != ganzEnde && *ganz == '0') ++ganz;
-    while (bruchEnde != bruch && bruchEnde[-1] == '0') --bruchEnde;
-    const char* signifikant = bruch;  // the first significant digit after the point, without whole digits
-    if (ganz == ganzEnde)
-        while (signifikant != bruchEnde && *signifikant == '0') ++signifikant;
-    const auto bruchStellen = bruchEnde - bruch;
-    if ((ganzEnde - ganz) + (bruchEnde - signifikant) > 15 || bruchStellen > MaxNachkomma) return std::nullopt;
-
-    const auto nachkomma = std::min<std::ptrdiff_t>(bruchStellen, nachKomma);
     std::uint64_t ziffern = 0;
-    for (const char* z = ganz; z != ganzEnde; ++z) ziffern = ziffern * 10 + static_cast<std::uint64_t>(*z - '0');
-    for (const char* z = bruch; z != bruch + nachkomma; ++z)
-        ziffern = ziffern * 10 + static_cast<std::uint64_t>(*z - '0');
-    if (bruchStellen > nachKomma && bruch[nachKomma] >= '5') ++ziffern;
+    int signifikant = 0;  // digits from the first non-zero one to the last non-zero one
+    bool gelesen = false;
+    for (; p != ende && Ziffer(*p); ++p) {
+        gelesen = true;
+        ziffern = ziffern * 10 + static_cast<std::uint64_t>(*p - '0');
+        if (ziffern != 0) ++signifikant;
+    }
+    int stelle = 0;    // decimals read
+    int behalten = 0;  // decimals in the digits: up to the last non-zero one within nachKomma
+    int letzte = 0;    // position of the last non-zero decimal
+    int offen = 0;     // zeros since the last significant digit, not yet counted
+    char rundung = '0';
+    if (p != ende && *p == '.') {
+        for (++p; p != ende && Ziffer(*p); ++p) {
+            gelesen = true;
+            ++stelle;
+            if (stelle == nachKomma + 1) rundung = *p;
+            if (*p == '0') {
+                if (signifikant != 0) ++offen;
+                continue;
+            }
+            signifikant += offen + 1;
+            offen = 0;
+            letzte = stelle;
+            if (stelle > nachKomma) continue;
+            for (; behalten + 1 < stelle; ++behalten) ziffern *= 10;
+            ziffern = ziffern * 10 + static_cast<std::uint64_t>(*p - '0');
+            behalten = stelle;
+        }
+    }
+    if (p != ende || !gelesen || signifikant > MaxSignifikant || letzte > MaxNachkomma) return std::nullopt;
+    if (letzte > nachKomma) {
+        // Cut at nachKomma decimals, which all count then.
+        for (; behalten < nachKomma; ++behalten) ziffern *= 10;
+        if (rundung >= '5') ++ziffern;
+    }
     if (ziffern == 0) return 0.0;
-    const double wert = static_cast<double>(ziffern) / Zehnerpotenzen[static_cast<std::size_t>(nachkomma)];
+    const double wert = static_cast<double>(ziffern) / Zehnerpotenzen[static_cast<std::size_t>(behalten)];
     return negativ ? -wert : wert;
 }
 

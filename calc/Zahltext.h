@@ -32,6 +32,9 @@ std::optional<double> TextAlsReal(std::string_view text);
 // A whole number as typed: leading blanks, optional sign, digits; it must fit
 // in 32 bits.
 std::optional<std::int32_t> TextAlsGanzzahl(std::string_view text);
+// A whole number written plainly, exactly as GanzzahlText writes it ("2",
+// "-15"; not "+2", "02" or " 2"); none for any other text.
+std::optional<std::int32_t> SchlichteGanzzahl(std::string_view text);
 
 // The conversions of a real edit field. `piep` tells that the text was no
 // number and the field's beep is due.

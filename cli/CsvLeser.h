@@ -40,7 +40,7 @@ public:
     // Inline: a batch takes every cell of every row through it.
     std::string_view Feld(std::size_t i) const {
         const Stueck& f = felder_[i];
-        return std::string_view(ohneAnfuehrung_ ? puffer_ : daten_).substr(f.anfang, f.ende - f.anfang);
+        return (ohneAnfuehrung_ ? text_ : std::string_view(daten_)).substr(f.anfang, f.ende - f.anfang);
     }
 
 private:
@@ -52,23 +52,30 @@ private:
 
     bool ZeileLesen();
     bool ZeileVomStrom();
+    bool Nachfuellen();
+    bool Ueberspringen();
     void Zerlegen();
     void ZerlegenMitAnfuehrung();
     bool Fortsetzen();
     void Zuruecklegen();
 
     std::istream& ein_;
-    std::unique_ptr<char[]> roh_;   // room for one line beyond the limit
-    std::string puffer_;            // the current physical line
-    std::size_t nummer_ = 0;        // its number
-    bool zuLang_ = false;           // it was longer than Grenze and is not kept
-    std::size_t gelesen_ = 0;       // physical lines taken from the stream
-    std::deque<Physisch> zurueck_;  // lines to read again, before the stream
-    std::vector<Physisch> folge_;   // the lines after the first of a record spanning lines
+    // The input is read in blocks; a line is a piece of the block until the
+    // block is filled again, which only the next line does.
+    std::unique_ptr<char[]> block_;
+    std::size_t anfang_ = 0, ende_ = 0;  // what is read and not yet taken
+    bool amEnde_ = false;                // the stream has no more
+    std::string_view text_;              // the current physical line
+    std::string zurueckText_;            // holds it when it is read again
+    std::size_t nummer_ = 0;             // its number
+    bool zuLang_ = false;                // it was longer than Grenze and is not kept
+    std::size_t gelesen_ = 0;            // physical lines taken from the stream
+    std::deque<Physisch> zurueck_;       // lines to read again, before the stream
+    std::vector<Physisch> folge_;        // the lines after the first of a record spanning lines
     std::size_t zeile_ = 0;
     Zustand befund_ = Zustand::Gut;
     // A record without quotes is its line, and its fields are pieces of
-    // puffer_; otherwise they are pieces of daten_, unquoted.
+    // text_; otherwise they are pieces of daten_, unquoted.
     bool ohneAnfuehrung_ = true;
     std::string daten_;
     struct Stueck {

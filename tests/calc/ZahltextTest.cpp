@@ -160,6 +160,13 @@ TEST(StrToReal, NoNumberBeepsAndFallsBelowTheLowerBound) {
     EXPECT_DOUBLE_EQ(StrToReal("abc", "6.1", 1).wert, 5.1);
 }
 
+TEST(SchlichteGanzzahl, TakesOnlyTheTextThatGanzzahlTextWrites) {
+    for (const char* text : {"0", "2", "-15", "2147483647", "-2147483648"})
+        EXPECT_EQ(SchlichteGanzzahl(text), TextAlsGanzzahl(text)) << text;
+    for (const char* text : {"", "02", "+2", " 2", "-0", "2 ", "2.0", "2147483648", "x"})
+        EXPECT_EQ(SchlichteGanzzahl(text), std::nullopt) << text;
+}
+
 TEST(Number, ReadsSignedIntegersAndFallsBelowTheLowerBoundOtherwise) {
     EXPECT_EQ(Number("020", 0).wert, 20);
     EXPECT_EQ(Number("+05", 0).wert, 5);
