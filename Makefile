@@ -17,8 +17,11 @@ build: deps
 run: build
 	@if [ -x build/bin/grepton ]; then build/bin/grepton; else build/bin/grepton-calc --help; fi
 
+# The tests' scratch files stay inside the build tree, so that test runs in
+# several checkouts at once do not share them.
 test: build
-	ctest --preset $(PRESET) -j $(JOBS) --timeout 300
+	mkdir -p build/test-tmp
+	TEST_TMPDIR=$(CURDIR)/build/test-tmp/ ctest --preset $(PRESET) -j $(JOBS) --timeout 300
 
 package: build
 	cmake --build --preset $(PRESET) --target package
@@ -27,7 +30,8 @@ package: build
 sanitize: deps
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize -j $(JOBS)
-	ctest --preset sanitize -j $(JOBS) --timeout 300
+	mkdir -p build-sanitize/test-tmp
+	TEST_TMPDIR=$(CURDIR)/build-sanitize/test-tmp/ ctest --preset sanitize -j $(JOBS) --timeout 300
 
 bench: build
 	build/bin/grepton-bench
