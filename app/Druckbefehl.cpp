@@ -65,6 +65,14 @@ QPrinter& Druckbefehl::Drucker() {
 }
 
 void Druckbefehl::Drucken(QWidget* owner, const Sitzung& sitzung, bool druckdialog) {
+    Senden(owner, druckdialog, [&sitzung](QPrinter& drucker) { BerichtDrucken(drucker, sitzung); });
+}
+
+void Druckbefehl::SeiteDrucken(QWidget* owner, const Folgeseite& seite) {
+    Senden(owner, true, [&seite](QPrinter& drucker) { grepton::SeiteDrucken(drucker, seite); });
+}
+
+void Druckbefehl::Senden(QWidget* owner, bool druckdialog, const std::function<void(QPrinter&)>& auftrag) {
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         ZeigeHinweis(owner, QString::fromUtf8(MeldungKeinDrucker));
         return;
@@ -76,7 +84,7 @@ void Druckbefehl::Drucken(QWidget* owner, const Sitzung& sitzung, bool druckdial
         if (dialog.exec() != QDialog::Accepted) return;
     }
     GanzeSeiteDrucken(Drucker());
-    BerichtDrucken(Drucker(), sitzung);
+    auftrag(Drucker());
 }
 
 QString PdfDateiWaehlen(QWidget* owner, const QString& titel) {

@@ -3,8 +3,10 @@
 // The print commands of the main window: the report on the current printer,
 // with or without the print dialog, and the same page as a PDF file.
 #include <QPrinter>
+#include <functional>
 #include <optional>
 
+#include "QtZeichenflaeche.h"
 #include "Sitzung.h"
 
 class QWidget;
@@ -23,11 +25,15 @@ public:
     // stays current; from the tool bar the report goes to the current printer.
     // Failures of the printing service are raised as Druckfehler.
     void Drucken(QWidget* owner, const Sitzung& sitzung, bool druckdialog);
+    // The single page `seite` draws, the same way, after the print dialog.
+    void SeiteDrucken(QWidget* owner, const Folgeseite& seite);
 
     // Asks for a file name and writes the page there.
     void PdfExportieren(QWidget* owner, const Sitzung& sitzung);
 
 private:
+    // The checks and the dialog of both, then `auftrag` on the printer.
+    void Senden(QWidget* owner, bool druckdialog, const std::function<void(QPrinter&)>& auftrag);
     // Made on first use: a printer loads the print service's plugin and asks the print server.
     QPrinter& Drucker();
 

@@ -8,8 +8,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -111,16 +109,11 @@ void TKurvenfenster::Aktualisieren() {
 }
 
 void TKurvenfenster::DruckenClick() {
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setDocName(QStringLiteral("Grepton"));
-    QPrintDialog dialog(&drucker, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    QPainter painter;
-    if (!painter.begin(&drucker)) {
-        ZeigeHinweis(this, QStringLiteral("The print job \"Grepton\" could not be started."));
-        return;
+    try {
+        druckbefehl_.SeiteDrucken(this, Kurvenfolgeseite(sitzung_));
+    } catch (const std::exception& fehler) {
+        Rueckmeldung::aktuell().Fehler(this, QString::fromUtf8(fehler.what()));
     }
-    KurvenseiteZeichnen(painter, QRectF(QPointF(0, 0), QSizeF(drucker.width(), drucker.height())), sitzung_);
 }
 
 void TKurvenfenster::ExportierenClick() {

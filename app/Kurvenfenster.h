@@ -5,6 +5,7 @@
 // main window asks it to follow every recalculation.
 #include <QWidget>
 
+#include "Druckbefehl.h"
 #include "Sitzung.h"
 
 class QCheckBox;
@@ -23,6 +24,7 @@ public:
     // Rebuilds plot and table from the session.
     void Aktualisieren();
 
+    // The curve page on a printer; a failure goes to the standard error box.
     void DruckenClick();
     void ExportierenClick();
 
@@ -37,6 +39,7 @@ private:
     void TabelleEinpassen();
 
     const Sitzung& sitzung_;
+    Druckbefehl druckbefehl_;
     QChartView* diagramm_ = nullptr;
     QCheckBox* cbAllePumpen_ = nullptr;
     QLabel* hinweis_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <functional>
 
 #include "Bericht.h"
 #include "Druckdienst.h"
@@ -30,18 +31,31 @@ bool AllesSchreiben(QSaveFile& datei, const QByteArray& inhalt) {
     return datei.flush();
 }
 
-}  // namespace
-
-void BerichtDrucken(QPrinter& drucker, const Sitzung& sitzung) {
+// Sends the job `zeichnen` draws; a job the printing service refused is an error like any other.
+void AuftragSenden(QPrinter& drucker, const std::function<void(QtZeichenflaeche&)>& zeichnen) {
     {
         QtZeichenflaeche flaeche(drucker);
-        BerechnungDrucken(sitzung, flaeche);
+        zeichnen(flaeche);
     }
     const QString grund = AuftragAbgelehnt(drucker);
     if (!grund.isEmpty())
         throw Druckfehler(("The printer \"" + drucker.printerName() + "\" did not take the print job \"" +
                            drucker.docName() + "\": " + grund)
                               .toStdString());
+}
+
+}  // namespace
+
+void BerichtDrucken(QPrinter& drucker, const Sitzung& sitzung) {
+    AuftragSenden(drucker, [&sitzung](QtZeichenflaeche& flaeche) { BerechnungDrucken(sitzung, flaeche); });
+}
+
+void SeiteDrucken(QPrinter& drucker, const Folgeseite& seite) {
+    AuftragSenden(drucker, [&seite](QtZeichenflaeche& flaeche) {
+        flaeche.DokumentBeginnen(Dokumenttitel);
+        flaeche.SeiteZeichnen(seite);
+        flaeche.DokumentBeenden();
+    });
 }
 
 QByteArray BerichtPdf(const Sitzung& sitzung, const Folgeseite& folgeseite) {

@@ -19,6 +19,9 @@ namespace grepton {
 // QPrinter::HighResolution prints at its full resolution.
 void BerichtDrucken(QPrinter& drucker, const Sitzung& sitzung);
 
+// One job of the single page `seite` draws, named and checked as the report's.
+void SeiteDrucken(QPrinter& drucker, const Folgeseite& seite);
+
 // The same page as the bytes of a PDF document of one A4 page, and a second
 // page when `folgeseite` draws one.
 QByteArray BerichtPdf(const Sitzung& sitzung, const Folgeseite& folgeseite = {});

@@ -50,11 +50,15 @@ void QtZeichenflaeche::DokumentBeginnen(const std::string& titel) {
 void QtZeichenflaeche::DokumentBeenden() {
     if (auto* seiten = dynamic_cast<QPagedPaintDevice*>(&geraet_); folgeseite_ && seiten) {
         if (!seiten->newPage()) throw Druckfehler("The print job could not be completed.");
-        painter_.save();
-        folgeseite_(painter_, QRect(0, 0, geraet_.width(), geraet_.height()));
-        painter_.restore();
+        SeiteZeichnen(folgeseite_);
     }
     if (!painter_.end()) throw Druckfehler("The print job could not be completed.");
+}
+
+void QtZeichenflaeche::SeiteZeichnen(const Folgeseite& seite) {
+    painter_.save();
+    seite(painter_, QRect(0, 0, geraet_.width(), geraet_.height()));
+    painter_.restore();
 }
 
 void QtZeichenflaeche::SchriftSetzen(const Schrift& schrift) {

@@ -45,6 +45,8 @@ public:
 
     // Ending the document first adds this page; the report's page is not touched.
     void FolgeseiteSetzen(Folgeseite folgeseite) { folgeseite_ = std::move(folgeseite); }
+    // Draws `seite` on the current page, over the whole page.
+    void SeiteZeichnen(const Folgeseite& seite);
 
 private:
     Folgeseite folgeseite_;

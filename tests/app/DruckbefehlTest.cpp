@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 
@@ -16,6 +17,7 @@
 
 #include "Anschluesse.h"
 #include "Aufzeichnung.h"
+#include "Kurvenfenster.h"
 #include "PrivaterDruckdienst.h"
 #include "QtDruck.h"
 #include "Zusatzdienstleister.h"
@@ -115,23 +117,47 @@ QAbstractButton* Knopf(QWidget& dialog, const QString& text) {
     return nullptr;
 }
 
-TEST_F(DruckbefehlTest, AJobTheQueueRefusesIsReportedOnBothPathsAndTheNextOneIsPrinted) {
-    ASSERT_TRUE(dienst.Annehmen(false));
-    fenster.Drucken2Click(false);
-    ImNaechstenDialog([](QWidget& dialog) { Knopf(dialog, QStringLiteral("&Print"))->click(); });
-    fenster.Drucken2Click(true);
-    const QStringList fehler = Fehler();
-    ASSERT_EQ(fehler.size(), 2) << rec.texte().join(" | ").toStdString();
-    EXPECT_EQ(NeueAuftraege(), 0u);
-    for (const QString& text : fehler) {
-        EXPECT_TRUE(text.contains(QLatin1String("Grepton-Test"))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QLatin1String("not accepting"))) << text.toStdString();
-    }
+void PrintKlicken(QWidget& dialog) { Knopf(dialog, QStringLiteral("&Print"))->click(); }
 
-    ASSERT_TRUE(dienst.Annehmen(true));
-    fenster.Drucken2Click(false);
-    EXPECT_EQ(Fehler().size(), 2) << rec.texte().join(" | ").toStdString();
-    EXPECT_EQ(NeueAuftraege(), 1u);
+// The report from the tool bar and the menu, and the curve window's page.
+TEST_F(DruckbefehlTest, AJobTheQueueRefusesIsReportedOnEveryPathAndTheNextOneIsPrinted) {
+    struct Weg {
+        const char* name;
+        std::function<void()> drucken;
+    };
+    const std::vector<Weg> wege = {
+        {"tool bar", [this] { fenster.Drucken2Click(false); }},
+        {"menu",
+         [this] {
+             ImNaechstenDialog(PrintKlicken);
+             fenster.Drucken2Click(true);
+         }},
+        {"curve window",
+         [this] {
+             fenster.findChild<QAction*>(QStringLiteral("Evakuierungskurve1"))->trigger();
+             auto* kurve = fenster.findChild<TKurvenfenster*>(QStringLiteral("Kurvenfenster"));
+             ASSERT_NE(kurve, nullptr);
+             ImNaechstenDialog(PrintKlicken);
+             kurve->DruckenClick();
+         }},
+    };
+    for (const Weg& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        rec.meldungen.clear();
+        const std::size_t auftraege = NeueAuftraege();
+        ASSERT_TRUE(dienst.Annehmen(false));
+        weg.drucken();
+        const QStringList fehler = Fehler();
+        ASSERT_EQ(fehler.size(), 1) << rec.texte().join(" | ").toStdString();
+        EXPECT_EQ(NeueAuftraege(), auftraege);
+        EXPECT_TRUE(fehler.front().contains(QLatin1String("Grepton-Test"))) << fehler.front().toStdString();
+        EXPECT_TRUE(fehler.front().contains(QLatin1String("not accepting"))) << fehler.front().toStdString();
+
+        ASSERT_TRUE(dienst.Annehmen(true));
+        weg.drucken();
+        EXPECT_EQ(Fehler().size(), 1) << rec.texte().join(" | ").toStdString();
+        EXPECT_EQ(NeueAuftraege(), auftraege + 1);
+    }
 }
 
 TEST_F(DruckbefehlTest, ThePrintDialogOffersNoPageSelectionAndTheWholePageIsPrinted) {
