@@ -8,11 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "DateiSchreiben.h"
 
 namespace grepton {
 
@@ -148,17 +149,10 @@ void Schreiben(const std::vector<std::pair<QByteArray, QByteArray>>& eintraege) 
     if (!profil) Melden(datei, QStringLiteral("it cannot be read"));
     for (const auto& [schluessel, wert] : eintraege) Eintragen(profil->zeilen, schluessel, wert);
     if (!QDir().mkpath(QFileInfo(datei).absolutePath())) Melden(datei, QStringLiteral("no folder for it"));
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly)) Melden(datei, f.errorString());
     const QByteArray inhalt = profil->zeilen.join(profil->zeilenende) + profil->zeilenende;
-    // A device may take a write only in part; the old file stays unless every byte arrived.
-    for (qsizetype geschrieben = 0; geschrieben < inhalt.size();) {
-        const qint64 n = f.write(inhalt.constData() + geschrieben, inhalt.size() - geschrieben);
-        if (n <= 0) Melden(datei, f.errorString());
-        geschrieben += n;
-    }
-    if (!f.flush()) Melden(datei, f.errorString());
-    if (!f.commit()) Melden(datei, f.errorString());
+    if (const auto grund = DateiSchreiben(QFile::encodeName(datei).toStdString(),
+                                          {inhalt.constData(), static_cast<std::size_t>(inhalt.size())}))
+        Melden(datei, QString::fromStdString(*grund));
 }
 
 }  // namespace

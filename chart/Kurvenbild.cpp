@@ -2,14 +2,15 @@
 #include "Kurvenbild.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "DateiSchreiben.h"
 #include "Kurvendiagramm.h"
 
 namespace grepton {
@@ -83,12 +84,17 @@ std::optional<QString> KurveSpeichern(const QString& pfad, const Sitzung& sitzun
                                 : art == QLatin1String("pdf") ? PdfSchreiben
                                                               : nullptr;
     if (!schreiber) return QStringLiteral("The file \"%1\" needs the ending .png, .svg or .pdf.").arg(pfad);
-    // Replacing a pipe or a device node by a regular file would break whatever uses it.
-    if (const QFileInfo ziel(pfad); ziel.exists() && !ziel.isFile())
-        return QStringLiteral("The file \"%1\" could not be written: it is not a regular file").arg(pfad);
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || !schreiber(datei, sitzung, allePumpen, farben) || !datei.commit())
-        return QStringLiteral("The file \"%1\" could not be written: %2").arg(pfad, datei.errorString());
+    const auto fehler = [&pfad](const QString& grund) {
+        return QStringLiteral("The file \"%1\" could not be written: %2").arg(pfad, grund);
+    };
+    QByteArray inhalt;
+    QBuffer puffer(&inhalt);
+    puffer.open(QIODevice::WriteOnly);
+    if (!schreiber(puffer, sitzung, allePumpen, farben))
+        return fehler(QStringLiteral("the picture could not be drawn"));
+    if (const auto grund = DateiSchreiben(QFile::encodeName(pfad).toStdString(),
+                                          {inhalt.constData(), static_cast<std::size_t>(inhalt.size())}))
+        return fehler(QString::fromStdString(*grund));
     return std::nullopt;
 }
 

@@ -2,14 +2,14 @@
 #include "Drucken.h"
 
 #include <QBuffer>
-#include <QFileInfo>
+#include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <functional>
 
 #include "Bericht.h"
+#include "DateiSchreiben.h"
 #include "Druckdienst.h"
 #include "QtZeichenflaeche.h"
 
@@ -19,16 +19,6 @@ namespace {
 
 Druckfehler Schreibfehler(const QString& pfad, const QString& grund) {
     return Druckfehler(("The file \"" + pfad + "\" could not be written: " + grund).toStdString());
-}
-
-// Every byte or an error: a device may take a write only in part.
-bool AllesSchreiben(QSaveFile& datei, const QByteArray& inhalt) {
-    for (qsizetype geschrieben = 0; geschrieben < inhalt.size();) {
-        const qint64 n = datei.write(inhalt.constData() + geschrieben, inhalt.size() - geschrieben);
-        if (n <= 0) return false;
-        geschrieben += n;
-    }
-    return datei.flush();
 }
 
 // Sends the job `zeichnen` draws; a job the printing service refused is an error like any other.
@@ -75,17 +65,10 @@ QByteArray BerichtPdf(const Sitzung& sitzung, const Folgeseite& folgeseite) {
 }
 
 void BerichtAlsPdf(const QString& pfad, const Sitzung& sitzung, const Folgeseite& folgeseite) {
-    // Replacing a pipe or a device node by a regular file would break whatever uses it.
-    if (const QFileInfo ziel(pfad); ziel.exists() && !ziel.isFile())
-        throw Schreibfehler(pfad, QStringLiteral("it is not a regular file"));
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) throw Schreibfehler(pfad, datei.errorString());
-    if (!AllesSchreiben(datei, BerichtPdf(sitzung, folgeseite))) {
-        const QString grund = datei.errorString();
-        datei.cancelWriting();
-        throw Schreibfehler(pfad, grund);
-    }
-    if (!datei.commit()) throw Schreibfehler(pfad, datei.errorString());
+    const QByteArray inhalt = BerichtPdf(sitzung, folgeseite);
+    if (const auto grund = DateiSchreiben(QFile::encodeName(pfad).toStdString(),
+                                          {inhalt.constData(), static_cast<std::size_t>(inhalt.size())}))
+        throw Schreibfehler(pfad, QString::fromStdString(*grund));
 }
 
 }  // namespace grepton

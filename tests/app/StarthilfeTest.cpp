@@ -2,6 +2,8 @@
 // The start-help setting in the settings file and the start-help dialog.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -125,6 +127,22 @@ TEST_F(StarthilfeTest, AFileThatCannotBeWrittenIsReportedAndTheDialogClosesAnywa
     ASSERT_EQ(rueckmeldung.meldungen.size(), 1u);
     EXPECT_EQ(rueckmeldung.meldungen[0].art, QStringLiteral("Fehler"));
     EXPECT_TRUE(rueckmeldung.meldungen[0].text.contains(grepton::EinstellungsDatei()));
+}
+
+// A device node in the file's place stays as it is; replacing it would break whatever uses it.
+TEST_F(StarthilfeTest, ADeviceNodeInTheFilesPlaceIsReportedAndKept) {
+    const QByteArray pfad = QFile::encodeName(grepton::EinstellungsDatei());
+    if (::mknod(pfad.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "making a device node needs root";
+    Schliessen(false);
+    struct stat danach {};
+    ASSERT_EQ(::stat(pfad.constData(), &danach), 0);
+    EXPECT_TRUE(S_ISCHR(danach.st_mode));
+    EXPECT_EQ(danach.st_rdev, makedev(1, 3));
+    ASSERT_EQ(rueckmeldung.meldungen.size(), 1u);
+    EXPECT_EQ(rueckmeldung.meldungen[0].art, QStringLiteral("Fehler"));
+    EXPECT_TRUE(rueckmeldung.meldungen[0].text.contains(QLatin1String("it is not a regular file")))
+        << rueckmeldung.meldungen[0].text.toStdString();
 }
 
 // On a disk that fills while the file is written, the old file stays whole and the error names it.

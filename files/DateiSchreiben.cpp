@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DateiSchreiben.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+namespace grepton {
+
+namespace {
+
+std::string Grund(int nummer) { return std::strerror(nummer); }
+
+// Writes all of text, retrying short writes and interrupted calls.
+bool AllesSchreiben(int fd, std::string_view text) {
+    std::size_t geschrieben = 0;
+    while (geschrieben < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + geschrieben, text.size() - geschrieben);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        geschrieben += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The file the path names at the end of its symbolic links, whether it exists or not;
+// renaming over a link would replace the link instead.
+std::filesystem::path Endziel(const std::string& pfad) {
+    std::filesystem::path ziel(pfad);
+    std::error_code fehler;
+    // As many links as the kernel follows; a longer chain fails in stat() below.
+    for (int tiefe = 0; tiefe < 40 && std::filesystem::is_symlink(ziel, fehler); ++tiefe) {
+        const std::filesystem::path weiter = std::filesystem::read_symlink(ziel, fehler);
+        if (fehler) break;
+        ziel = ziel.parent_path() / weiter;  // an absolute target replaces the whole path
+    }
+    return ziel;
+}
+
+// The mode of a new file: what the umask leaves of rw for everyone.
+mode_t NeuerModus() {
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    return 0666 & ~maske;
+}
+
+}  // namespace
+
+std::optional<std::string> DateiSchreiben(const std::string& pfad, std::string_view text) {
+    const std::filesystem::path ziel = Endziel(pfad);
+    mode_t modus = 0;
+    if (struct stat vorhanden{}; ::stat(ziel.c_str(), &vorhanden) == 0) {
+        // The rename below would put a regular file in place of a pipe or a device node.
+        if (!S_ISREG(vorhanden.st_mode)) return "it is not a regular file";
+        modus = vorhanden.st_mode & 0777;
+    } else if (errno != ENOENT) {
+        return Grund(errno);
+    } else {
+        modus = NeuerModus();
+    }
+    const std::string muster = (ziel.parent_path() / ("." + ziel.filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(muster.begin(), muster.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) return Grund(errno);
+    // mkstemp creates the file for the owner alone.
+    bool gut = ::fchmod(fd, modus) == 0 && AllesSchreiben(fd, text) && ::fsync(fd) == 0;
+    int fehler = gut ? 0 : errno;
+    if (::close(fd) != 0 && gut) {
+        gut = false;
+        fehler = errno;
+    }
+    if (gut && ::rename(name.data(), ziel.c_str()) != 0) {
+        gut = false;
+        fehler = errno;
+    }
+    if (!gut) {
+        ::unlink(name.data());
+        return Grund(fehler == 0 ? EIO : fehler);
+    }
+    return std::nullopt;
+}
+
+}  // namespace grepton

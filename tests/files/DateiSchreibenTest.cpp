@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Replacing a file: what happens to a link in the path and to the file's permissions.
+#include "DateiSchreiben.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace grepton {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DateiSchreibenTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ordner = fs::temp_directory_path() / ("grepton-files-" + std::to_string(::getpid()));
+        fs::create_directories(ordner / "a");
+        fs::create_directories(ordner / "b");
+    }
+    void TearDown() override { fs::remove_all(ordner); }
+
+    static std::string Inhalt(const fs::path& pfad) {
+        std::ifstream datei(pfad, std::ios::binary);
+        return {std::istreambuf_iterator<char>(datei), {}};
+    }
+    static void Anlegen(const fs::path& pfad, const char* text) { std::ofstream(pfad, std::ios::binary) << text; }
+
+    fs::path ordner;
+};
+
+// The file a link names is replaced and the link stays, wherever it points.
+TEST_F(DateiSchreibenTest, ALinkIsFollowedAndStays) {
+    struct Fall {
+        const char* name;
+        fs::path verweis;  // what the link a/link holds
+        fs::path ziel;     // the file it names, from the test folder
+    };
+    const std::vector<Fall> faelle = {
+        {"relative, into another folder", "../b/ziel", "b/ziel"},
+        {"absolute", ordner / "b/ziel", "b/ziel"},
+        {"to a link", "link2", "b/ziel"},
+        {"to a file not yet there", "../b/neu", "b/neu"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Anlegen(ordner / "b/ziel", "alt");
+        fs::remove(ordner / "b/neu");
+        fs::remove(ordner / "a/link");
+        fs::remove(ordner / "a/link2");
+        fs::create_symlink(fall.verweis, ordner / "a/link");
+        fs::create_symlink("../b/ziel", ordner / "a/link2");
+
+        ASSERT_EQ(DateiSchreiben((ordner / "a/link").string(), "neu"), std::nullopt);
+        EXPECT_TRUE(fs::is_symlink(ordner / "a/link"));
+        EXPECT_EQ(fs::read_symlink(ordner / "a/link"), fall.verweis);
+        EXPECT_EQ(Inhalt(ordner / fall.ziel), "neu");
+        // Nothing left beside the target.
+        EXPECT_EQ(std::distance(fs::directory_iterator(ordner / "b"), fs::directory_iterator()),
+                  fall.ziel == "b/neu" ? 2 : 1);
+    }
+}
+
+TEST_F(DateiSchreibenTest, AReplacedFileKeepsItsPermissionsANewOneFollowsTheUmask) {
+    const mode_t maske = ::umask(022);
+    for (const mode_t modus : {0600, 0640, 0664}) {
+        SCOPED_TRACE(modus);
+        const fs::path pfad = ordner / "a/datei";
+        Anlegen(pfad, "alt");
+        ASSERT_EQ(::chmod(pfad.c_str(), modus), 0);
+        ASSERT_EQ(DateiSchreiben(pfad.string(), "neu"), std::nullopt);
+        struct stat danach {};
+        ASSERT_EQ(::stat(pfad.c_str(), &danach), 0);
+        EXPECT_EQ(danach.st_mode & 07777, modus);
+        EXPECT_EQ(Inhalt(pfad), "neu");
+    }
+    const fs::path neu = ordner / "a/neu";
+    ASSERT_EQ(DateiSchreiben(neu.string(), "neu"), std::nullopt);
+    struct stat erstellt {};
+    ASSERT_EQ(::stat(neu.c_str(), &erstellt), 0);
+    EXPECT_EQ(erstellt.st_mode & 07777, 0644u);
+    ::umask(maske);
+}
+
+}  // namespace
+}  // namespace grepton
