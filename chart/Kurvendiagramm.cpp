@@ -22,8 +22,6 @@ const QColor Linienfarben[PumpenAnzahl] = {QColor(0x00, 0x72, 0xB2), QColor(0xE6
                                            QColor(0x00, 0x9E, 0x73), QColor(0xCC, 0x79, 0xA7),
                                            QColor(0x56, 0xB4, 0xE9), QColor(0xD5, 0x5E, 0x00)};
 
-QString AlsQ(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 void Einfaerben(QChart& chart, const QPalette& farben) {
     chart.setBackgroundBrush(farben.color(QPalette::Base));
     chart.setBackgroundPen(Qt::NoPen);
@@ -125,7 +123,7 @@ std::unique_ptr<QChart> KurvendiagrammErstellen(const Sitzung& sitzung, bool all
         const auto kurve = Evakuierungskurve(sitzung, pumpe.Position);
         if (kurve.empty()) continue;
         auto* linie = new QLineSeries;
-        linie->setName(AlsQ(pumpe.Bestellnummer));
+        linie->setName(QString::fromStdString(pumpe.Bestellnummer));
         for (const Kurvenpunkt& p : kurve) linie->append(p.Sekunden, p.Vakuum);
         const QColor farbe =
             pumpe.Theoretisch ? farben.color(QPalette::Disabled, QPalette::WindowText) : Linienfarben[pumpe.Position];
@@ -141,7 +139,8 @@ std::unique_ptr<QChart> KurvendiagrammErstellen(const Sitzung& sitzung, bool all
         if (allePumpen) enden.push_back({kurve, linie->name(), farbe});
         if (pumpe.Position == gewaehlt) {
             const double t = pumpe.Zeiten.bisVakuum;
-            const QString text = QStringLiteral("%1 %: %2 s").arg(sitzung.calc.Vakuum).arg(AlsQ(VakuumzeitText(t)));
+            const QString text =
+                QStringLiteral("%1 %: %2 s").arg(sitzung.calc.Vakuum).arg(QString::fromStdString(VakuumzeitText(t)));
             Markierung(*chart, {t, static_cast<double>(sitzung.calc.Vakuum)}, text, farbe, 9);
         }
     }

@@ -11,8 +11,6 @@ namespace grepton {
 
 namespace {
 
-QString AlsQ(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 QFont Seitenschrift(double hoehe, bool fett = false) {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(std::max(1, static_cast<int>(hoehe)));
@@ -22,7 +20,7 @@ QFont Seitenschrift(double hoehe, bool fett = false) {
 
 QStringList AlsListe(const Vergleichstexte& texte) {
     QStringList liste;
-    for (const std::string& text : texte) liste.push_back(AlsQ(text));
+    for (const std::string& text : texte) liste.push_back(QString::fromStdString(text));
     return liste;
 }
 

@@ -18,8 +18,6 @@ namespace grepton {
 
 namespace {
 
-QString AlsQString(const std::string& text) { return QString::fromStdString(text); }
-
 void TitelSetzen(QPaintDevice& geraet, const QString& titel) {
     if (auto* drucker = dynamic_cast<QPrinter*>(&geraet)) drucker->setDocName(titel);
     if (auto* pdf = dynamic_cast<QPdfWriter*>(&geraet)) pdf->setTitle(titel);
@@ -41,7 +39,7 @@ int QtZeichenflaeche::HorzRes() const { return geraet_.width(); }
 int QtZeichenflaeche::VertRes() const { return geraet_.height(); }
 
 void QtZeichenflaeche::DokumentBeginnen(const std::string& titel) {
-    TitelSetzen(geraet_, AlsQString(titel));
+    TitelSetzen(geraet_, QString::fromStdString(titel));
     if (!painter_.begin(&geraet_)) throw Druckfehler("The print job \"" + titel + "\" could not be started.");
     painter_.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter_.setBrush(Qt::white);
@@ -62,7 +60,7 @@ void QtZeichenflaeche::SeiteZeichnen(const Folgeseite& seite) {
 }
 
 void QtZeichenflaeche::SchriftSetzen(const Schrift& schrift) {
-    QFont font(AlsQString(schrift.familie));
+    QFont font(QString::fromStdString(schrift.familie));
     font.setPixelSize(schrift.hoehe);
     font.setBold(schrift.fett);
     font.setUnderline(schrift.unterstrichen);
@@ -71,13 +69,13 @@ void QtZeichenflaeche::SchriftSetzen(const Schrift& schrift) {
 
 void QtZeichenflaeche::TextAus(int x, int y, const std::string& text) {
     // Qt places text on its baseline; the surface's point is the top-left corner.
-    painter_.drawText(QPoint(x, y + painter_.fontMetrics().ascent()), AlsQString(text));
+    painter_.drawText(QPoint(x, y + painter_.fontMetrics().ascent()), QString::fromStdString(text));
 }
 
 void QtZeichenflaeche::TextRechtsbuendig(int links, int oben, int rechts, int unten, const std::string& text) {
     // Without Qt::TextDontClip the text is clipped to the box.
     painter_.drawText(QRect(links, oben, rechts - links, unten - oben),
-                      Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, AlsQString(text));
+                      Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(text));
 }
 
 void QtZeichenflaeche::Rechteck(int links, int oben, int rechts, int unten) {
@@ -95,7 +93,7 @@ void QtZeichenflaeche::LinieNach(int x, int y) {
 }
 
 void QtZeichenflaeche::BildGestreckt(int x, int y, int breite, int hoehe, const std::string& name) {
-    const QImage bild(QStringLiteral(":/bericht/") + AlsQString(name));
+    const QImage bild(QStringLiteral(":/bericht/") + QString::fromStdString(name));
     if (bild.isNull()) throw Druckfehler("The bitmap \"" + name + "\" could not be loaded.");
     painter_.drawImage(QRect(x, y, breite, hoehe), bild);
 }
