@@ -6,16 +6,13 @@
 #include <QColor>
 #include <QPalette>
 
+#include "Kontrast.h"
+#include "Svgbild.h"
+
 namespace grepton {
 
 // The classic colour of the values, the gauge bar and the band headings.
 inline const QColor Navy(0x00, 0x00, 0x80);
-
-// WCAG contrast ratio of two colours, 1 to 21.
-double Kontrast(const QColor& a, const QColor& b);
-
-// Dark text on a light window background.
-bool HellePalette(const QPalette& palette);
 
 // The input-summary values: navy, or a blue with at least 4.5:1 against the background.
 QColor Wertfarbe(const QPalette& palette);
@@ -25,5 +22,10 @@ QColor Anzeigefarbe(const QPalette& palette, bool an);
 
 // The evacuation times, greyed while they are only theoretical.
 QColor Zeitfarbe(const QPalette& palette, bool theoretisch);
+
+// The cup-type picture's colours on this palette: as drawn on a light one; on
+// a dark one its navy caption and base take the values' colour and its dark
+// cup a grey, both lightened to read on the window.
+Umfaerbung Saugerbildfarben(const QPalette& palette);
 
 }  // namespace grepton

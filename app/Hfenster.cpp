@@ -62,8 +62,8 @@ struct Befehlseintrag {
 constexpr QSize SaugerbildGroesse(240, 70);
 
 // A picture drawn from one of the window's SVG sources, at a size in pixels.
-QPixmap Fensterbild(const QString& datei, QSize groesse, qreal pixelverhaeltnis = 1) {
-    return SvgBild(QStringLiteral(":/hauptfenster/") + datei, groesse, pixelverhaeltnis);
+QPixmap Fensterbild(const QString& datei, QSize groesse, qreal pixelverhaeltnis = 1, const Umfaerbung& farben = {}) {
+    return SvgBild(QStringLiteral(":/hauptfenster/") + datei, groesse, pixelverhaeltnis, Qt::transparent, farben);
 }
 
 void Schriftfarbe(QLabel* label, const QColor& farbe) {
@@ -584,9 +584,6 @@ void THauptfenster::AnzeigeAktualisieren() {
     for (auto& [label, text] : panels_) label->setText(QString::fromStdString(*text));
     FarbenAktualisieren();
     const Ausgabepanels& a = sitzung_.anzeige.ausgabe;
-    if (a.bmpArt != BildLeer)
-        bmpArt_->setBitMap(
-            Fensterbild(QStringLiteral("saugerart.svg"), SaugerbildGroesse, bmpArt_->devicePixelRatioF()));
     bmpArt_->setFrame(a.bmpArt);
     gauge_->setValue(a.GaugeAuslastung);
     const QSignalBlocker still(cboxPumpe_);
@@ -610,6 +607,10 @@ void THauptfenster::FarbenAktualisieren() {
     const QColor zeit = Zeitfarbe(p, sitzung_.anzeige.ausgabe.ZeitenTheoretisch);
     for (QLabel* panel : zeitPanels_) Schriftfarbe(panel, zeit);
     for (auto& [label, an] : statusPanels_) Schriftfarbe(label, Anzeigefarbe(p, *an));
+    // The cup pictures are drawn when a cup is first shown, then in the colours of each palette.
+    if (bmpArt_ && sitzung_.anzeige.ausgabe.bmpArt != BildLeer)
+        bmpArt_->setBitMap(Fensterbild(QStringLiteral("saugerart.svg"), SaugerbildGroesse, bmpArt_->devicePixelRatioF(),
+                                       Saugerbildfarben(p)));
 }
 
 void THauptfenster::changeEvent(QEvent* event) {

@@ -11,6 +11,7 @@
 
 #include "Evakuierung.h"
 #include "Evakuierungskurve.h"
+#include "Kontrast.h"
 #include "Pumpenvergleich.h"
 
 namespace grepton {
@@ -43,15 +44,21 @@ QValueAxis* Achse(const QString& titel, const QPalette& farben) {
     return achse;
 }
 
+// Text in the colour of its line; on a dark ground lightened until it reads well.
+QColor Beschriftungsfarbe(const QColor& linie, const QPalette& farben) {
+    return HellePalette(farben) ? linie : AufDunklemGrund(linie, farben.color(QPalette::Base));
+}
+
 // A single point with a text beside it; not listed in the legend.
-void Markierung(QChart& chart, QPointF punkt, const QString& text, const QColor& farbe, double groesse) {
+void Markierung(QChart& chart, QPointF punkt, const QString& text, const QColor& farbe, const QPalette& farben,
+                double groesse) {
     auto* marke = new QScatterSeries;
     marke->append(punkt);
     marke->setColor(farbe);
     marke->setBorderColor(farbe);
     marke->setMarkerSize(groesse);
     marke->setPointLabelsFormat(text);
-    marke->setPointLabelsColor(farbe);
+    marke->setPointLabelsColor(Beschriftungsfarbe(farbe, farben));
     marke->setPointLabelsVisible(true);
     marke->setPointLabelsClipping(false);
     chart.addSeries(marke);
@@ -71,7 +78,7 @@ constexpr double Beschriftungsbreite = 0.1;
 
 // The order number of each line at its end, or further down its curve where
 // that end label would cover one already placed: the fast pumps end close together.
-void EndenBeschriften(QChart& chart, std::vector<Linienende> enden, double zeitachse) {
+void EndenBeschriften(QChart& chart, std::vector<Linienende> enden, double zeitachse, const QPalette& farben) {
     std::sort(enden.begin(), enden.end(), [](const Linienende& a, const Linienende& b) {
         return a.kurve.back().Sekunden > b.kurve.back().Sekunden;
     });
@@ -87,7 +94,7 @@ void EndenBeschriften(QChart& chart, std::vector<Linienende> enden, double zeita
         for (auto p = ende.kurve.rbegin(); p != ende.kurve.rend() && !frei(ort); ++p)
             if (p->Vakuum <= ort.y() - Zeilenabstand) ort = QPointF(p->Sekunden, p->Vakuum);
         belegt.push_back(ort);
-        Markierung(chart, ort, ende.name, ende.farbe, 4);
+        Markierung(chart, ort, ende.name, ende.farbe, farben, 4);
     }
 }
 
@@ -141,12 +148,12 @@ std::unique_ptr<QChart> KurvendiagrammErstellen(const Sitzung& sitzung, bool all
             const double t = pumpe.Zeiten.bisVakuum;
             const QString text =
                 QStringLiteral("%1 %: %2 s").arg(sitzung.calc.Vakuum).arg(QString::fromStdString(VakuumzeitText(t)));
-            Markierung(*chart, {t, static_cast<double>(sitzung.calc.Vakuum)}, text, farbe, 9);
+            Markierung(*chart, {t, static_cast<double>(sitzung.calc.Vakuum)}, text, farbe, farben, 9);
         }
     }
     zeit->setRange(0, laengste > 0 ? laengste * 1.05 : 1);
     zeit->applyNiceNumbers();
-    EndenBeschriften(*chart, std::move(enden), zeit->max());
+    EndenBeschriften(*chart, std::move(enden), zeit->max(), farben);
     vakuum->setRange(0, 100);
     vakuum->setTickCount(11);
     return chart;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Svgbild.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
@@ -35,24 +36,37 @@ QPixmap Vorgezeichnet(const QString& datei, QSize groesse, qreal pixelverhaeltni
     return pixmap;
 }
 
+QByteArray Umgefaerbt(const QString& datei, const Umfaerbung& umfaerbung) {
+    QFile quelle(datei);
+    if (!quelle.open(QIODevice::ReadOnly)) return {};
+    QByteArray svg = quelle.readAll();
+    for (const auto& [alt, neu] : umfaerbung) svg.replace(alt.name().toLatin1(), neu.name().toLatin1());
+    return svg;
+}
+
 }  // namespace
 
-QPixmap SvgBild(const QString& datei, QSize groesse, qreal pixelverhaeltnis, const QColor& grund) {
-    const QString schluessel = QStringLiteral("grepton-svg:%1:%2x%3@%4:%5")
-                                   .arg(datei)
-                                   .arg(groesse.width())
-                                   .arg(groesse.height())
-                                   .arg(pixelverhaeltnis)
-                                   .arg(grund.rgba(), 0, 16);
+QPixmap SvgBild(const QString& datei, QSize groesse, qreal pixelverhaeltnis, const QColor& grund,
+                const Umfaerbung& umfaerbung) {
+    QString schluessel = QStringLiteral("grepton-svg:%1:%2x%3@%4:%5")
+                             .arg(datei)
+                             .arg(groesse.width())
+                             .arg(groesse.height())
+                             .arg(pixelverhaeltnis)
+                             .arg(grund.rgba(), 0, 16);
+    for (const auto& [alt, neu] : umfaerbung) schluessel += QLatin1Char(':') + alt.name() + neu.name();
     QPixmap bild;
     if (QPixmapCache::find(schluessel, &bild)) return bild;
-    bild = Vorgezeichnet(datei, groesse, pixelverhaeltnis, grund);
+    // The pictures drawn at build time have their source's own colours.
+    if (umfaerbung.empty()) bild = Vorgezeichnet(datei, groesse, pixelverhaeltnis, grund);
     if (bild.isNull()) {
         bild = QPixmap(groesse * pixelverhaeltnis);
         bild.setDevicePixelRatio(pixelverhaeltnis);
         bild.fill(grund);
         QPainter maler(&bild);
-        QSvgRenderer(datei).render(&maler, QRectF(QPointF(0, 0), QSizeF(groesse)));
+        QSvgRenderer svg;
+        if (umfaerbung.empty() ? svg.load(datei) : svg.load(Umgefaerbt(datei, umfaerbung)))
+            svg.render(&maler, QRectF(QPointF(0, 0), QSizeF(groesse)));
         maler.end();
     }
     QPixmapCache::insert(schluessel, bild);

@@ -8,11 +8,17 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <utility>
+#include <vector>
 
 namespace grepton {
 
+// Colours of an SVG source replaced by others, each written "#rrggbb" there.
+using Umfaerbung = std::vector<std::pair<QColor, QColor>>;
+
 // `groesse` in device-independent pixels; the pixmap has groesse ×
 // `pixelverhaeltnis` pixels and that device pixel ratio.
-QPixmap SvgBild(const QString& datei, QSize groesse, qreal pixelverhaeltnis = 1, const QColor& grund = Qt::transparent);
+QPixmap SvgBild(const QString& datei, QSize groesse, qreal pixelverhaeltnis = 1, const QColor& grund = Qt::transparent,
+                const Umfaerbung& umfaerbung = {});
 
 }  // namespace grepton

@@ -15,9 +15,11 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <vector>
 
+#include "Animate1.h"
 #include "Aufzeichnung.h"
 #include "Evakuierung.h"
 #include "Farben.h"
@@ -218,6 +220,39 @@ TEST_F(DesktopTest, ValuesIndicatorsAndTimesStayReadableUnderADarkScheme) {
     EXPECT_EQ(Schrift("StatusDim"), QColor(Qt::black));
     EXPECT_EQ(Schrift("StatusVP"), fenster.palette().color(QPalette::Dark));
     for (const char* name : Zeiten) EXPECT_EQ(Schrift(name), fenster.palette().color(QPalette::Dark)) << name;
+}
+
+// The colours of the cup picture's pixels, whatever their coverage.
+std::set<QRgb> Bildfarben(const grepton::TAnimated& bild) {
+    const QImage pixel = bild.BitMap().toImage().convertToFormat(QImage::Format_ARGB32);
+    std::set<QRgb> farben;
+    for (int y = 0; y < pixel.height(); ++y)
+        for (int x = 0; x < pixel.width(); ++x)
+            if (qAlpha(pixel.pixel(x, y)) == 255) farben.insert(pixel.pixel(x, y) | 0xFF000000u);
+    return farben;
+}
+
+// Its navy caption and base and its dark cup would not read on a dark window.
+TEST_F(DesktopTest, TheCupPictureIsRedrawnInReadableColoursUnderADarkScheme) {
+    fenster.Werkstck1Click();
+    fenster.Leitungen1Click();
+    const auto* bild = fenster.findChild<grepton::TAnimated*>(QStringLiteral("bmpArt"));
+    ASSERT_NE(bild, nullptr);
+    ASSERT_NE(bild->Frame(), 0);
+    const QImage hell = bild->BitMap().toImage();
+    const QRgb koerper = qRgb(0x38, 0x38, 0x38);
+    ASSERT_TRUE(Bildfarben(*bild).count(grepton::Navy.rgb())) << "drawn in navy on a light scheme";
+    {
+        const DunklesSchema dunkel;
+        const QColor grund = fenster.palette().color(QPalette::Window);
+        const std::set<QRgb> farben = Bildfarben(*bild);
+        EXPECT_FALSE(farben.count(grepton::Navy.rgb()));
+        EXPECT_FALSE(farben.count(koerper));
+        const QColor wert = grepton::Wertfarbe(fenster.palette());
+        EXPECT_TRUE(farben.count(wert.rgb()));
+        EXPECT_GE(Kontrast(wert, grund), 4.5);
+    }
+    EXPECT_EQ(bild->BitMap().toImage(), hell) << "the light scheme's picture is as it was";
 }
 
 TEST_F(DesktopTest, CopyResultsPutsInputsResultsAndMessagesOnTheClipboard) {

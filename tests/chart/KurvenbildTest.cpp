@@ -8,11 +8,13 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
+#include <map>
 
 #include "Aufzeichner.h"
 #include "Berechnung.h"
 #include "Eingaberegeln.h"
 #include "Evakuierungskurve.h"
+#include "Kontrast.h"
 #include "Kurvenbild.h"
 #include "Kurvendiagramm.h"
 #include "PumpenDaten.h"
@@ -101,6 +103,37 @@ TEST(Kurvendiagramm, TextsTakeThePaletteColours) {
     for (QAbstractAxis* achse : chart->axes()) {
         EXPECT_EQ(achse->labelsColor(), Dunkel().color(QPalette::Text));
         EXPECT_EQ(achse->titleBrush().color(), Dunkel().color(QPalette::Text));
+    }
+}
+
+// The labels beside the lines take their line's colour: as it is on paper,
+// lightened in its hue on a dark ground until the text reads well.
+TEST(Kurvendiagramm, LabelsReadOnADarkGroundAndKeepTheLineColourOnPaper) {
+    for (const bool dunkel : {true, false}) {
+        SCOPED_TRACE(dunkel ? "dark" : "paper");
+        const QPalette farben = dunkel ? Dunkel() : Papierfarben();
+        const auto chart = KurvendiagrammErstellen(Gerechnet(), true, farben);
+        std::map<QString, QColor> linien;
+        for (QLineSeries* l : Linien(*chart)) linien[l->name()] = l->pen().color();
+        int marken = 0;
+        for (QAbstractSeries* s : chart->series()) {
+            auto* m = qobject_cast<QScatterSeries*>(s);
+            if (!m) continue;
+            ++marken;
+            const QString text = m->pointLabelsFormat();
+            const QColor linie = m->color();
+            const QColor schrift = m->pointLabelsColor();
+            if (text.startsWith(QLatin1String("R/"))) {
+                EXPECT_EQ(linie, linien.at(text)) << text.toStdString();
+            }
+            if (!dunkel) {
+                EXPECT_EQ(schrift, linie) << text.toStdString();
+                continue;
+            }
+            EXPECT_GE(Kontrast(schrift, farben.color(QPalette::Base)), MindestKontrast) << text.toStdString();
+            EXPECT_EQ(schrift.hslHue(), linie.hslHue()) << text.toStdString();
+        }
+        EXPECT_EQ(marken, 7) << "the chosen level and six order numbers";
     }
 }
 
