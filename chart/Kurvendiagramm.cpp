@@ -7,6 +7,7 @@
 #include <QtCharts/QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "Evakuierung.h"
@@ -49,21 +50,27 @@ QColor Beschriftungsfarbe(const QColor& linie, const QPalette& farben) {
     return HellePalette(farben) ? linie : AufDunklemGrund(linie, farben.color(QPalette::Base));
 }
 
-// A single point with a text beside it; not listed in the legend.
+// A single point with a text above it, or above `beschriftung` where one is
+// given; neither listed in the legend.
 void Markierung(QChart& chart, QPointF punkt, const QString& text, const QColor& farbe, const QPalette& farben,
-                double groesse) {
-    auto* marke = new QScatterSeries;
-    marke->append(punkt);
-    marke->setColor(farbe);
-    marke->setBorderColor(farbe);
-    marke->setMarkerSize(groesse);
+                double groesse, std::optional<QPointF> beschriftung = std::nullopt) {
+    const auto reihe = [&](QPointF ort, double durchmesser) {
+        auto* marke = new QScatterSeries;
+        marke->append(ort);
+        marke->setColor(farbe);
+        marke->setBorderColor(farbe);
+        marke->setMarkerSize(durchmesser);
+        chart.addSeries(marke);
+        for (QAbstractAxis* achse : chart.axes()) marke->attachAxis(achse);
+        for (QLegendMarker* m : chart.legend()->markers(marke)) m->setVisible(false);
+        return marke;
+    };
+    QScatterSeries* marke = reihe(punkt, groesse);
+    if (beschriftung) marke = reihe(*beschriftung, 0);
     marke->setPointLabelsFormat(text);
     marke->setPointLabelsColor(Beschriftungsfarbe(farbe, farben));
     marke->setPointLabelsVisible(true);
     marke->setPointLabelsClipping(false);
-    chart.addSeries(marke);
-    for (QAbstractAxis* achse : chart.axes()) marke->attachAxis(achse);
-    for (QLegendMarker* m : chart.legend()->markers(marke)) m->setVisible(false);
 }
 
 struct Linienende {
@@ -75,6 +82,8 @@ struct Linienende {
 // Vertical distance (%) between labels, and a label's width as a share of the time axis.
 constexpr double Zeilenabstand = 8;
 constexpr double Beschriftungsbreite = 0.1;
+// The least distance of a label's centre from the vacuum axis: half a label and a gap.
+constexpr double Beschriftungsmitte = 0.07;
 
 // The order number of each line at its end, or further down its curve where
 // that end label would cover one already placed: the fast pumps end close together.
@@ -94,7 +103,10 @@ void EndenBeschriften(QChart& chart, std::vector<Linienende> enden, double zeita
         for (auto p = ende.kurve.rbegin(); p != ende.kurve.rend() && !frei(ort); ++p)
             if (p->Vakuum <= ort.y() - Zeilenabstand) ort = QPointF(p->Sekunden, p->Vakuum);
         belegt.push_back(ort);
-        Markierung(chart, ort, ende.name, ende.farbe, farben, 4);
+        // A label is centred above its point; one near the start would cross the vacuum axis and its numbers.
+        const double links = zeitachse * Beschriftungsmitte;
+        Markierung(chart, ort, ende.name, ende.farbe, farben, 4,
+                   ort.x() < links ? std::optional(QPointF(links, ort.y())) : std::nullopt);
     }
 }
 

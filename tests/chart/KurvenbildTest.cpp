@@ -73,8 +73,9 @@ TEST(Kurvendiagramm, OneOrSixLinesNamedByOrderNumberTheoreticalDashed) {
     }
 }
 
-// The fast pumps end within a fraction of a second of each other near 87 %.
-TEST(Kurvendiagramm, OrderNumbersOfLinesEndingTogetherStayApartOnTheirLines) {
+// The fast pumps end within a fraction of a second of each other near 87 %,
+// and close to the vacuum axis, whose numbers a label centred there would cover.
+TEST(Kurvendiagramm, OrderNumbersOfLinesEndingTogetherStayApartOnTheirLinesClearOfTheAxis) {
     const auto chart = KurvendiagrammErstellen(Gerechnet(), true, Papierfarben());
     const auto linien = Linien(*chart);
     std::vector<std::pair<QString, QPointF>> marken;
@@ -87,7 +88,14 @@ TEST(Kurvendiagramm, OrderNumbersOfLinesEndingTogetherStayApartOnTheirLines) {
         const auto linie =
             std::find_if(linien.begin(), linien.end(), [&](QLineSeries* l) { return l->name() == marken[i].first; });
         ASSERT_NE(linie, linien.end());
-        EXPECT_TRUE((*linie)->points().contains(marken[i].second)) << marken[i].first.toStdString();
+        // On its line, or moved to the right at the height of one of its points.
+        const QPointF ort = marken[i].second;
+        const auto punkte = (*linie)->points();
+        EXPECT_TRUE(std::any_of(punkte.begin(), punkte.end(), [&](QPointF p) {
+            return p.y() == ort.y() && p.x() <= ort.x();
+        })) << marken[i].first.toStdString();
+        // Half a label's width from the axis.
+        EXPECT_GE(ort.x(), 0.05 * zeitachse) << marken[i].first.toStdString();
         for (std::size_t j = 0; j < i; ++j) {
             const QPointF d = marken[i].second - marken[j].second;
             EXPECT_TRUE(std::abs(d.x()) > 0.08 * zeitachse || std::abs(d.y()) >= 5)
@@ -118,7 +126,7 @@ TEST(Kurvendiagramm, LabelsReadOnADarkGroundAndKeepTheLineColourOnPaper) {
         int marken = 0;
         for (QAbstractSeries* s : chart->series()) {
             auto* m = qobject_cast<QScatterSeries*>(s);
-            if (!m) continue;
+            if (!m || !m->pointLabelsVisible()) continue;
             ++marken;
             const QString text = m->pointLabelsFormat();
             const QColor linie = m->color();
