@@ -19,6 +19,7 @@
 #include "Berechnung.h"
 #include "Eingabefeld.h"
 #include "Eingaberegeln.h"
+#include "Satz.h"
 #include "Werte.h"
 
 using namespace grepton;
@@ -137,7 +138,10 @@ void Csv(std::string& aus, const cli::Fall& fall, std::size_t nummer) {
     aus += a.ZeitenTheoretisch ? ",1," : ",0,";
     CsvMeldungen(aus, fall.meldungen);
     aus += ',';
-    cli::CsvWerte(aus, fall);
+    {
+        cli::Satz satz(aus);
+        cli::CsvWerte(satz, fall);
+    }
     aus += '\n';
 }
 
@@ -186,7 +190,10 @@ void Json(std::string& aus, const cli::Fall& fall, std::size_t nummer) {
         aus += '"';
     }
     aus += a.ZeitenTheoretisch ? "},\"theoretical\":true},\"values\":" : "},\"theoretical\":false},\"values\":";
-    cli::JsonWerte(aus, fall);
+    {
+        cli::Satz satz(aus);
+        cli::JsonWerte(satz, fall);
+    }
     aus += ",\"messages\":[";
     for (std::size_t i = 0; i < fall.meldungen.Anzahl(); ++i) {
         aus += i > 0 ? ",\"" : "\"";

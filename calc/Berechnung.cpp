@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Berechnung.h"
 
+#include <string_view>
+
 #include "Evakuierung.h"
 #include "Zahltext.h"
 
@@ -28,18 +30,19 @@ void ErgebnisAnzeigen(Sitzung& sitzung, const SaugerErgebnis& ergebnis) {
     const bool nitril = sitzung.calc.WerkstoffNBR;
     SaugerDaten& zeile = sitzung.katalog.Sauger(ergebnis.Art, ergebnis.Zeile);
     Ausgabepanels& aus = sitzung.anzeige.ausgabe;
-    aus.afWerkstoff = nitril ? "Nitrile" : "Silicone";
+    // Set in place: the panels keep their room from case to case.
+    aus.afWerkstoff.assign(nitril ? std::string_view("Nitrile") : std::string_view("Silicone"));
     aus.GaugeAuslastung = ergebnis.Auslastung;
     sitzung.calc.SaugerVolumen = zeile.Volumen;
     const bool flach = ergebnis.Art == SaugerArt::Flach;
-    aus.afArt = flach ? "Flat" : "Bellow";
+    aus.afArt.assign(flach ? std::string_view("Flat") : std::string_view("Bellow"));
     aus.bmpArt = flach ? BildFlach : BildBalg;
-    aus.afDurchmesser = GanzzahlText(zeile.Durchmesser);
-    aus.afHub = FestkommaText(zeile.Hub, 1, 3);
-    aus.afVolumen = FestkommaText(zeile.Volumen, VolumenStellen(ergebnis.Art, ergebnis.Zeile));
-    aus.afAnzahl = GanzzahlText(ergebnis.Anzahl);
+    GanzzahlTextSetzen(aus.afDurchmesser, zeile.Durchmesser);
+    FestkommaTextSetzen(aus.afHub, zeile.Hub, 1, 3);
+    FestkommaTextSetzen(aus.afVolumen, zeile.Volumen, VolumenStellen(ergebnis.Art, ergebnis.Zeile));
+    GanzzahlTextSetzen(aus.afAnzahl, ergebnis.Anzahl);
     zeile.Modell.back() = nitril ? '1' : '2';
-    aus.afType = zeile.Modell;
+    aus.afType.assign(zeile.Modell);
     aus.Sauger = ergebnis;
 }
 

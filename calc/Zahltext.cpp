@@ -75,25 +75,22 @@ constexpr std::array<double, 23> Zehnerpotenzen{1e0,  1e1,  1e2,  1e3,  1e4,  1e
 // The text straight from the scaled value y = |wert| x 10^nachKomma when
 // that decides the rounding as the shortest decimal form would: y below
 // 2^52 and clearly off a half (the shortest form lies within about 2^-52 y
-// of y). False when that is not certain.
-bool SchnellerFestkommaText(double wert, int nachKomma, int stellen, std::string& text) {
-    if (nachKomma > 9 || stellen > 32) return false;
+// of y). Written backwards to end just before ende (room for 32 characters);
+// returns where it begins, or nullptr when that is not certain.
+char* SchnellerFestkommaText(double wert, int nachKomma, int stellen, char* ende) {
+    if (nachKomma > 9 || stellen > 32) return nullptr;
     const double y = std::fabs(wert) * Zehnerpotenzen[static_cast<std::size_t>(nachKomma)];
-    if (!(y < 0x1p52)) return false;
+    if (!(y < 0x1p52)) return nullptr;
     const auto ganz = static_cast<std::uint64_t>(y);  // the floor, y being positive
     const double rest = y - static_cast<double>(ganz);
-    if (std::fabs(rest - 0.5) <= y * 0x1p-49) return false;
+    if (std::fabs(rest - 0.5) <= y * 0x1p-49) return nullptr;
     std::uint64_t m = ganz + (rest > 0.5 ? 1 : 0);
     const bool minus = wert < 0 && m != 0;
-    // From the end: the decimals, the point, the whole digits, the sign, the
-    // padding; then the text in one piece.
-    std::array<char, 64> zeichen;
-    char* const ende = zeichen.data() + zeichen.size();
+    // From the end: the decimals, the point, the whole digits, the sign, the padding.
     char* z = FestkommaZiffern(m, nachKomma, ende);
     if (minus) *--z = '-';
     while (ende - z < stellen) *--z = ' ';
-    text.assign(z, ende);
-    return true;
+    return z;
 }
 
 }  // namespace
@@ -136,12 +133,29 @@ void FestkommaUeberKuerzesteForm(double wert, int nachKomma, int stellen, std::s
 
 }  // namespace
 
-std::string FestkommaText(double wert, int nachKomma, int stellen) {
+void FestkommaTextSetzen(std::string& text, double wert, int nachKomma, int stellen) {
     if (nachKomma < 0) nachKomma = 0;
-    std::string text;  // the one text returned, so that it is built in place
-    if (!SchnellerFestkommaText(wert, nachKomma, stellen, text))
+    std::array<char, 32> zeichen;
+    char* const ende = zeichen.data() + zeichen.size();
+    if (const char* anfang = SchnellerFestkommaText(wert, nachKomma, stellen, ende))
+        text.assign(anfang, static_cast<std::size_t>(ende - anfang));
+    else
         FestkommaUeberKuerzesteForm(wert, nachKomma, stellen, text);
+}
+
+std::string FestkommaText(double wert, int nachKomma, int stellen) {
+    std::string text;  // the one text returned, so that it is built in place
+    FestkommaTextSetzen(text, wert, nachKomma, stellen);
     return text;
+}
+
+std::string_view FestkommaText(double wert, int nachKomma, Festkommapuffer& puffer) {
+    if (nachKomma < 0) nachKomma = 0;
+    char* const ende = puffer.zeichen.data() + puffer.zeichen.size();
+    if (const char* anfang = SchnellerFestkommaText(wert, nachKomma, 0, ende))
+        return {anfang, static_cast<std::size_t>(ende - anfang)};
+    FestkommaUeberKuerzesteForm(wert, nachKomma, 0, puffer.lang);
+    return puffer.lang;
 }
 
 std::string FestkommaTextAusKuerzesterForm(double wert, int nachKomma, int stellen) {
@@ -330,7 +344,16 @@ Ganzzahlwert Number(std::string_view text, std::int32_t minWert) {
     return {static_cast<std::int32_t>(minWert - 1), true};
 }
 
-std::string GanzzahlText(std::int64_t wert) { return std::to_string(wert); }
+void GanzzahlTextSetzen(std::string& text, std::int64_t wert) {
+    std::array<char, 24> zeichen;
+    text.assign(zeichen.data(), std::to_chars(zeichen.data(), zeichen.data() + zeichen.size(), wert).ptr);
+}
+
+std::string GanzzahlText(std::int64_t wert) {
+    std::string text;
+    GanzzahlTextSetzen(text, wert);
+    return text;
+}
 
 std::string KuerzesterText(double wert) {
     std::array<char, 32> puffer;  // the longest double is 24 characters

@@ -2,6 +2,7 @@
 #pragma once
 // Number texts: the one pair of helpers behind every displayed number, and the
 // conversions of the numeric edit fields.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +14,15 @@ namespace grepton {
 // least stellen characters. An exact half is rounded away from zero on the
 // shortest decimal form of the value, so 0.25 gives "0.3" and 2.675 "2.68".
 std::string FestkommaText(double wert, int nachKomma, int stellen = 0);
+// The same, written into text and reusing its room (panels set for every case).
+void FestkommaTextSetzen(std::string& text, double wert, int nachKomma, int stellen = 0);
+// Room for a text that is only passed on: most fit in zeichen, others go to lang.
+struct Festkommapuffer {
+    std::array<char, 32> zeichen;
+    std::string lang;
+};
+// FestkommaText without padding, held in puffer.
+std::string_view FestkommaText(double wert, int nachKomma, Festkommapuffer& puffer);
 // The same text without the shortcut FestkommaText takes for most values.
 std::string FestkommaTextAusKuerzesterForm(double wert, int nachKomma, int stellen = 0);
 // The digits of m with the last nachKomma of them after a point ("12.345" for
@@ -54,6 +64,7 @@ Ganzzahlwert Number(std::string_view text, std::int32_t minWert);
 
 // Plain decimal text of an integer, as the integer fields and panels show it.
 std::string GanzzahlText(std::int64_t wert);
+void GanzzahlTextSetzen(std::string& text, std::int64_t wert);
 
 // The shortest text that reads back as the same double ("6", "0.1", "1e-07").
 std::string KuerzesterText(double wert);

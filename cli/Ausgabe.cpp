@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "Ergebnistext.h"
+#include "Satz.h"
 #include "Utf8.h"
 #include "Vergleichsausgabe.h"
 #include "Werte.h"
@@ -13,30 +14,60 @@
 
 namespace grepton::cli {
 
+namespace {
+
+// The shortest text of a double, written to z (room for 24 characters).
+char* ZahlZeichen(char* z, double wert) { return std::to_chars(z, z + 32, wert).ptr; }
+
+}  // namespace
+
 void Zahl(std::string& aus, double wert) {
     std::array<char, 32> puffer;
-    const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert);
-    (void)fehler;
-    aus.append(puffer.data(), ende);
+    aus.append(puffer.data(), ZahlZeichen(puffer.data(), wert));
 }
+
+void Zahl(Satz& satz, double wert) { satz.Bis(ZahlZeichen(satz.Platz(32), wert)); }
 
 namespace {
 
+char* GanzzahlZeichen(char* z, std::size_t wert) { return std::to_chars(z, z + 24, wert).ptr; }
+
 void Ganzzahl(std::string& aus, std::size_t wert) {
     std::array<char, 24> puffer;
-    const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert);
-    (void)fehler;
-    aus.append(puffer.data(), ende);
+    aus.append(puffer.data(), GanzzahlZeichen(puffer.data(), wert));
+}
+
+void Ganzzahl(Satz& satz, std::size_t wert) { satz.Bis(GanzzahlZeichen(satz.Platz(24), wert)); }
+
+// Whether each byte is one a text cannot hold as it stands in a format.
+template <class Regel>
+consteval std::array<bool, 256> Tabelle(Regel besonders) {
+    std::array<bool, 256> t{};
+    for (std::size_t b = 0; b < t.size(); ++b) t[b] = besonders(static_cast<unsigned char>(b));
+    return t;
+}
+
+// Any byte a JSON string cannot hold as it stands, or that may be part of
+// a sequence that is no UTF-8.
+constexpr auto JsonBesonders = Tabelle([](unsigned char b) { return b < 0x20 || b >= 0x80 || b == '"' || b == '\\'; });
+// Any byte a CSV field needs quotes or a visible form for.
+constexpr auto CsvBesonders =
+    Tabelle([](unsigned char b) { return b < 0x20 || b == ',' || b == '"' || b == 0x7F || b == 0xC2; });
+
+bool Besonders(std::string_view text, const std::array<bool, 256>& tabelle) {
+    bool besonders = false;
+    for (const char c : text) besonders |= tabelle[static_cast<unsigned char>(c)];
+    return besonders;
 }
 
 // A text the recalculation made from numbers or catalogue entries: nothing
 // in it needs escaping or quoting, so it is written as it stands.
-void Fest(std::string& aus, std::string_view text) { aus += text; }
-
-void JsonFest(std::string& aus, std::string_view text) {
-    aus += '"';
-    aus += text;
-    aus += '"';
+void JsonFest(Satz& satz, std::string_view text) {
+    char* z = satz.Platz(text.size() + 2);
+    *z++ = '"';
+    z = Kopie(z, text);
+    *z++ = '"';
+    satz.Bis(z);
 }
 
 // A JSON key with its quotes and colon, made when compiling: a record has
@@ -53,52 +84,59 @@ struct Name {
 };
 
 template <Name N>
-void Schluessel(std::string& aus) {
-    aus.append(N.text.data(), N.text.size());
+void Schluessel(Satz& satz) {
+    satz += std::string_view(N.text.data(), N.text.size());
 }
 
 template <Name N>
-void JsonFeld(std::string& aus, std::string_view text) {
-    Schluessel<N>(aus);
-    JsonFest(aus, text);
-    aus += ',';
+void JsonFeld(Satz& satz, std::string_view text) {
+    Schluessel<N>(satz);
+    JsonFest(satz, text);
+    satz += ',';
 }
 
-void JsonSauger(std::string& aus, const Fall& fall) {
-    Schluessel<"cup">(aus);
+void JsonText(Satz& satz, std::string_view text) {
+    if (Besonders(text, JsonBesonders))
+        cli::JsonText(satz.Text(), text);
+    else
+        JsonFest(satz, text);
+}
+
+void JsonSauger(Satz& satz, const Fall& fall) {
+    Schluessel<"cup">(satz);
     if (!fall.sauger) {
-        aus += "null,";
+        satz += "null,";
         return;
     }
     const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
-    aus += '{';
-    JsonFeld<"type">(aus, a.afArt);
-    JsonFeld<"diameter">(aus, a.afDurchmesser);
-    JsonFeld<"stroke">(aus, a.afHub);
-    JsonFeld<"volume">(aus, a.afVolumen);
-    JsonFeld<"material">(aus, a.afWerkstoff);
-    JsonFeld<"model">(aus, a.afType);
-    JsonFeld<"quantity">(aus, a.afAnzahl);
-    Schluessel<"rate_of_load">(aus);
-    Ganzzahl(aus, static_cast<std::size_t>(a.GaugeAuslastung));
-    aus += ',';
-    Schluessel<"required_force_n">(aus);
-    Zahl(aus, fall.sauger->Kraft);
-    aus += ',';
-    Schluessel<"permissible_force_n">(aus);
-    Zahl(aus, fall.sauger->ZulaessigeKraft);
-    aus += "},";
+    satz += '{';
+    JsonFeld<"type">(satz, a.afArt);
+    JsonFeld<"diameter">(satz, a.afDurchmesser);
+    JsonFeld<"stroke">(satz, a.afHub);
+    JsonFeld<"volume">(satz, a.afVolumen);
+    JsonFeld<"material">(satz, a.afWerkstoff);
+    JsonFeld<"model">(satz, a.afType);
+    JsonFeld<"quantity">(satz, a.afAnzahl);
+    Schluessel<"rate_of_load">(satz);
+    Ganzzahl(satz, static_cast<std::size_t>(a.GaugeAuslastung));
+    satz += ',';
+    Schluessel<"required_force_n">(satz);
+    Zahl(satz, fall.sauger->Kraft);
+    satz += ',';
+    Schluessel<"permissible_force_n">(satz);
+    Zahl(satz, fall.sauger->ZulaessigeKraft);
+    satz += "},";
 }
 
-void JsonPumpe(std::string& aus, const Fall& fall) {
+void JsonPumpe(Satz& satz, const Fall& fall) {
     const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
-    Schluessel<"pump">(aus);
-    aus += '{';
-    JsonFeld<"model">(aus, fall.sitzung.PumpenText());
-    JsonFeld<"vacuum">(aus, a.afVakuum);
-    JsonFeld<"time">(aus, a.afZeitVx);
-    Schluessel<"times">(aus);
-    aus += '{';
+    Schluessel<"pump">(satz);
+    satz += '{';
+    JsonFeld<"model">(satz, fall.sitzung.PumpenText());
+    JsonFeld<"vacuum">(satz, a.afVakuum);
+    JsonFeld<"time">(satz, a.afZeitVx);
+    Schluessel<"times">(satz);
+    satz += '{';
     // The keys "10" ... "80" with their quotes and colons, made once.
     static const std::array<std::string, ZeitStufen> stufen = [] {
         std::array<std::string, ZeitStufen> s;
@@ -106,26 +144,23 @@ void JsonPumpe(std::string& aus, const Fall& fall) {
         return s;
     }();
     for (std::size_t i = 0; i < a.afZeitV.size(); ++i) {
-        if (i > 0) aus += ',';
-        aus += stufen[i];
-        JsonFest(aus, a.afZeitV[i]);
+        if (i > 0) satz += ',';
+        satz += stufen[i];
+        JsonFest(satz, a.afZeitV[i]);
     }
-    aus += "},";
-    Schluessel<"theoretical">(aus);
-    aus += a.ZeitenTheoretisch ? "true" : "false";
-    aus += "},";
+    satz += "},";
+    Schluessel<"theoretical">(satz);
+    satz += a.ZeitenTheoretisch ? "true" : "false";
+    satz += "},";
 }
 
 }  // namespace
 
 void JsonText(std::string& aus, std::string_view text) {
-    // Most texts are plain ASCII without a quote, a backslash or a control character.
-    const auto besonders = [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b < 0x20 || b >= 0x80 || c == '"' || c == '\\';
-    };
-    if (std::none_of(text.begin(), text.end(), besonders)) {
-        JsonFest(aus, text);
+    if (!Besonders(text, JsonBesonders)) {
+        aus += '"';
+        aus += text;
+        aus += '"';
         return;
     }
     static constexpr char Hex[] = "0123456789abcdef";
@@ -173,11 +208,7 @@ void JsonText(std::string& aus, std::string_view text) {
 
 void CsvFeld(std::string& aus, std::string_view text) {
     // Most texts hold none of the bytes that need quotes or a visible form.
-    const auto besonders = [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b < 0x20 || c == ',' || c == '"' || b == 0x7F || b == 0xC2;
-    };
-    if (std::none_of(text.begin(), text.end(), besonders)) {
+    if (!Besonders(text, CsvBesonders)) {
         aus += text;
         return;
     }
@@ -230,36 +261,37 @@ void Sichtbar(std::string& aus, std::string_view text) {
 }
 
 void JsonSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen, Kennung id) {
-    aus += '{';
+    Satz satz(aus);
+    satz += '{';
     if (zeile) {
-        Schluessel<"line">(aus);
-        Ganzzahl(aus, *zeile);
-        aus += ',';
+        Schluessel<"line">(satz);
+        Ganzzahl(satz, *zeile);
+        satz += ',';
     }
     if (id) {
-        Schluessel<"id">(aus);
-        JsonText(aus, *id);  // the row's own text
-        aus += ',';
+        Schluessel<"id">(satz);
+        JsonText(satz, *id);  // the row's own text
+        satz += ',';
     }
     if (fall.fehler) {
-        Schluessel<"error">(aus);
-        JsonText(aus, FehlerText(*fall.fehler));
-        aus += '}';
+        Schluessel<"error">(satz);
+        JsonText(satz, FehlerText(*fall.fehler));
+        satz += '}';
         return;
     }
-    JsonSauger(aus, fall);
-    JsonPumpe(aus, fall);
-    Schluessel<"values">(aus);
-    JsonWerte(aus, fall);
-    aus += ',';
-    if (allePumpen) JsonPumpenSchreiben(aus, fall);
-    Schluessel<"messages">(aus);
-    aus += '[';
+    JsonSauger(satz, fall);
+    JsonPumpe(satz, fall);
+    Schluessel<"values">(satz);
+    JsonWerte(satz, fall);
+    satz += ',';
+    if (allePumpen) JsonPumpenSchreiben(satz.Text(), fall);
+    Schluessel<"messages">(satz);
+    satz += '[';
     for (std::size_t i = 0; i < fall.meldungen.Anzahl(); ++i) {
-        if (i > 0) aus += ',';
-        JsonText(aus, fall.meldungen[i]);
+        if (i > 0) satz += ',';
+        JsonText(satz, fall.meldungen[i]);
     }
-    aus += "]}";
+    satz += "]}";
 }
 
 void TextSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen, Kennung id) {
@@ -293,62 +325,92 @@ void CsvKopfSchreiben(std::string& aus, bool allePumpen, bool mitId) {
 }
 
 namespace {
-void CsvEnde(std::string& aus, Kennung id) {
-    if (id) {
-        aus += ',';
-        CsvFeld(aus, *id);
-    }
-    aus += '\n';
+
+void CsvFeld(Satz& satz, std::string_view text) {
+    if (Besonders(text, CsvBesonders))
+        cli::CsvFeld(satz.Text(), text);
+    else
+        satz += text;
 }
+
+// The messages in one field, " | " between them.
+void CsvMeldungen(Satz& satz, const Meldungen& meldungen) {
+    std::size_t laenge = 0;
+    bool besonders = false;
+    for (std::size_t i = 0; i < meldungen.Anzahl(); ++i) {
+        laenge += meldungen[i].size() + 3;
+        besonders = besonders || Besonders(meldungen[i], CsvBesonders);
+    }
+    if (besonders) {
+        std::string text;
+        for (std::size_t i = 0; i < meldungen.Anzahl(); ++i) {
+            if (i > 0) text += " | ";
+            text += meldungen[i];
+        }
+        cli::CsvFeld(satz.Text(), text);
+        return;
+    }
+    char* z = satz.Platz(laenge);
+    for (std::size_t i = 0; i < meldungen.Anzahl(); ++i) {
+        if (i > 0) z = Kopie(z, " | ");
+        z = Kopie(z, meldungen[i]);
+    }
+    satz.Bis(z);
+}
+
+void CsvEnde(Satz& satz, Kennung id) {
+    if (id) {
+        satz += ',';
+        CsvFeld(satz, *id);
+    }
+    satz += '\n';
+}
+
 }  // namespace
 
 void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen, Kennung id) {
-    if (zeile) Ganzzahl(aus, *zeile);
-    aus += ',';
+    Satz satz(aus);
+    if (zeile) Ganzzahl(satz, *zeile);
+    satz += ',';
     if (fall.fehler) {
-        aus.append(23, ',');
-        CsvFeld(aus, FehlerText(*fall.fehler));
-        CsvWerte(aus, fall);
-        if (allePumpen) CsvPumpenSchreiben(aus, fall);
-        CsvEnde(aus, id);
+        satz.Bis(std::fill_n(satz.Platz(23), 23, ','));
+        CsvFeld(satz, FehlerText(*fall.fehler));
+        CsvWerte(satz, fall);
+        if (allePumpen) CsvPumpenSchreiben(satz.Text(), fall);
+        CsvEnde(satz, id);
         return;
     }
     const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
     for (const std::string* text :
          {&a.afArt, &a.afDurchmesser, &a.afHub, &a.afVolumen, &a.afWerkstoff, &a.afType, &a.afAnzahl}) {
-        Fest(aus, *text);
-        aus += ',';
+        satz += *text;
+        satz += ',';
     }
     if (fall.sauger) {
-        Ganzzahl(aus, static_cast<std::size_t>(a.GaugeAuslastung));
-        aus += ',';
-        Zahl(aus, fall.sauger->Kraft);
-        aus += ',';
-        Zahl(aus, fall.sauger->ZulaessigeKraft);
+        Ganzzahl(satz, static_cast<std::size_t>(a.GaugeAuslastung));
+        satz += ',';
+        Zahl(satz, fall.sauger->Kraft);
+        satz += ',';
+        Zahl(satz, fall.sauger->ZulaessigeKraft);
     } else {
-        aus += ",,";
+        satz += ",,";
     }
-    aus += ',';
-    Fest(aus, fall.sitzung.PumpenText());
-    aus += ',';
-    Fest(aus, a.afVakuum);
-    aus += ',';
-    Fest(aus, a.afZeitVx);
+    satz += ',';
+    satz += fall.sitzung.PumpenText();
+    satz += ',';
+    satz += a.afVakuum;
+    satz += ',';
+    satz += a.afZeitVx;
     for (const auto& zeit : a.afZeitV) {
-        aus += ',';
-        Fest(aus, zeit);
+        satz += ',';
+        satz += zeit;
     }
-    aus += a.ZeitenTheoretisch ? ",1," : ",0,";
-    std::string meldungen;
-    for (std::size_t i = 0; i < fall.meldungen.Anzahl(); ++i) {
-        if (i > 0) meldungen += " | ";
-        meldungen += fall.meldungen[i];
-    }
-    CsvFeld(aus, meldungen);
-    aus += ',';
-    CsvWerte(aus, fall);
-    if (allePumpen) CsvPumpenSchreiben(aus, fall);
-    CsvEnde(aus, id);
+    satz += a.ZeitenTheoretisch ? ",1," : ",0,";
+    CsvMeldungen(satz, fall.meldungen);
+    satz += ',';
+    CsvWerte(satz, fall);
+    if (allePumpen) CsvPumpenSchreiben(satz.Text(), fall);
+    CsvEnde(satz, id);
 }
 
 }  // namespace grepton::cli

@@ -40,8 +40,11 @@ void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool a
 // UTF-8 become U+FFFD.
 void JsonText(std::string& aus, std::string_view text);
 
+class Satz;
+
 // The shortest text that reads back as the same double.
 void Zahl(std::string& aus, double wert);
+void Zahl(Satz& satz, double wert);
 
 // A CSV field, quoted when it holds a comma, a quote or a line break; other
 // control characters as in Sichtbar.

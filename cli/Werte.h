@@ -10,20 +10,22 @@
 
 namespace grepton::cli {
 
+class Satz;
+
 // The typed value of a shown number text ("  12.50"): the shortest text that
 // reads back as the same double, as Zahl writes it. False, writing nothing,
 // when the text shows no number ("", "<0.05", "x").
-bool GezeigteZahl(std::string& aus, std::string_view text);
+bool GezeigteZahl(Satz& satz, std::string_view text);
 
 // The typed value of a number: the shortest text that reads back as the
 // same double, as Zahl writes it.
-void Zahlwert(std::string& aus, double wert);
+void Zahlwert(Satz& satz, double wert);
 
 // The "values" object of the JSON output, without a key before it.
-void JsonWerte(std::string& aus, const Fall& fall);
+void JsonWerte(Satz& satz, const Fall& fall);
 
 // The typed columns that end every CSV record, after the existing ones.
-void CsvWerteKopf(std::string& aus);                // ",mass_kg,...", no line break
-void CsvWerte(std::string& aus, const Fall& fall);  // ",12.5,...", empty fields for null
+void CsvWerteKopf(std::string& aus);          // ",mass_kg,...", no line break
+void CsvWerte(Satz& satz, const Fall& fall);  // ",12.5,...", empty fields for null
 
 }  // namespace grepton::cli

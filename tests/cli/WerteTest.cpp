@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "Ausgabe.h"
+#include "Satz.h"
 #include "Werte.h"
 
 namespace grepton::cli {
@@ -32,7 +33,11 @@ std::optional<std::string> UeberDouble(std::string_view text) {
 
 void Vergleichen(const std::string& text) {
     std::string aus = "|";
-    const bool zahl = GezeigteZahl(aus, text);
+    bool zahl = false;
+    {
+        Satz satz(aus);
+        zahl = GezeigteZahl(satz, text);
+    }
     const auto erwartet = UeberDouble(text);
     ASSERT_EQ(zahl, erwartet.has_value()) << '"' << text << '"';
     EXPECT_EQ(aus, "|" + erwartet.value_or("")) << '"' << text << '"';
@@ -106,7 +111,10 @@ TEST(GezeigteZahl, RandomDecimalTexts) {
 TEST(Zahlwert, AsZahlWritesIt) {
     const auto vergleichen = [](double wert) {
         std::string aus = "|", erwartet = "|";
-        Zahlwert(aus, wert);
+        {
+            Satz satz(aus);
+            Zahlwert(satz, wert);
+        }
         Zahl(erwartet, wert);
         EXPECT_EQ(aus, erwartet) << wert;
     };

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A record written straight into the characters at the end of an output
+// buffer: room is made in steps, pieces are copied without a string's checks
+// for each append, and the buffer is cut back to what was written when the
+// record ends. A batch record has dozens of short pieces.
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace grepton::cli {
+
+// Copies the text to z and returns its end; short texts without a call.
+inline char* Kopie(char* z, std::string_view text) {
+    const std::size_t n = text.size();
+    const char* p = text.data();
+    if (n > 16) {
+        std::memcpy(z, p, n);
+    } else if (n >= 8) {  // two copies of eight that overlap
+        std::memcpy(z, p, 8);
+        std::memcpy(z + n - 8, p + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(z, p, 4);
+        std::memcpy(z + n - 4, p + n - 4, 4);
+    } else if (n > 0) {
+        z[0] = p[0];
+        z[n / 2] = p[n / 2];
+        z[n - 1] = p[n - 1];
+    }
+    return z + n;
+}
+
+class Satz {
+public:
+    explicit Satz(std::string& aus) : aus_(aus) {}
+    ~Satz() { Abschliessen(); }
+    Satz(const Satz&) = delete;
+    Satz& operator=(const Satz&) = delete;
+
+    // Where n more characters may be written; Bis then tells where they end.
+    char* Platz(std::size_t n) {
+        if (static_cast<std::size_t>(ende_ - z_) < n) Wachsen(n);
+        return z_;
+    }
+    void Bis(char* z) { z_ = z; }
+
+    void operator+=(char c) { *Platz(1) = c, ++z_; }
+    void operator+=(std::string_view text) { z_ = Kopie(Platz(text.size()), text); }
+
+    // The buffer with the record so far, for writers that append to a
+    // string; the next piece written here continues after what they added.
+    std::string& Text() {
+        Abschliessen();
+        return aus_;
+    }
+
+private:
+    void Abschliessen() {
+        if (z_ != nullptr) aus_.resize(static_cast<std::size_t>(z_ - aus_.data()));
+        z_ = ende_ = nullptr;
+    }
+
+    // Room in steps big enough for most records, so that a record is mostly
+    // one step and one cut.
+    void Wachsen(std::size_t n) {
+        const std::size_t laenge = z_ != nullptr ? static_cast<std::size_t>(z_ - aus_.data()) : aus_.size();
+        aus_.resize(laenge + std::max<std::size_t>(n, 1024));
+        z_ = aus_.data() + laenge;
+        ende_ = aus_.data() + aus_.size();
+    }
+
+    std::string& aus_;
+    char* z_ = nullptr;
+    char* ende_ = nullptr;
+};
+
+}  // namespace grepton::cli
