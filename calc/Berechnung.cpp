@@ -20,9 +20,19 @@ int VolumenStellen(SaugerArt art, int zeile) {
 }  // namespace
 
 void ErgebnisseLoeschen(Sitzung& sitzung) {
-    // Copied from a kept empty set: cheaper than building one each time.
+    // The texts emptied in place, keeping their room; the rest as a fresh set
+    // has them. Bound by name: a member added to the panels does not compile
+    // here until it is reset too.
     static const Ausgabepanels leer;
-    sitzung.anzeige.ausgabe = leer;
+    auto& [art, durchmesser, hub, volumen, werkstoff, type, anzahl, zeitV, zeitVx, vakuum, theoretisch, bild,
+           auslastung, sauger] = sitzung.anzeige.ausgabe;
+    for (std::string* text : {&art, &durchmesser, &hub, &volumen, &werkstoff, &type, &anzahl, &zeitVx}) text->clear();
+    for (std::string& zeit : zeitV) zeit.clear();
+    vakuum = leer.afVakuum;
+    theoretisch = leer.ZeitenTheoretisch;
+    bild = leer.bmpArt;
+    auslastung = leer.GaugeAuslastung;
+    sauger = leer.Sauger;
     sitzung.calc.SaugerVolumen = 0;
 }
 

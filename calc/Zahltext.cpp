@@ -95,12 +95,39 @@ char* SchnellerFestkommaText(double wert, int nachKomma, int stellen, char* ende
 
 }  // namespace
 
+namespace {
+
+// "00" to "99": two digits for each division.
+constexpr std::array<char, 200> Ziffernpaare = [] {
+    std::array<char, 200> paare{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        paare[2 * i] = static_cast<char>('0' + i / 10);
+        paare[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return paare;
+}();
+
+char* Paar(char* z, std::uint64_t zwei) {
+    z -= 2;
+    z[0] = Ziffernpaare[2 * zwei];
+    z[1] = Ziffernpaare[2 * zwei + 1];
+    return z;
+}
+
+}  // namespace
+
 char* FestkommaZiffern(std::uint64_t m, int nachKomma, char* ende) {
     char* z = ende;
-    for (int k = 0; k < nachKomma; ++k, m /= 10) *--z = static_cast<char>('0' + m % 10);
+    int k = nachKomma;
+    for (; k >= 2; k -= 2, m /= 100) z = Paar(z, m % 100);
+    if (k == 1) {
+        *--z = static_cast<char>('0' + m % 10);
+        m /= 10;
+    }
     if (nachKomma > 0) *--z = '.';
-    do *--z = static_cast<char>('0' + m % 10);
-    while ((m /= 10) != 0);
+    for (; m >= 100; m /= 100) z = Paar(z, m % 100);
+    if (m >= 10) return Paar(z, m);
+    *--z = static_cast<char>('0' + m);
     return z;
 }
 

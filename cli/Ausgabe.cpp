@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 #include "Ergebnistext.h"
 #include "Satz.h"
@@ -39,24 +41,57 @@ void Ganzzahl(std::string& aus, std::size_t wert) {
 
 void Ganzzahl(Satz& satz, std::size_t wert) { satz.Bis(GanzzahlZeichen(satz.Platz(24), wert)); }
 
-// Whether each byte is one a text cannot hold as it stands in a format.
-template <class Regel>
-consteval std::array<bool, 256> Tabelle(Regel besonders) {
-    std::array<bool, 256> t{};
-    for (std::size_t b = 0; b < t.size(); ++b) t[b] = besonders(static_cast<unsigned char>(b));
-    return t;
-}
+// The bytes a text cannot hold as it stands in a format: all of them below
+// 0x20, from 0x7F on, or one of two others, so that a text can be checked
+// eight bytes at a time for those before each byte is looked up.
+struct Besondere {
+    std::array<bool, 256> tabelle{};
+    unsigned char a, b;
+
+    template <class Regel>
+    consteval Besondere(Regel besonders, unsigned char a_, unsigned char b_) : a(a_), b(b_) {
+        for (unsigned i = 0; i < tabelle.size(); ++i) {
+            const auto c = static_cast<unsigned char>(i);
+            tabelle[i] = besonders(c);
+            if (tabelle[i] && c >= 0x20 && c < 0x7F && c != a && c != b) throw "a byte the word check misses";
+        }
+    }
+};
 
 // Any byte a JSON string cannot hold as it stands, or that may be part of
 // a sequence that is no UTF-8.
-constexpr auto JsonBesonders = Tabelle([](unsigned char b) { return b < 0x20 || b >= 0x80 || b == '"' || b == '\\'; });
+constexpr Besondere JsonBesonders([](unsigned char b) { return b < 0x20 || b >= 0x80 || b == '"' || b == '\\'; }, '"',
+                                  '\\');
 // Any byte a CSV field needs quotes or a visible form for.
-constexpr auto CsvBesonders =
-    Tabelle([](unsigned char b) { return b < 0x20 || b == ',' || b == '"' || b == 0x7F || b == 0xC2; });
+constexpr Besondere
+    CsvBesonders([](unsigned char b) { return b < 0x20 || b == ',' || b == '"' || b == 0x7F || b == 0xC2; }, ',', '"');
 
-bool Besonders(std::string_view text, const std::array<bool, 256>& tabelle) {
+constexpr std::uint64_t Jedes(unsigned char b) { return 0x0101010101010101 * b; }
+
+// A high bit for each byte of x that is zero (at least one when any is).
+constexpr std::uint64_t Nullen(std::uint64_t x) { return (x - Jedes(1)) & ~x & Jedes(0x80); }
+
+// Not zero when a byte of x is below 0x20, from 0x7F on, or a or b.
+constexpr std::uint64_t Verdaechtig(std::uint64_t x, const Besondere& art) {
+    return ((x - Jedes(0x20)) & ~x & Jedes(0x80)) | ((x + Jedes(1)) & Jedes(0x80)) | (x & Jedes(0x80)) |
+           Nullen(x ^ Jedes(art.a)) | Nullen(x ^ Jedes(art.b));
+}
+
+bool Besonders(std::string_view text, const Besondere& art) {
+    const char* p = text.data();
+    const std::size_t n = text.size();
+    if (n >= 8) {
+        std::uint64_t verdacht = 0;
+        std::uint64_t x;
+        for (std::size_t i = 0; i + 8 <= n; i += 8) {
+            std::memcpy(&x, p + i, 8);
+            verdacht |= Verdaechtig(x, art);
+        }
+        std::memcpy(&x, p + n - 8, 8);  // the last eight, over some already seen
+        if ((verdacht | Verdaechtig(x, art)) == 0) return false;
+    }
     bool besonders = false;
-    for (const char c : text) besonders |= tabelle[static_cast<unsigned char>(c)];
+    for (const char c : text) besonders |= art.tabelle[static_cast<unsigned char>(c)];
     return besonders;
 }
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A record written straight into the characters at the end of an output
-// buffer: room is made in steps, pieces are copied without a string's checks
-// for each append, and the buffer is cut back to what was written when the
-// record ends. A batch record has dozens of short pieces.
-#include <algorithm>
+// A record written straight into characters of its own: pieces are copied
+// without a string's checks for each append, and the characters go to the
+// output buffer in one piece when the record ends or its room is full. A
+// batch record has dozens of short pieces.
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -57,23 +57,33 @@ public:
     }
 
 private:
+    // What is written goes to the buffer; the own room is free again.
     void Abschliessen() {
-        if (z_ != nullptr) aus_.resize(static_cast<std::size_t>(z_ - aus_.data()));
-        z_ = ende_ = nullptr;
+        if (imText_)
+            aus_.resize(static_cast<std::size_t>(z_ - aus_.data()));
+        else
+            aus_.append(zeichen_.data(), static_cast<std::size_t>(z_ - zeichen_.data()));
+        imText_ = false;
+        z_ = zeichen_.data();
+        ende_ = z_ + zeichen_.size();
     }
 
-    // Room in steps big enough for most records, so that a record is mostly
-    // one step and one cut.
+    // A piece longer than the own room is written in the buffer itself.
     void Wachsen(std::size_t n) {
-        const std::size_t laenge = z_ != nullptr ? static_cast<std::size_t>(z_ - aus_.data()) : aus_.size();
-        aus_.resize(laenge + std::max<std::size_t>(n, 1024));
+        Abschliessen();
+        if (n <= zeichen_.size()) return;
+        const std::size_t laenge = aus_.size();
+        aus_.resize(laenge + n);
+        imText_ = true;
         z_ = aus_.data() + laenge;
-        ende_ = aus_.data() + aus_.size();
+        ende_ = z_ + n;
     }
 
     std::string& aus_;
-    char* z_ = nullptr;
-    char* ende_ = nullptr;
+    std::array<char, 1024> zeichen_;  // not cleared: only what is written is read
+    char* z_ = zeichen_.data();
+    char* ende_ = z_ + zeichen_.size();
+    bool imText_ = false;
 };
 
 }  // namespace grepton::cli

@@ -92,6 +92,10 @@ bool GezeigteZahl(Satz& satz, std::string_view text) {
         satz.Bis(ende);
         return true;
     }
+    // A text that starts with none of a number's first characters is none:
+    // most texts that show no number ("<0.05", "x") end here.
+    const char erstes = text.size() > 1 && text[0] == '-' ? text[1] : text[0];
+    if (!Ziffer(erstes) && erstes != '.' && (erstes | 0x20) != 'i' && (erstes | 0x20) != 'n') return false;
     double wert = 0;
     const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
     if (fehler != std::errc() || ende != text.data() + text.size()) return false;
@@ -104,7 +108,8 @@ namespace {
 // A value that is some n / 10^k, n below 10^15 and k at most 9 (a number read
 // from an input text): no other decimal of at most 15 digits reads back as
 // the same double, so its text with k decimals holds the shortest form's
-// digits. False, writing nothing, for any other value.
+// digits. The first k that fits leaves no zero at the end of the decimals.
+// False, writing nothing, for any other value.
 bool WenigeStellen(Satz& satz, double wert) {
     const double betrag = std::fabs(wert);
     double skala = 1;
@@ -118,7 +123,12 @@ bool WenigeStellen(Satz& satz, double wert) {
         char* const ende = zeichen.data() + zeichen.size();
         char* z = FestkommaZiffern(n, k, ende);
         if (std::signbit(wert)) *--z = '-';
-        return GezeigteZahl(satz, std::string_view(z, static_cast<std::size_t>(ende - z)));
+        const std::string_view text(z, static_cast<std::size_t>(ende - z));
+        // Up to five characters but the sign the fixed form is never longer
+        // than the exponent form ("1e+05"); longer ones the text decides.
+        if (ende - z - (std::signbit(wert) ? 1 : 0) > 5) return GezeigteZahl(satz, text);
+        satz += text;
+        return true;
     }
     return false;
 }
