@@ -31,6 +31,7 @@ void ErwarteLeer(const Ausgabepanels& a) {
     EXPECT_EQ(a.bmpArt, BildLeer);
     EXPECT_EQ(a.GaugeAuslastung, 0);
     EXPECT_FALSE(a.ZeitenTheoretisch);
+    EXPECT_FALSE(a.Sauger.has_value());
 }
 
 TEST_F(BerechnungTest, ShowsTheFlatCupOfTheTenKgExample) {
