@@ -66,7 +66,7 @@ constexpr Besondere JsonBesonders([](unsigned char b) { return b < 0x20 || b >= 
 constexpr Besondere
     CsvBesonders([](unsigned char b) { return b < 0x20 || b == ',' || b == '"' || b == 0x7F || b == 0xC2; }, ',', '"');
 
-constexpr std::uint64_t Jedes(unsigned char b) { return 0x0101010101010101 * b; }
+constexpr std::uint64_t Jedes(unsigned char b) { return std::uint64_t{0x0101010101010101} * b; }
 
 // A high bit for each byte of x that is zero (at least one when any is).
 constexpr std::uint64_t Nullen(std::uint64_t x) { return (x - Jedes(1)) & ~x & Jedes(0x80); }
