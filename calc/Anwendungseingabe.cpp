@@ -22,37 +22,37 @@ struct Richtung {
 };
 constexpr Richtung Richtungen[] = {{"horizontal", true, false}, {"vertical", false, true}, {"both", true, true}};
 
-Pruefergebnis Abgelehnt(Feld feld, std::string meldung) {
-    Pruefergebnis e;
-    e.ablehnung = Feldablehnung{feld, std::move(meldung)};
-    return e;
-}
-Pruefergebnis Abgelehnt(Feldablehnung ablehnung) { return Abgelehnt(ablehnung.feld, std::move(ablehnung.meldung)); }
-
-// On the dialogs' buffers (Feldpuffer) or on values alone (Feldwert).
+// On the dialogs' buffers (Feldpuffer) or on values alone (Feldwert). Each
+// step returns whether it passed; the beeps, the silicone notice and the
+// refusal gather in the one result of the whole application.
 template <template <typename> class Feldart>
 class Uebernahme {
 public:
-    Uebernahme(Sitzung& sitzung, Dialogfelder<Feldart>& felder, const Anwendungstexte& texte, Pruefspeicher* speicher)
-        : s_(sitzung), e_(sitzung.anzeige.eingabe), felder_(felder), t_(texte), speicher_(speicher) {}
+    Uebernahme(Sitzung& sitzung, Dialogfelder<Feldart>& felder, const Anwendungstexte& texte, Pruefspeicher* speicher,
+               Pruefergebnis& ergebnis)
+        : s_(sitzung), e_(sitzung.anzeige.eingabe), felder_(felder), t_(texte), speicher_(speicher),
+          ergebnis_(ergebnis) {}
 
-    Pruefergebnis Werkstueck();
-    Pruefergebnis Saugnapf();
-    Pruefergebnis Technik();
-    Pruefergebnis Leitung();
-    Pruefergebnis Optionen();
-    Pruefergebnis Vorgabe();
-    Pruefergebnis Pumpe();
-    Pruefergebnis Notizen();
+    bool Werkstueck();
+    bool Saugnapf();
+    bool Technik();
+    bool Leitung();
+    bool Optionen();
+    bool Vorgabe();
+    bool Pumpe();
+    bool Notizen();
 
 private:
     std::string_view Text(Feld f, std::string_view oeffnung) const { return t_[f].value_or(oeffnung); }
+    bool Abgelehnt(Feld feld, std::string meldung) {
+        ergebnis_.ablehnung = Feldablehnung{feld, std::move(meldung)};
+        return false;
+    }
     // A flag given as "1" is on, "0" or none is off; anything else is refused.
-    std::optional<Feldablehnung> Schalter(Feld f, bool& an) const {
+    bool Schalter(Feld f, bool& an) {
         const auto& t = t_[f];
         an = t == "1";
-        if (!t || *t == "1" || *t == "0") return std::nullopt;
-        return Feldablehnung{f, "Please enter 1 or 0."};
+        return !t || *t == "1" || *t == "0" || Abgelehnt(f, "Please enter 1 or 0.");
     }
 
     // What the checked entries of the chosen kind take.
@@ -69,13 +69,14 @@ private:
     Dialogfelder<Feldart>& felder_;
     const Anwendungstexte& t_;
     Pruefspeicher* speicher_;
+    Pruefergebnis& ergebnis_;
 };
 
 template <template <typename> class Feldart>
-Pruefergebnis Uebernahme<Feldart>::Werkstueck() {
+bool Uebernahme<Feldart>::Werkstueck() {
     // The dimension option decides what the dialog offers, so it is read first.
     bool ohneAbmessung = false;
-    if (auto fehler = Schalter(Feld::OhneAbmessung, ohneAbmessung)) return Abgelehnt(std::move(*fehler));
+    if (!Schalter(Feld::OhneAbmessung, ohneAbmessung)) return false;
     auto& v = felder_.werkstueck = WerkstueckOeffnen<Feldart>(s_);
     const auto& radius = t_[Feld::Radius];
     const auto& abmessung = t_[Feld::Abmessung];
@@ -85,11 +86,11 @@ Pruefergebnis Uebernahme<Feldart>::Werkstueck() {
                                 radius,
                                 ohneAbmessung ? abmessung : Text(Feld::Abmessung, e_.kfAbmessung),
                                 !ohneAbmessung};
-    return WerkstueckBestaetigen(s_, v, texte, Speicher());
+    return WerkstueckBestaetigen(s_, v, texte, Speicher(), ergebnis_);
 }
 
 template <template <typename> class Feldart>
-Pruefergebnis Uebernahme<Feldart>::Saugnapf() {
+bool Uebernahme<Feldart>::Saugnapf() {
     auto& v = felder_.saugnapf = SaugnapfOeffnen<Feldart>(s_);
     SaugnapfTexte texte{Text(Feld::MinAnzahlSauger, e_.kfMinAnzahlSauger),
                         v.Nitril,
@@ -118,13 +119,14 @@ Pruefergebnis Uebernahme<Feldart>::Saugnapf() {
         if (!PruefeInt(Felder::MinAnzahlSauger, texte.MinAnzahlSauger, anzahl).angenommen ||
             ZuLang(texte.MinAnzahlSauger, Felder::MinAnzahlSauger.MaxLength))
             return Abgelehnt(Feld::MinAnzahlSauger, std::string(Felder::MinAnzahlSauger.Meldung));
-        return Abgelehnt(std::move(*auswahl));
+        ergebnis_.ablehnung = std::move(auswahl);
+        return false;
     }
-    return SaugnapfBestaetigen(s_, v, texte, Speicher());
+    return SaugnapfBestaetigen(s_, v, texte, Speicher(), ergebnis_);
 }
 
 template <template <typename> class Feldart>
-Pruefergebnis Uebernahme<Feldart>::Technik() {
+bool Uebernahme<Feldart>::Technik() {
     auto& v = felder_.technik = TechnikOeffnen<Feldart>(s_);
     const std::string_view druck = Text(Feld::Betriebsdruck, e_.kfBetriebsdruck);
     // Left out, the vacuum field shows what the pressure rule makes of it.
@@ -141,32 +143,32 @@ Pruefergebnis Uebernahme<Feldart>::Technik() {
                              Text(Feld::SFaktor, e_.kfSFaktor),
                              Text(Feld::Ax, e_.kfAx),
                              Text(Feld::Ay, e_.kfAy)};
-    return TechnikBestaetigen(s_, v, texte, Speicher());
+    return TechnikBestaetigen(s_, v, texte, Speicher(), ergebnis_);
 }
 
 template <template <typename> class Feldart>
-Pruefergebnis Uebernahme<Feldart>::Leitung() {
+bool Uebernahme<Feldart>::Leitung() {
     auto& v = felder_.leitung = LeitungOeffnen<Feldart>(s_);
     return LeitungBestaetigen(s_, v,
                               {Text(Feld::Leitungsdurchmesser, e_.kfLeitungsdurchmesser),
                                Text(Feld::Leitungslaenge, e_.kfLeitungslaenge),
                                Text(Feld::Behaeltervolumen, e_.kfBehaeltervolumen)},
-                              Speicher());
+                              Speicher(), ergebnis_);
 }
 
 template <template <typename> class Feldart>
-Pruefergebnis Uebernahme<Feldart>::Optionen() {
+bool Uebernahme<Feldart>::Optionen() {
     bool ohne[4] = {};
     const Feld felder[4] = {Feld::OhnePumpe, Feld::OhneAbmessung, Feld::OhneFlach, Feld::OhneBalg};
     for (int i = 0; i < 4; ++i)
-        if (auto fehler = Schalter(felder[i], ohne[i])) return Abgelehnt(std::move(*fehler));
-    return OptionenBestaetigen(s_, {!ohne[0], !ohne[1], !ohne[2], !ohne[3]});
+        if (!Schalter(felder[i], ohne[i])) return false;
+    return OptionenBestaetigen(s_, {!ohne[0], !ohne[1], !ohne[2], !ohne[3]}, ergebnis_);
 }
 
 template <template <typename> class Feldart>
-Pruefergebnis Uebernahme<Feldart>::Vorgabe() {
+bool Uebernahme<Feldart>::Vorgabe() {
     const auto& vorgabe = t_[Feld::Vorgabe];
-    if (!vorgabe) return VorgabeBestaetigen(s_, {true, std::nullopt, 0});
+    if (!vorgabe) return VorgabeBestaetigen(s_, {true, std::nullopt, 0}, ergebnis_);
     const auto doppelpunkt = vorgabe->find(':');
     const std::string_view typ = vorgabe->substr(0, doppelpunkt);
     const std::string_view durchmesser =
@@ -176,20 +178,20 @@ Pruefergebnis Uebernahme<Feldart>::Vorgabe() {
     if (typ == "bellows") art = SaugerArt::Balg;
     const std::int16_t zeile = art ? VorgabeZeile(s_.katalog, *art, durchmesser) : 0;
     if (zeile == 0) return Abgelehnt(Feld::Vorgabe, VorgabeAuswahlMeldung(s_.katalog, *vorgabe));
-    return VorgabeBestaetigen(s_, {false, art, zeile});
+    return VorgabeBestaetigen(s_, {false, art, zeile}, ergebnis_);
 }
 
 template <template <typename> class Feldart>
-Pruefergebnis Uebernahme<Feldart>::Pumpe() {
+bool Uebernahme<Feldart>::Pumpe() {
     const auto& pumpe = t_[Feld::Pumpe];
-    if (!pumpe) return {};
+    if (!pumpe) return true;
     const auto& namen = s_.katalog.PumpenNamen;
     // A pump is also given by its position in the list, written plainly ("2").
     const std::int64_t position = SchlichteGanzzahl(*pumpe).value_or(0);
     for (std::size_t i = 0; i < namen.size(); ++i) {
         if (*pumpe == namen[i] || position == static_cast<std::int64_t>(i + 1)) {
             s_.anzeige.CBoxPumpe = static_cast<int>(i);
-            return {};
+            return true;
         }
     }
     return Abgelehnt(Feld::Pumpe, KeineAuswahl(*pumpe, Pumpenliste(s_.katalog) + ", 1 to " +
@@ -197,14 +199,14 @@ Pruefergebnis Uebernahme<Feldart>::Pumpe() {
 }
 
 template <template <typename> class Feldart>
-Pruefergebnis Uebernahme<Feldart>::Notizen() {
+bool Uebernahme<Feldart>::Notizen() {
     std::string* zeilen[NotizZeilen] = {&s_.calc.Notiz1, &s_.calc.Notiz2, &s_.calc.Notiz3};
     for (const auto& notiz : t_.notizen)
         if (notiz)
             if (auto fehler = NotizAblehnung(*notiz)) return Abgelehnt(Feld::Notiz, std::move(*fehler));
     for (std::size_t i = 0; i < NotizZeilen; ++i)
         if (t_.notizen[i]) *zeilen[i] = *t_.notizen[i];
-    return {};
+    return true;
 }
 
 }  // namespace
@@ -255,32 +257,25 @@ std::string Starttext(Feld feld) {
 
 namespace {
 
+// The steps in the window's order; the first refusal ends the run.
 template <template <typename> class Feldart>
-Pruefergebnis Uebernehmen(Uebernahme<Feldart> u) {
-    Pruefergebnis gesamt;
-    for (auto schritt : {&Uebernahme<Feldart>::Werkstueck, &Uebernahme<Feldart>::Saugnapf,
-                         &Uebernahme<Feldart>::Technik, &Uebernahme<Feldart>::Leitung, &Uebernahme<Feldart>::Optionen,
-                         &Uebernahme<Feldart>::Vorgabe, &Uebernahme<Feldart>::Pumpe, &Uebernahme<Feldart>::Notizen}) {
-        Pruefergebnis e = (u.*schritt)();
-        gesamt.piepe += e.piepe;
-        gesamt.silikonHinweis = gesamt.silikonHinweis || e.silikonHinweis;
-        if (e.ablehnung) {
-            gesamt.ablehnung = std::move(e.ablehnung);
-            break;
-        }
-    }
-    return gesamt;
+void Uebernehmen(Uebernahme<Feldart> u) {
+    u.Werkstueck() && u.Saugnapf() && u.Technik() && u.Leitung() && u.Optionen() && u.Vorgabe() && u.Pumpe() &&
+        u.Notizen();
 }
 
 }  // namespace
 
 Pruefergebnis AnwendungUebernehmen(Sitzung& sitzung, const Anwendungstexte& texte, Pruefspeicher* speicher) {
+    Pruefergebnis ergebnis;
     if (speicher && speicher->nurWerte) {
         Eingabewerte werte;
-        return Uebernehmen(Uebernahme<Feldwert>(sitzung, werte, texte, speicher));
+        Uebernehmen(Uebernahme<Feldwert>(sitzung, werte, texte, speicher, ergebnis));
+        return ergebnis;
     }
     Pruefspeicher eigener;
-    return Uebernehmen(Uebernahme<Feldpuffer>(sitzung, sitzung.puffer, texte, speicher ? speicher : &eigener));
+    Uebernehmen(Uebernahme<Feldpuffer>(sitzung, sitzung.puffer, texte, speicher ? speicher : &eigener, ergebnis));
+    return ergebnis;
 }
 
 }  // namespace grepton

@@ -87,11 +87,15 @@ Pruefung PruefeReal(const RealFeld& feld, std::string_view eingabe, double& wert
 }
 
 template <typename Ganzzahl>
-Pruefung PruefeInt(const IntFeld& feld, std::string_view eingabe, Ganzzahl& wert) {
-    const Ganzzahlwert zahl = Number(eingabe, feld.MinWert);
+Pruefung PruefeInt(const IntFeld& feld, Ganzzahlwert zahl, Ganzzahl& wert) {
     if (!ImZulBereich(feld, zahl.wert)) return {false, zahl.piep};
     wert = static_cast<Ganzzahl>(zahl.wert);
     return {true, zahl.piep};
+}
+
+template <typename Ganzzahl>
+Pruefung PruefeInt(const IntFeld& feld, std::string_view eingabe, Ganzzahl& wert) {
+    return PruefeInt(feld, Number(eingabe, feld.MinWert), wert);
 }
 
 template <typename Ganzzahl>
@@ -101,6 +105,8 @@ Pruefung PruefeInt(const IntFeld& feld, std::string_view eingabe, Ganzzahl& wert
     return p;
 }
 
+template Pruefung PruefeInt<std::int16_t>(const IntFeld&, Ganzzahlwert, std::int16_t&);
+template Pruefung PruefeInt<std::int32_t>(const IntFeld&, Ganzzahlwert, std::int32_t&);
 template Pruefung PruefeInt<std::int16_t>(const IntFeld&, std::string_view, std::int16_t&);
 template Pruefung PruefeInt<std::int32_t>(const IntFeld&, std::string_view, std::int32_t&);
 template Pruefung PruefeInt<std::int16_t>(const IntFeld&, std::string_view, std::int16_t&, std::string&);

@@ -93,6 +93,9 @@ Pruefung PruefeReal(const RealFeld& feld, Realwert umgewandelt, double& wert);
 std::string AngenommenerText(const RealFeld& feld, double wert);
 template <typename Ganzzahl>
 Pruefung PruefeInt(const IntFeld& feld, std::string_view eingabe, Ganzzahl& wert);
+// The check of a text already converted by Number with the field's minimum.
+template <typename Ganzzahl>
+Pruefung PruefeInt(const IntFeld& feld, Ganzzahlwert umgewandelt, Ganzzahl& wert);
 
 inline constexpr std::size_t TextLaenge = 20;  // length of an accepted text
 

@@ -217,16 +217,26 @@ Vakuumfeld VakuumNachDruck(double betriebsdruck, std::int16_t angenommen, bool g
     return {maximum, std::nullopt, gekuerzt};
 }
 
-const Pruefspeicher::Eintrag& Pruefspeicher::Pruefen(Eintrag& e, const RealFeld& zahlfeld,
-                                                     std::string_view eingabe) const {
+void Pruefspeicher::Merken(Eintrag& e, std::string_view eingabe) {
     // A text without room is checked all the same, and not kept.
     e.laenge = eingabe.size() <= Eintrag::Platz ? eingabe.size() : Eintrag::Leer;
     if (e.laenge != Eintrag::Leer) std::copy(eingabe.begin(), eingabe.end(), e.eingabe.begin());
+}
+
+const Pruefspeicher::Eintrag& Pruefspeicher::Pruefen(Eintrag& e, const RealFeld& zahlfeld,
+                                                     std::string_view eingabe) const {
+    Merken(e, eingabe);
     e.umgewandelt = StrToReal(eingabe, zahlfeld.MinWert, zahlfeld.NachKomma);
     const Pruefung p = PruefeReal(zahlfeld, e.umgewandelt, e.wert);
     e.angenommen = p.angenommen;
     e.piep = p.piep;
     if (p.angenommen && !nurWerte) e.text = AngenommenerText(zahlfeld, e.wert);
+    return e;
+}
+
+const Pruefspeicher::Eintrag& Pruefspeicher::Umwandeln(Eintrag& e, const IntFeld& zahlfeld, std::string_view eingabe) {
+    Merken(e, eingabe);
+    e.zahl = Number(eingabe, zahlfeld.MinWert);
     return e;
 }
 
@@ -240,9 +250,11 @@ namespace {
 
 // One OK's run of checks: the first refusal ends it. The checks work on a
 // copy of the fields, which the caller keeps only when everything passed.
+// The result is the caller's, so that a run of several dialogs (an
+// application) gathers beeps and the refusal in one place.
 class Pruefer {
 public:
-    explicit Pruefer(Pruefspeicher* speicher) : speicher_(speicher) {}
+    Pruefer(Pruefspeicher* speicher, Pruefergebnis& ergebnis) : ergebnis(ergebnis), speicher_(speicher) {}
 
     bool Ablehnen(Feld f, std::string_view meldung, bool bereich = false) {
         ergebnis.ablehnung = Feldablehnung{f, std::string(meldung), bereich};
@@ -265,7 +277,7 @@ public:
         if (ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, feld.Meldung, true);
         const auto& e = speicher_->Geprueft(f, feld, eingabe);
         if (e.angenommen) wert.Wert = e.wert;
-        return Gezaehlt({e.angenommen, e.piep}, f, feld.Meldung, e.text);
+        return Gezaehlt({e.angenommen, e.piep}, f, feld.Meldung);
     }
     // A text converted before its check, read as its check will read it.
     double Umgewandelt(Feld f, const RealFeld& feld, std::string_view eingabe) const {
@@ -279,25 +291,29 @@ public:
         if (speicher_ && ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, meldung, true);
         return Gezaehlt(PruefeInt(feld, eingabe, puffer.Wert, puffer.Text), f, meldung, puffer.Text);
     }
+    // The conversion is remembered like a real field's; the range is the
+    // field's of this check (the vacuum's maximum moves with the pressure).
     template <typename Ganzzahl>
     bool Int(Feld f, const IntFeld& feld, std::string_view eingabe, Feldwert<Ganzzahl>& wert,
              std::string_view meldung) {
         if (ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, meldung, true);
-        static const std::string ohneText;
-        return Gezaehlt(PruefeInt(feld, eingabe, wert.Wert), f, meldung, ohneText);
+        return Gezaehlt(PruefeInt(feld, speicher_->Umgewandelt(f, feld, eingabe).zahl, wert.Wert), f, meldung);
     }
     template <typename Puffer>
     bool Int(Feld f, const IntFeld& feld, std::string_view eingabe, Puffer& puffer) {
         return Int(f, feld, eingabe, puffer, feld.Meldung);
     }
 
-    Pruefergebnis ergebnis;
+    Pruefergebnis& ergebnis;
 
 private:
     // The text is read after the check has written it.
     bool Gezaehlt(Pruefung p, Feld f, std::string_view meldung, const std::string& text) {
-        if (p.piep) ++ergebnis.piepe;
         if (p.angenommen && !speicher_) ergebnis.angezeigt.emplace_back(f, text);
+        return Gezaehlt(p, f, meldung);
+    }
+    bool Gezaehlt(Pruefung p, Feld f, std::string_view meldung) {
+        if (p.piep) ++ergebnis.piepe;
         return p.angenommen || Ablehnen(f, meldung, true);
     }
     Pruefspeicher* speicher_;
@@ -316,9 +332,9 @@ std::string_view TextVon(const Feldwert<T>&) {
 // on values alone (panels none: only the state is written): the checks in the
 // dialog's order, then the writes.
 template <typename Dialog>
-Pruefergebnis WerkstueckNehmen(Sitzung& sitzung, Dialog& puffer, const WerkstueckTexte& t, Pruefspeicher* speicher,
-                               Eingabepanels* panels) {
-    Pruefer p(speicher);
+bool WerkstueckNehmen(Sitzung& sitzung, Dialog& puffer, const WerkstueckTexte& t, Pruefspeicher* speicher,
+                      Pruefergebnis& e, Eingabepanels* panels) {
+    Pruefer p(speicher, e);
     Dialog v = puffer;
     v.Eben = t.Eben;
     const bool gueltig =
@@ -328,21 +344,21 @@ Pruefergebnis WerkstueckNehmen(Sitzung& sitzung, Dialog& puffer, const Werkstuec
         (t.Eben || (t.Radius && !t.Radius->empty()) || p.Ablehnen(Feld::Radius, MeldungRadiusEingeben)) &&
         (!t.Radius || (t.Eben && t.Radius->empty()) || p.Real(Feld::Radius, Felder::Radius, *t.Radius, v.Radius)) &&
         (!t.Abmessung || p.Real(Feld::Abmessung, Felder::Abmessung, *t.Abmessung, v.Abmessung));
-    if (!gueltig) return std::move(p.ergebnis);
+    if (!gueltig) return false;
     puffer = v;
     const bool abmessung = t.AbmessungBeruecksichtigen;
-    p.ergebnis.silikonHinweis =
+    e.silikonHinweis =
         WerkstueckSchreiben(sitzung.calc, panels,
                             {v.Masse.Wert, TextVon(v.Masse), v.Temperatur.Wert, TextVon(v.Temperatur), v.Eben,
                              v.Radius.Wert, TextVon(v.Radius), abmessung ? v.Abmessung.Wert : sitzung.calc.Abmessung,
                              abmessung ? TextVon(v.Abmessung) : std::string_view(sitzung.anzeige.eingabe.kfAbmessung)});
-    return std::move(p.ergebnis);
+    return true;
 }
 
 template <typename Dialog>
-Pruefergebnis SaugnapfNehmen(Sitzung& sitzung, Dialog& puffer, const SaugnapfTexte& t, Pruefspeicher* speicher,
-                             Eingabepanels* panels) {
-    Pruefer p(speicher);
+bool SaugnapfNehmen(Sitzung& sitzung, Dialog& puffer, const SaugnapfTexte& t, Pruefspeicher* speicher, Pruefergebnis& e,
+                    Eingabepanels* panels) {
+    Pruefer p(speicher, e);
     Dialog v = puffer;
     v.Nitril = t.Nitril && !sitzung.calc.TemperaturSilikon;
     v.Horizontal = t.Horizontal;
@@ -354,18 +370,18 @@ Pruefergebnis SaugnapfNehmen(Sitzung& sitzung, Dialog& puffer, const SaugnapfTex
         (!t.Vertikal || !reibungLeer || p.Ablehnen(Feld::Reibungsfaktor, MeldungReibungFehlt)) &&
         (reibungLeer || p.Real(Feld::Reibungsfaktor, Felder::Reibungsfaktor, *t.Reibungsfaktor, v.Reibungsfaktor)) &&
         p.Real(Feld::MinHub, Felder::MinHub, t.MinHub, v.MinHub);
-    if (!gueltig) return std::move(p.ergebnis);
+    if (!gueltig) return false;
     puffer = v;
     SaugnapfSchreiben(sitzung.calc, panels,
                       {v.MinAnzahlSauger.Wert, TextVon(v.MinAnzahlSauger), v.Nitril, v.Horizontal, v.Vertikal,
                        v.Reibungsfaktor.Wert, TextVon(v.Reibungsfaktor), v.MinHub.Wert, TextVon(v.MinHub)});
-    return std::move(p.ergebnis);
+    return true;
 }
 
 template <typename Dialog>
-Pruefergebnis TechnikNehmen(Sitzung& sitzung, Dialog& puffer, const TechnikTexte& t, Pruefspeicher* speicher,
-                            Eingabepanels* panels) {
-    Pruefer p(speicher);
+bool TechnikNehmen(Sitzung& sitzung, Dialog& puffer, const TechnikTexte& t, Pruefspeicher* speicher, Pruefergebnis& e,
+                   Eingabepanels* panels) {
+    Pruefer p(speicher, e);
     Dialog v = puffer;
     // Converting the pressure for its maximum is not yet its check: no beep.
     IntFeld vakuum = Felder::Vakuum;
@@ -376,99 +392,130 @@ Pruefergebnis TechnikNehmen(Sitzung& sitzung, Dialog& puffer, const TechnikTexte
                          p.Real(Feld::SFaktor, Felder::SFaktor, t.SFaktor, v.SFaktor) &&
                          p.Real(Feld::Ax, Felder::Ax, t.Ax, v.Ax) && p.Real(Feld::Ay, Felder::Ay, t.Ay, v.Ay);
     // The vacuum's message names the maximum; made only when it is shown.
-    if (p.ergebnis.ablehnung && p.ergebnis.ablehnung->feld == Feld::Vakuum)
-        p.ergebnis.ablehnung->meldung = VakuumMeldungFuer(static_cast<std::int16_t>(vakuum.MaxWert));
-    if (!gueltig) return std::move(p.ergebnis);
+    if (!gueltig && e.ablehnung->feld == Feld::Vakuum)
+        e.ablehnung->meldung = VakuumMeldungFuer(static_cast<std::int16_t>(vakuum.MaxWert));
+    if (!gueltig) return false;
     v.VakuumGekuerzt = false;
     puffer = v;
     TechnikSchreiben(sitzung.calc, panels,
                      {v.Vakuum.Wert, TextVon(v.Vakuum), v.Betriebsdruck.Wert, TextVon(v.Betriebsdruck),
                       v.Luftdruck.Wert, TextVon(v.Luftdruck), v.SFaktor.Wert, TextVon(v.SFaktor), v.Ax.Wert,
                       TextVon(v.Ax), v.Ay.Wert, TextVon(v.Ay)});
-    return std::move(p.ergebnis);
+    return true;
 }
 
 template <typename Dialog>
-Pruefergebnis LeitungNehmen(Sitzung& sitzung, Dialog& puffer, const LeitungTexte& t, Pruefspeicher* speicher,
-                            Eingabepanels* panels) {
-    Pruefer p(speicher);
+bool LeitungNehmen(Sitzung& sitzung, Dialog& puffer, const LeitungTexte& t, Pruefspeicher* speicher, Pruefergebnis& e,
+                   Eingabepanels* panels) {
+    Pruefer p(speicher, e);
     Dialog v = puffer;
     const bool gueltig =
         p.Real(Feld::Leitungsdurchmesser, Felder::Leitungsdurchmesser, t.Leitungsdurchmesser, v.Leitungsdurchmesser) &&
         p.Int(Feld::Leitungslaenge, Felder::Leitungslaenge, t.Leitungslaenge, v.Leitungslaenge) &&
         p.Real(Feld::Behaeltervolumen, Felder::Behaeltervolumen, t.Behaeltervolumen, v.Behaeltervolumen);
-    if (!gueltig) return std::move(p.ergebnis);
+    if (!gueltig) return false;
     if (const auto fehler = LeitungPruefen(v.Leitungsdurchmesser.Wert, v.Leitungslaenge.Wert)) {
         const Feld fehlend = *fehler == Leitungsfehler::LaengeFehlt ? Feld::Leitungslaenge : Feld::Leitungsdurchmesser;
-        p.Ablehnen(fehlend, Leitungsmeldung(*fehler));
-        return std::move(p.ergebnis);
+        return p.Ablehnen(fehlend, Leitungsmeldung(*fehler));
     }
     puffer = v;
     LeitungSchreiben(sitzung.calc, panels,
                      {v.Leitungsdurchmesser.Wert, TextVon(v.Leitungsdurchmesser), v.Leitungslaenge.Wert,
                       TextVon(v.Leitungslaenge), v.Behaeltervolumen.Wert, TextVon(v.Behaeltervolumen)});
-    return std::move(p.ergebnis);
+    return true;
 }
 
 }  // namespace
 
 Pruefergebnis WerkstueckBestaetigen(Sitzung& sitzung, WerkstueckPuffer& puffer, const WerkstueckTexte& texte,
                                     Pruefspeicher* speicher) {
-    return WerkstueckNehmen(sitzung, puffer, texte, speicher, &sitzung.anzeige.eingabe);
+    Pruefergebnis e;
+    WerkstueckBestaetigen(sitzung, puffer, texte, speicher, e);
+    return e;
 }
-Pruefergebnis WerkstueckBestaetigen(Sitzung& sitzung, WerkstueckWerte& werte, const WerkstueckTexte& texte,
-                                    Pruefspeicher& speicher) {
-    return WerkstueckNehmen(sitzung, werte, texte, &speicher, nullptr);
+bool WerkstueckBestaetigen(Sitzung& sitzung, WerkstueckPuffer& puffer, const WerkstueckTexte& texte,
+                           Pruefspeicher* speicher, Pruefergebnis& e) {
+    return WerkstueckNehmen(sitzung, puffer, texte, speicher, e, &sitzung.anzeige.eingabe);
+}
+bool WerkstueckBestaetigen(Sitzung& sitzung, WerkstueckWerte& werte, const WerkstueckTexte& texte,
+                           Pruefspeicher& speicher, Pruefergebnis& e) {
+    return WerkstueckNehmen(sitzung, werte, texte, &speicher, e, nullptr);
 }
 
 Pruefergebnis SaugnapfBestaetigen(Sitzung& sitzung, SaugnapfPuffer& puffer, const SaugnapfTexte& texte,
                                   Pruefspeicher* speicher) {
-    return SaugnapfNehmen(sitzung, puffer, texte, speicher, &sitzung.anzeige.eingabe);
+    Pruefergebnis e;
+    SaugnapfBestaetigen(sitzung, puffer, texte, speicher, e);
+    return e;
 }
-Pruefergebnis SaugnapfBestaetigen(Sitzung& sitzung, SaugnapfWerte& werte, const SaugnapfTexte& texte,
-                                  Pruefspeicher& speicher) {
-    return SaugnapfNehmen(sitzung, werte, texte, &speicher, nullptr);
+bool SaugnapfBestaetigen(Sitzung& sitzung, SaugnapfPuffer& puffer, const SaugnapfTexte& texte, Pruefspeicher* speicher,
+                         Pruefergebnis& e) {
+    return SaugnapfNehmen(sitzung, puffer, texte, speicher, e, &sitzung.anzeige.eingabe);
+}
+bool SaugnapfBestaetigen(Sitzung& sitzung, SaugnapfWerte& werte, const SaugnapfTexte& texte, Pruefspeicher& speicher,
+                         Pruefergebnis& e) {
+    return SaugnapfNehmen(sitzung, werte, texte, &speicher, e, nullptr);
 }
 
 Pruefergebnis TechnikBestaetigen(Sitzung& sitzung, TechnikPuffer& puffer, const TechnikTexte& texte,
                                  Pruefspeicher* speicher) {
-    return TechnikNehmen(sitzung, puffer, texte, speicher, &sitzung.anzeige.eingabe);
+    Pruefergebnis e;
+    TechnikBestaetigen(sitzung, puffer, texte, speicher, e);
+    return e;
 }
-Pruefergebnis TechnikBestaetigen(Sitzung& sitzung, TechnikWerte& werte, const TechnikTexte& texte,
-                                 Pruefspeicher& speicher) {
-    return TechnikNehmen(sitzung, werte, texte, &speicher, nullptr);
+bool TechnikBestaetigen(Sitzung& sitzung, TechnikPuffer& puffer, const TechnikTexte& texte, Pruefspeicher* speicher,
+                        Pruefergebnis& e) {
+    return TechnikNehmen(sitzung, puffer, texte, speicher, e, &sitzung.anzeige.eingabe);
+}
+bool TechnikBestaetigen(Sitzung& sitzung, TechnikWerte& werte, const TechnikTexte& texte, Pruefspeicher& speicher,
+                        Pruefergebnis& e) {
+    return TechnikNehmen(sitzung, werte, texte, &speicher, e, nullptr);
 }
 
 Pruefergebnis LeitungBestaetigen(Sitzung& sitzung, LeitungPuffer& puffer, const LeitungTexte& texte,
                                  Pruefspeicher* speicher) {
-    return LeitungNehmen(sitzung, puffer, texte, speicher, &sitzung.anzeige.eingabe);
+    Pruefergebnis e;
+    LeitungBestaetigen(sitzung, puffer, texte, speicher, e);
+    return e;
 }
-Pruefergebnis LeitungBestaetigen(Sitzung& sitzung, LeitungWerte& werte, const LeitungTexte& texte,
-                                 Pruefspeicher& speicher) {
-    return LeitungNehmen(sitzung, werte, texte, &speicher, nullptr);
+bool LeitungBestaetigen(Sitzung& sitzung, LeitungPuffer& puffer, const LeitungTexte& texte, Pruefspeicher* speicher,
+                        Pruefergebnis& e) {
+    return LeitungNehmen(sitzung, puffer, texte, speicher, e, &sitzung.anzeige.eingabe);
+}
+bool LeitungBestaetigen(Sitzung& sitzung, LeitungWerte& werte, const LeitungTexte& texte, Pruefspeicher& speicher,
+                        Pruefergebnis& e) {
+    return LeitungNehmen(sitzung, werte, texte, &speicher, e, nullptr);
 }
 
 Pruefergebnis OptionenBestaetigen(Sitzung& sitzung, const Berechnungsoptionen& o) {
-    Pruefer p(nullptr);
+    Pruefergebnis e;
+    OptionenBestaetigen(sitzung, o, e);
+    return e;
+}
+bool OptionenBestaetigen(Sitzung& sitzung, const Berechnungsoptionen& o, Pruefergebnis& e) {
+    Pruefer p(nullptr, e);
     if (BeideTypenAusgeschlossen(o.FlachsaugerZulassen, o.BalgsaugerZulassen))
-        p.Ablehnen(Feld::OhneBalg, MeldungBeideTypen);
-    else
-        OptionenUebernehmen(sitzung.calc, sitzung.anzeige, o);
-    return std::move(p.ergebnis);
+        return p.Ablehnen(Feld::OhneBalg, MeldungBeideTypen);
+    OptionenUebernehmen(sitzung.calc, sitzung.anzeige, o);
+    return true;
 }
 
 Pruefergebnis VorgabeBestaetigen(Sitzung& sitzung, const Vorgabewahl& w) {
-    Pruefer p(nullptr);
+    Pruefergebnis e;
+    VorgabeBestaetigen(sitzung, w, e);
+    return e;
+}
+bool VorgabeBestaetigen(Sitzung& sitzung, const Vorgabewahl& w, Pruefergebnis& e) {
+    Pruefer p(nullptr, e);
     if (w.automatisch) {
         VorgabeUebernehmen(sitzung.calc, sitzung.anzeige, std::nullopt, 0);
-    } else if (!w.art) {
-        p.Ablehnen(Feld::Vorgabe, MeldungTypFehlt);
-    } else if (w.zeile < 1 || static_cast<std::size_t>(w.zeile) > sitzung.katalog.Liste(*w.art).size()) {
-        p.Ablehnen(Feld::Vorgabe, VorgabeAuswahlMeldung(sitzung.katalog, GanzzahlText(w.zeile)));
-    } else {
-        VorgabeUebernehmen(sitzung.calc, sitzung.anzeige, w.art, w.zeile);
+        return true;
     }
-    return std::move(p.ergebnis);
+    if (!w.art) return p.Ablehnen(Feld::Vorgabe, MeldungTypFehlt);
+    if (w.zeile < 1 || static_cast<std::size_t>(w.zeile) > sitzung.katalog.Liste(*w.art).size())
+        return p.Ablehnen(Feld::Vorgabe, VorgabeAuswahlMeldung(sitzung.katalog, GanzzahlText(w.zeile)));
+    VorgabeUebernehmen(sitzung.calc, sitzung.anzeige, w.art, w.zeile);
+    return true;
 }
 
 }  // namespace grepton

@@ -121,12 +121,12 @@ struct Pruefergebnis {
 
 // How texts from outside the window are checked: a text longer than its
 // field can hold (a window's field never takes one by typing) is refused
-// with the field's message; and the last check of each real field is
-// remembered, for callers that check many applications whose texts repeat
-// (a batch), so that the conversion and the canonical text are made once
-// per distinct text. A caller that shows no input text (a batch) asks for
-// the values only: the canonical texts of real fields are then not made, and
-// the checks run on values alone (the Werte entries).
+// with the field's message; and the last check of each real field and the
+// last conversion of each integer field are remembered, for callers that
+// check many applications whose texts repeat (a batch), so that each is made
+// once per distinct text. A caller that shows no input text (a batch) asks
+// for the values only: the canonical texts of real fields are then not made,
+// and the checks run on values alone (the Werte entries).
 class Pruefspeicher {
 public:
     explicit Pruefspeicher(bool nurWerte = false) : nurWerte(nurWerte) {}
@@ -139,11 +139,14 @@ public:
         static constexpr std::size_t Leer = Platz + 1;  // the laenge of an entry holding no text
         std::array<char, Platz> eingabe{};
         std::size_t laenge = Leer;
+        // A real field's check.
         bool angenommen = false;
         bool piep = false;
         Realwert umgewandelt{};  // the text as StrToReal reads it, in range or not
         double wert = 0;
         std::string text;
+        // An integer field's conversion, in range or not.
+        Ganzzahlwert zahl{};
 
         // A plain loop: the texts are a few characters, shorter than a call
         // to compare memory costs.
@@ -159,20 +162,38 @@ public:
     // its opening text between the rows that give one. Inline: a batch looks
     // up every real field of every row.
     const Eintrag& Geprueft(Feld feld, const RealFeld& zahlfeld, std::string_view eingabe) {
-        Paar& paar = paare_[static_cast<std::size_t>(feld)];
-        if (paar.eintrag[paar.juengster].Haelt(eingabe)) return paar.eintrag[paar.juengster];
-        paar.juengster ^= 1;
-        if (paar.eintrag[paar.juengster].Haelt(eingabe)) return paar.eintrag[paar.juengster];
-        return Pruefen(paar.eintrag[paar.juengster], zahlfeld, eingabe);
+        Eintrag* e = Suchen(feld, eingabe);
+        return e ? *e : Pruefen(Frei(feld), zahlfeld, eingabe);
+    }
+    // The same for the conversion of an integer field's text.
+    const Eintrag& Umgewandelt(Feld feld, const IntFeld& zahlfeld, std::string_view eingabe) {
+        Eintrag* e = Suchen(feld, eingabe);
+        return e ? *e : Umwandeln(Frei(feld), zahlfeld, eingabe);
     }
 
 private:
+    static void Merken(Eintrag& e, std::string_view eingabe);
     const Eintrag& Pruefen(Eintrag& e, const RealFeld& zahlfeld, std::string_view eingabe) const;
+    static const Eintrag& Umwandeln(Eintrag& e, const IntFeld& zahlfeld, std::string_view eingabe);
 
     struct Paar {
         std::array<Eintrag, 2> eintrag;
         std::size_t juengster = 0;
     };
+    // The entry of the field holding the text, made the youngest; none when
+    // neither holds it.
+    Eintrag* Suchen(Feld feld, std::string_view eingabe) {
+        Paar& paar = paare_[static_cast<std::size_t>(feld)];
+        if (paar.eintrag[paar.juengster].Haelt(eingabe)) return &paar.eintrag[paar.juengster];
+        paar.juengster ^= 1;
+        if (paar.eintrag[paar.juengster].Haelt(eingabe)) return &paar.eintrag[paar.juengster];
+        return nullptr;
+    }
+    // After a Suchen that found nothing: the older entry, now the youngest.
+    Eintrag& Frei(Feld feld) {
+        Paar& paar = paare_[static_cast<std::size_t>(feld)];
+        return paar.eintrag[paar.juengster];
+    }
     std::array<Paar, FeldAnzahl> paare_{};
 };
 
@@ -235,21 +256,31 @@ struct LeitungTexte {
 Pruefergebnis LeitungBestaetigen(Sitzung& sitzung, LeitungPuffer& puffer, const LeitungTexte& texte,
                                  Pruefspeicher* speicher = nullptr);
 
-// The same checks on values alone, for a caller that shows no input text (a
-// batch, with a speicher that asks for values only): when every check
-// passes, only the state is written; buffers hold no texts, and the summary
-// panels keep what they show.
-Pruefergebnis WerkstueckBestaetigen(Sitzung& sitzung, WerkstueckWerte& werte, const WerkstueckTexte& texte,
-                                    Pruefspeicher& speicher);
-Pruefergebnis SaugnapfBestaetigen(Sitzung& sitzung, SaugnapfWerte& werte, const SaugnapfTexte& texte,
-                                  Pruefspeicher& speicher);
-Pruefergebnis TechnikBestaetigen(Sitzung& sitzung, TechnikWerte& werte, const TechnikTexte& texte,
-                                 Pruefspeicher& speicher);
-Pruefergebnis LeitungBestaetigen(Sitzung& sitzung, LeitungWerte& werte, const LeitungTexte& texte,
-                                 Pruefspeicher& speicher);
+// The same entries adding to the result of a longer run (a whole
+// application): they return whether every check passed. On values alone, for
+// a caller that shows no input text (a batch, with a speicher that asks for
+// values only): when every check passes, only the state is written; buffers
+// hold no texts, and the summary panels keep what they show.
+bool WerkstueckBestaetigen(Sitzung& sitzung, WerkstueckPuffer& puffer, const WerkstueckTexte& texte,
+                           Pruefspeicher* speicher, Pruefergebnis& ergebnis);
+bool WerkstueckBestaetigen(Sitzung& sitzung, WerkstueckWerte& werte, const WerkstueckTexte& texte,
+                           Pruefspeicher& speicher, Pruefergebnis& ergebnis);
+bool SaugnapfBestaetigen(Sitzung& sitzung, SaugnapfPuffer& puffer, const SaugnapfTexte& texte, Pruefspeicher* speicher,
+                         Pruefergebnis& ergebnis);
+bool SaugnapfBestaetigen(Sitzung& sitzung, SaugnapfWerte& werte, const SaugnapfTexte& texte, Pruefspeicher& speicher,
+                         Pruefergebnis& ergebnis);
+bool TechnikBestaetigen(Sitzung& sitzung, TechnikPuffer& puffer, const TechnikTexte& texte, Pruefspeicher* speicher,
+                        Pruefergebnis& ergebnis);
+bool TechnikBestaetigen(Sitzung& sitzung, TechnikWerte& werte, const TechnikTexte& texte, Pruefspeicher& speicher,
+                        Pruefergebnis& ergebnis);
+bool LeitungBestaetigen(Sitzung& sitzung, LeitungPuffer& puffer, const LeitungTexte& texte, Pruefspeicher* speicher,
+                        Pruefergebnis& ergebnis);
+bool LeitungBestaetigen(Sitzung& sitzung, LeitungWerte& werte, const LeitungTexte& texte, Pruefspeicher& speicher,
+                        Pruefergebnis& ergebnis);
 
 // Refuses both cup types being off (against Feld::OhneBalg).
 Pruefergebnis OptionenBestaetigen(Sitzung& sitzung, const Berechnungsoptionen& optionen);
+bool OptionenBestaetigen(Sitzung& sitzung, const Berechnungsoptionen& optionen, Pruefergebnis& ergebnis);
 
 // The preset dialog's choice: automatic, or a type (none: not chosen yet)
 // and the row (from 1) of the selected diameter.
@@ -259,6 +290,7 @@ struct Vorgabewahl {
     std::int16_t zeile;
 };
 Pruefergebnis VorgabeBestaetigen(Sitzung& sitzung, const Vorgabewahl& wahl);
+bool VorgabeBestaetigen(Sitzung& sitzung, const Vorgabewahl& wahl, Pruefergebnis& ergebnis);
 
 // What the vacuum field shows while the operating pressure is typed: the
 // pressure's maximum, the number to show (none: leave the typed text) and
