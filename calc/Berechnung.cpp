@@ -52,6 +52,7 @@ void ErgebnisAnzeigen(Sitzung& sitzung, const SaugerErgebnis& ergebnis) {
     FestkommaTextSetzen(aus.afVolumen, zeile.Volumen, VolumenStellen(ergebnis.Art, ergebnis.Zeile));
     GanzzahlTextSetzen(aus.afAnzahl, ergebnis.Anzahl);
     zeile.Modell.back() = nitril ? '1' : '2';
+    sitzung.spur.ModellGesetzt(ergebnis.Art, ergebnis.Zeile);
     aus.afType.assign(zeile.Modell);
     aus.Sauger = ergebnis;
 }
@@ -61,6 +62,7 @@ std::optional<SaugerErgebnis> BerechnungAusfuehren(Sitzung& sitzung, Benutzer& b
         benutzer.ZeigeHinweis(MeldungMasseFehlt);
         return std::nullopt;
     }
+    sitzung.spur.gerechnet = true;
     ErgebnisseLoeschen(sitzung);
     const Auslegung auslegung = SaugerAuslegen(sitzung.calc, sitzung.katalog);
     if (const auto* ablehnung = std::get_if<Ablehnung>(&auslegung)) {

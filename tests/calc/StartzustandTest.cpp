@@ -131,5 +131,32 @@ TEST(Zuruecksetzen, UndoesWhatRecalculationsChanged) {
     }
 }
 
+// Each recalculation may show another row in silicone: the reset undoes the
+// digit of every row shown since the last one, not only the last row's.
+TEST(Zuruecksetzen, UndoesTheDigitOfEveryRowShownSince) {
+    const Sitzung start;
+    test::Aufzeichner benutzer;
+    for (const bool werte : {false, true}) {
+        SCOPED_TRACE(werte ? "WerteZuruecksetzen" : "Zuruecksetzen");
+        Sitzung s = start;
+        s.calc.WerkstoffNBR = false;
+        s.calc.Abmessung = 500;
+        std::vector<std::string> gezeigt;
+        for (const double masse : {0.5, 5.0, 40.0}) {
+            s.calc.Masse = masse;
+            ASSERT_TRUE(BerechnungAusfuehren(s, benutzer));
+            gezeigt.push_back(s.anzeige.ausgabe.afType);
+        }
+        ASSERT_NE(gezeigt.front(), gezeigt.back());
+        werte ? WerteZuruecksetzen(s, start) : Zuruecksetzen(s, start);
+        EXPECT_TRUE(s.katalog == start.katalog);
+        EXPECT_EQ(s.anzeige.ausgabe.afType, "");
+        EXPECT_FALSE(s.anzeige.ausgabe.Sauger);
+        // A second reset with nothing recalculated between keeps it so.
+        werte ? WerteZuruecksetzen(s, start) : Zuruecksetzen(s, start);
+        EXPECT_TRUE(s.katalog == start.katalog);
+    }
+}
+
 }  // namespace
 }  // namespace grepton
