@@ -13,6 +13,7 @@
 #include "Hfenster.h"
 #include "HilfeBeiBedarf.h"
 #include "Sitzung.h"
+#include "Stilvertreter.h"
 #include "Version.h"
 #include "Zusatzmodul.h"
 
@@ -69,6 +70,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationVersion(QString::fromLatin1(grepton::Version));
     const QString datei = grepton::KommandozeileAuswerten(app);
+    // The desktop's style, with the menu bar's extension icon read when it is
+    // first shown rather than at start. A style sheet given with -stylesheet
+    // wraps the style itself and is left as it is.
+    if (app.styleSheet().isEmpty()) QApplication::setStyle(new grepton::Stilvertreter(QApplication::style()));
 
     // The catalogue is filled, then the calculation state receives its defaults.
     grepton::Sitzung sitzung;
