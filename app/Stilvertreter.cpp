@@ -22,10 +22,6 @@ public:
     QPixmap pixmap(const QSize& groesse, QIcon::Mode modus, QIcon::State zustand) override {
         return Symbol().pixmap(groesse, modus, zustand);
     }
-    // `groesse` is in device pixels here, as QIcon hands it on.
-    QPixmap scaledPixmap(const QSize& groesse, QIcon::Mode modus, QIcon::State zustand, qreal faktor) override {
-        return Symbol().pixmap(groesse / faktor, faktor, modus, zustand);
-    }
     QList<QSize> availableSizes(QIcon::Mode modus, QIcon::State zustand) override {
         return Symbol().availableSizes(modus, zustand);
     }
