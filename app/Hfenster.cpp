@@ -39,6 +39,7 @@
 #include "Rueckmeldung.h"
 #include "Svgbild.h"
 #include "Texte.h"
+#include "Tiefgestellt.h"
 
 // The resources live in a static library; they must be registered by name.
 static void HauptfensterRessourcen() { Q_INIT_RESOURCE(hauptfenster); }
@@ -85,11 +86,19 @@ QFont Normal() {
     return f;
 }
 
-QLabel* Text(const QString& text, Qt::TextFormat format = Qt::PlainText) {
+QLabel* Text(const QString& text) {
     auto* label = new QLabel(text);
-    label->setTextFormat(format);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(Normal());
     return label;
+}
+
+// A row's caption, with its index set low where it has one.
+QWidget* Beschriftung(const char* text, const char* index) {
+    if (!index) return Text(QString::fromUtf8(text));
+    auto* beschriftung = new Tiefgestellt(QString::fromUtf8(text), QString::fromUtf8(index));
+    beschriftung->setFont(Normal());
+    return beschriftung;
 }
 
 QGroupBox* Gruppe(const char* name, const QString& titel, bool fett = true) {
@@ -372,7 +381,8 @@ QLabel* THauptfenster::Panel(const char* name, const std::string& text, int brei
 
 QWidget* THauptfenster::EingabeAnlegen() {
     struct Eingabereihe {
-        const char* label;  // rich text where it has a subscript
+        const char* label;
+        const char* index;  // set low after the label, or nullptr
         const char* panel;
         const std::string& text;
         const char* einheit;
@@ -387,31 +397,31 @@ QWidget* THauptfenster::EingabeAnlegen() {
     const std::vector<Spalte> spalten = {
         {"GroupBox1",
          "Handling Object",
-         {{"m", "kfMasse", e.kfMasse, "kg", "5000.00"},
-          {"Temp.", "kfTemperatur", e.kfTemperatur, "°C", "-30"},
-          {"Surface", "kfOberflaeche", e.kfOberflaeche, "", "curved"},
-          {"R", "kfRadius", e.kfRadius, "mm", "99999.0"},
-          {"x<sub>min</sub>", "kfAbmessung", e.kfAbmessung, "mm", "99999.0"}}},
+         {{"m", nullptr, "kfMasse", e.kfMasse, "kg", "5000.00"},
+          {"Temp.", nullptr, "kfTemperatur", e.kfTemperatur, "°C", "-30"},
+          {"Surface", nullptr, "kfOberflaeche", e.kfOberflaeche, "", "curved"},
+          {"R", nullptr, "kfRadius", e.kfRadius, "mm", "99999.0"},
+          {"x", "min", "kfAbmessung", e.kfAbmessung, "mm", "99999.0"}}},
         {"GroupBox2",
          "Suction Cup",
-         {{"n<sub>min</sub>", "kfMinAnzahlSauger", e.kfMinAnzahlSauger, "", "50"},
-          {"Material", "kfWerkstoff", e.kfWerkstoff, "", "Silicone"},
-          {"Direction", "kfLastangriff", e.kfLastangriff, "", "horizontal"},
-          {"µ", "kfReibungsfaktor", e.kfReibungsfaktor, "", "0.9"},
-          {"s<sub>min</sub>", "kfMinHub", e.kfMinHub, "mm", "38.0"}}},
+         {{"n", "min", "kfMinAnzahlSauger", e.kfMinAnzahlSauger, "", "50"},
+          {"Material", nullptr, "kfWerkstoff", e.kfWerkstoff, "", "Silicone"},
+          {"Direction", nullptr, "kfLastangriff", e.kfLastangriff, "", "horizontal"},
+          {"µ", nullptr, "kfReibungsfaktor", e.kfReibungsfaktor, "", "0.9"},
+          {"s", "min", "kfMinHub", e.kfMinHub, "mm", "38.0"}}},
         {"GroupBox3",
          "Technical Data",
-         {{"Vacuum", "kfVakuum", e.kfVakuum, "%", "87"},
-          {"p<sub>B</sub>", "kfBetriebsdruck", e.kfBetriebsdruck, "bar", "6.0"},
-          {"p<sub>atm</sub>", "kfLuftdruck", e.kfLuftdruck, "mbar", "1300"},
-          {"S-Factor", "kfSFaktor", e.kfSFaktor, "", "9.9"},
-          {"a<sub>x</sub>", "kfAx", e.kfAx, "m/s²", "30.0"},
-          {"a<sub>y</sub>", "kfAy", e.kfAy, "m/s²", "30.0"}}},
+         {{"Vacuum", nullptr, "kfVakuum", e.kfVakuum, "%", "87"},
+          {"p", "B", "kfBetriebsdruck", e.kfBetriebsdruck, "bar", "6.0"},
+          {"p", "atm", "kfLuftdruck", e.kfLuftdruck, "mbar", "1300"},
+          {"S-Factor", nullptr, "kfSFaktor", e.kfSFaktor, "", "9.9"},
+          {"a", "x", "kfAx", e.kfAx, "m/s²", "30.0"},
+          {"a", "y", "kfAy", e.kfAy, "m/s²", "30.0"}}},
         {"GroupBox4",
          "Vacuum Line",
-         {{"ID (ø)", "kfLeitungsdurchmesser", e.kfLeitungsdurchmesser, "mm", "50.0"},
-          {"Length", "kfLeitungslaenge", e.kfLeitungslaenge, "mm", "10000"},
-          {"V<sub>Res.</sub>", "kfBehaeltervolumen", e.kfBehaeltervolumen, "Litre", "30.0"}}},
+         {{"ID (ø)", nullptr, "kfLeitungsdurchmesser", e.kfLeitungsdurchmesser, "mm", "50.0"},
+          {"Length", nullptr, "kfLeitungslaenge", e.kfLeitungslaenge, "mm", "10000"},
+          {"V", "Res.", "kfBehaeltervolumen", e.kfBehaeltervolumen, "Litre", "30.0"}}},
     };
     auto* gruppen = new QHBoxLayout;
     gruppen->setSpacing(2);
@@ -420,10 +430,7 @@ QWidget* THauptfenster::EingabeAnlegen() {
         QGridLayout* raster = Raster(gruppe);
         int reihe = 0;
         for (const Eingabereihe& z : s.zeilen) {
-            // Rich text costs a text document per label: only where a subscript needs it.
-            const QString label = QString::fromUtf8(z.label);
-            raster->addWidget(Text(label, label.contains(QLatin1String("<sub>")) ? Qt::RichText : Qt::PlainText), reihe,
-                              0);
+            raster->addWidget(Beschriftung(z.label, z.index), reihe, 0);
             raster->addWidget(Text(QStringLiteral("=")), reihe, 1);
             QLabel* panel = Panel(z.panel, z.text, 40, z.muster);
             wertPanels_.push_back(panel);
