@@ -96,9 +96,32 @@ Evakuierungszeiten ZeitenBerechnen(double v, double betriebsdruck, int vakuum, i
     return ZeitenIntegrieren(WirksameKennlinie(betriebsdruck, maxVakuum), v, vakuum);
 }
 
-std::string StufenzeitText(double sekunden) { return sekunden < 0.05 ? "<0.05" : FestkommaText(sekunden, 2, 8); }
+namespace {
 
-std::string VakuumzeitText(double sekunden) { return sekunden < 0.05 ? "<0.05" : FestkommaText(sekunden, 2); }
+void ZeitSetzen(std::string& text, double sekunden, int stellen) {
+    if (sekunden < 0.05)
+        text.assign("<0.05");
+    else
+        FestkommaTextSetzen(text, sekunden, 2, stellen);
+}
+
+}  // namespace
+
+void StufenzeitSetzen(std::string& text, double sekunden) { ZeitSetzen(text, sekunden, 8); }
+
+void VakuumzeitSetzen(std::string& text, double sekunden) { ZeitSetzen(text, sekunden, 0); }
+
+std::string StufenzeitText(double sekunden) {
+    std::string text;
+    StufenzeitSetzen(text, sekunden);
+    return text;
+}
+
+std::string VakuumzeitText(double sekunden) {
+    std::string text;
+    VakuumzeitSetzen(text, sekunden);
+    return text;
+}
 
 namespace {
 
@@ -141,9 +164,9 @@ void EvakuierungszeitenBerechnen(Sitzung& sitzung, const SaugerErgebnis& ergebni
 
     const auto zeiten = ZeitenBerechnen(s.SaugerVolumen, s.Betriebsdruck, s.Vakuum, s.MaxVakuum);
     for (int i = 0; i < zeiten.stufen; ++i)
-        aus.afZeitV[static_cast<std::size_t>(i)] = StufenzeitText(zeiten.stufe[static_cast<std::size_t>(i)]);
-    aus.afVakuum = GanzzahlText(s.Vakuum);
-    aus.afZeitVx = VakuumzeitText(zeiten.bisVakuum);
+        StufenzeitSetzen(aus.afZeitV[static_cast<std::size_t>(i)], zeiten.stufe[static_cast<std::size_t>(i)]);
+    GanzzahlTextSetzen(aus.afVakuum, s.Vakuum);
+    VakuumzeitSetzen(aus.afZeitVx, zeiten.bisVakuum);
 }
 
 }  // namespace grepton

@@ -2,6 +2,7 @@
 #pragma once
 // Evacuation times of the selected pump for the gripper circuit.
 #include <array>
+#include <string>
 
 #include "Benutzer.h"
 #include "PumpenDaten.h"
@@ -45,9 +46,12 @@ double EffektivesVolumen(const CalcState& s, const SaugerKatalog& katalog, const
                          const PumpenDaten& pumpe);
 
 // Time texts: "    1.75" in a level panel, "1.75" for the chosen level,
-// "<0.05" below 0.05 s in both.
+// "<0.05" below 0.05 s in both. The Setzen forms write into text, reusing
+// its room: a batch sets them for every case.
 std::string StufenzeitText(double sekunden);
 std::string VakuumzeitText(double sekunden);
+void StufenzeitSetzen(std::string& text, double sekunden);
+void VakuumzeitSetzen(std::string& text, double sekunden);
 
 // The last step of the recalculation: tube checks, messages and the times.
 void EvakuierungszeitenBerechnen(Sitzung& sitzung, const SaugerErgebnis& ergebnis, Benutzer& benutzer);

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -72,23 +73,31 @@ bool NurNullen(const Dezimalform& form) {
 constexpr std::array<double, 23> Zehnerpotenzen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The text straight from the scaled value y = |wert| x 10^nachKomma when
+// The number straight from the scaled value y = |wert| x 10^nachKomma when
 // that decides the rounding as the shortest decimal form would: y below
 // 2^52 and clearly off a half (the shortest form lies within about 2^-52 y
-// of y). Written backwards to end just before ende (room for 32 characters);
-// returns where it begins, or nullptr when that is not certain.
-char* SchnellerFestkommaText(double wert, int nachKomma, int stellen, char* ende) {
-    if (nachKomma > 9 || stellen > 32) return nullptr;
+// of y).
+std::optional<Festkommazahl> SchnelleFestkommazahl(double wert, int nachKomma) {
+    if (nachKomma > 9) return std::nullopt;
     const double y = std::fabs(wert) * Zehnerpotenzen[static_cast<std::size_t>(nachKomma)];
-    if (!(y < 0x1p52)) return nullptr;
+    if (!(y < 0x1p52)) return std::nullopt;
     const auto ganz = static_cast<std::uint64_t>(y);  // the floor, y being positive
     const double rest = y - static_cast<double>(ganz);
-    if (std::fabs(rest - 0.5) <= y * 0x1p-49) return nullptr;
-    std::uint64_t m = ganz + (rest > 0.5 ? 1 : 0);
-    const bool minus = wert < 0 && m != 0;
+    if (std::fabs(rest - 0.5) <= y * 0x1p-49) return std::nullopt;
+    const std::uint64_t m = ganz + (rest > 0.5 ? 1 : 0);
+    return Festkommazahl{m, nachKomma, wert < 0 && m != 0};
+}
+
+// The text of SchnelleFestkommazahl, written backwards to end just before
+// ende (room for 32 characters); returns where it begins, or nullptr when
+// the number is not certain.
+char* SchnellerFestkommaText(double wert, int nachKomma, int stellen, char* ende) {
+    if (stellen > 32) return nullptr;
+    const auto zahl = SchnelleFestkommazahl(wert, nachKomma);
+    if (!zahl) return nullptr;
     // From the end: the decimals, the point, the whole digits, the sign, the padding.
-    char* z = FestkommaZiffern(m, nachKomma, ende);
-    if (minus) *--z = '-';
+    char* z = FestkommaZiffern(zahl->ziffern, nachKomma, ende);
+    if (zahl->minus) *--z = '-';
     while (ende - z < stellen) *--z = ' ';
     return z;
 }
@@ -129,6 +138,101 @@ char* FestkommaZiffern(std::uint64_t m, int nachKomma, char* ende) {
     if (m >= 10) return Paar(z, m);
     *--z = static_cast<char>('0' + m);
     return z;
+}
+
+std::optional<Festkommazahl> FestkommaZahl(double wert, int nachKomma) {
+    return SchnelleFestkommazahl(wert, std::max(nachKomma, 0));
+}
+
+namespace {
+
+bool Ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// Copies [a, b) of at most 24 characters to z and returns its end; without
+// a call, in pieces that may overlap.
+char* Kurzkopie(char* z, const char* a, const char* b) {
+    const auto n = static_cast<std::size_t>(b - a);
+    if (n > 16) {
+        std::memcpy(z, a, 16);
+        std::memcpy(z + n - 8, b - 8, 8);
+    } else if (n >= 8) {
+        std::memcpy(z, a, 8);
+        std::memcpy(z + n - 8, b - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(z, a, 4);
+        std::memcpy(z + n - 4, b - 4, 4);
+    } else if (n > 0) {
+        z[0] = a[0];
+        z[n / 2] = a[n / 2];
+        z[n - 1] = a[n - 1];
+    }
+    return z + n;
+}
+
+// The exponent form of n significant digits from ziffern with the decimal
+// exponent e (two digits: a decimal of 15 digits has no more).
+char* Exponentform(char* z, const char* ziffern, std::ptrdiff_t n, std::ptrdiff_t e) {
+    *z++ = ziffern[0];
+    if (n > 1) {
+        *z++ = '.';
+        z = Kurzkopie(z, ziffern + 1, ziffern + n);
+    }
+    const auto betrag = static_cast<int>(e < 0 ? -e : e);
+    z[0] = 'e';
+    z[1] = e < 0 ? '-' : '+';
+    z[2] = static_cast<char>('0' + betrag / 10);
+    z[3] = static_cast<char>('0' + betrag % 10);
+    return z + 4;
+}
+
+// Whether the exponent form of n significant digits is shorter than a fixed
+// form of fest characters; none is shorter than five ("1e+05").
+bool ExponentKuerzer(std::ptrdiff_t n, std::ptrdiff_t fest) { return n + (n > 1 ? 1 : 0) + 4 < fest; }
+
+}  // namespace
+
+char* KuerzesteFestkommaForm(char* z, std::string_view festkomma) {
+    const char* p = festkomma.data();
+    const char* const ende = p + festkomma.size();
+    const bool minus = p != ende && *p == '-';
+    if (minus) ++p;
+    const char* ganz = p;
+    while (p != ende && Ziffer(*p)) ++p;
+    const char* const ganzEnde = p;
+    const char* bruch = p;
+    if (p != ende && *p == '.') {
+        bruch = ++p;
+        while (p != ende && Ziffer(*p)) ++p;
+    }
+    const char* bruchEnde = p;
+    const std::ptrdiff_t stellen = (ganzEnde - ganz) + (bruchEnde - bruch);
+    if (p != ende || stellen == 0 || stellen > 30) return nullptr;
+    while (ganz != ganzEnde && *ganz == '0') ++ganz;
+    while (bruchEnde != bruch && bruchEnde[-1] == '0') --bruchEnde;
+    const std::ptrdiff_t g = ganzEnde - ganz;
+    const std::ptrdiff_t b = bruchEnde - bruch;
+    const char* erste = bruch;  // the first digit after the point that is not zero
+    if (g == 0)
+        while (erste != bruchEnde && *erste == '0') ++erste;
+    if (g + (bruchEnde - erste) > 15) return nullptr;
+    if (minus) *z++ = '-';
+    if (g > 0 && b > 0) return Kurzkopie(z, ganz, bruchEnde);  // the point inside: fixed is shortest
+    if (g > 0) {
+        if (g > 5) {
+            const char* letzte = ganzEnde;  // after the last digit that is not zero
+            while (letzte[-1] == '0') --letzte;
+            if (ExponentKuerzer(letzte - ganz, g)) return Exponentform(z, ganz, letzte - ganz, g - 1);
+        }
+        return Kurzkopie(z, ganz, ganzEnde);
+    }
+    if (b == 0) {
+        *z++ = '0';
+        return z;
+    }
+    if (ExponentKuerzer(bruchEnde - erste, b + 2)) return Exponentform(z, erste, bruchEnde - erste, bruch - erste - 1);
+    z[0] = '0';
+    z[1] = '.';
+    return Kurzkopie(z + 2, bruch, bruchEnde);
 }
 
 namespace {
@@ -297,8 +401,6 @@ std::string RealToStr(double wert, int nachKomma, int stellen) { return Festkomm
 
 namespace {
 double Gerundet(double wert, int nachKomma) { return TextAlsReal(RealToStr(wert, nachKomma)).value_or(0.0); }
-
-bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 
 // StrToReal of a plain decimal (no exponent, at most 15 significant digits
 // and 22 decimals) done on its digits: they are the value's shortest decimal

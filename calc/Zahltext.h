@@ -23,6 +23,25 @@ struct Festkommapuffer {
 };
 // FestkommaText without padding, held in puffer.
 std::string_view FestkommaText(double wert, int nachKomma, Festkommapuffer& puffer);
+// A number as a fixed-point text shows it: the digits of ziffern, the last
+// nachKomma of them after the point.
+struct Festkommazahl {
+    std::uint64_t ziffern = 0;
+    int nachKomma = 0;
+    bool minus = false;
+};
+// The number FestkommaText shows for wert, where the scaled value decides it
+// alone (most values); none otherwise.
+std::optional<Festkommazahl> FestkommaZahl(double wert, int nachKomma);
+// The shortest text of the double that a plain decimal text ("-12.50",
+// "007", "0.00001") reads as, exactly as std::to_chars writes that double:
+// the digits without needless zeros, in the fixed form unless the exponent
+// form ("1e+05", "1.2e-05") is shorter. A decimal of at most 15 digits
+// from its first one that is not zero is the shortest form of the double
+// nearest to it, so nullptr, writing nothing, for more of them, for more
+// than 30 digits in all or any other text. Room for 24 characters; returns
+// the end.
+char* KuerzesteFestkommaForm(char* z, std::string_view festkomma);
 // The same text without the shortcut FestkommaText takes for most values.
 std::string FestkommaTextAusKuerzesterForm(double wert, int nachKomma, int stellen = 0);
 // The digits of m with the last nachKomma of them after a point ("12.345" for

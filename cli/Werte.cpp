@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "Ausgabe.h"
@@ -25,70 +26,12 @@ std::string_view Ohne(std::string_view text) {
 
 bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 
-// The length of the exponent form of a decimal without needless zeros and
-// not zero: its significant digits and the exponent of the first of them.
-std::size_t Wissenschaftlich(const char* ganz, std::size_t ganzStellen, const char* bruch, std::size_t bruchStellen,
-                             bool ohneGanz) {
-    std::size_t stellen = 0;
-    std::size_t exponent = 0;
-    if (ohneGanz) {
-        std::size_t fuehrend = 0;  // zeros after the point before the first digit
-        while (bruch[fuehrend] == '0') ++fuehrend;
-        stellen = bruchStellen - fuehrend;
-        exponent = fuehrend + 1;
-    } else {
-        std::size_t nachgestellt = 0;  // zeros at the end of a whole number
-        if (bruchStellen == 0)
-            while (nachgestellt + 1 < ganzStellen && ganz[ganzStellen - 1 - nachgestellt] == '0') ++nachgestellt;
-        stellen = ganzStellen + bruchStellen - nachgestellt;
-        exponent = ganzStellen - 1;
-    }
-    return 1 + (stellen > 1 ? stellen : 0) + 2 + (exponent >= 100 ? 3 : 2);
-}
-
-// The shortest form of a plain decimal text ("-12.50"), written straight
-// from its digits: with at most 15 digits the double read from it has just
-// these significant digits, so only the choice between the fixed and the
-// exponent form is left, which the fixed form wins here when it is not
-// longer. Returns the end of what it wrote to z (at most the text's length);
-// nullptr, writing nothing, for any other text, a zero and when the exponent
-// form would be shorter.
-char* Dezimal(char* z, std::string_view text) {
-    const char* p = text.data();
-    const char* const ende = p + text.size();
-    const bool minus = p != ende && *p == '-';
-    if (minus) ++p;
-    const char* ganz = p;
-    while (p != ende && Ziffer(*p)) ++p;
-    const char* ganzEnde = p;
-    const char* bruch = p;
-    if (p != ende && *p == '.') {
-        bruch = ++p;
-        while (p != ende && Ziffer(*p)) ++p;
-        if (p == bruch) return nullptr;
-    }
-    const char* bruchEnde = p;
-    if (p != ende || ganz == ganzEnde || (ganzEnde - ganz) + (bruchEnde - bruch) > 15) return nullptr;
-    while (ganzEnde - ganz > 1 && *ganz == '0') ++ganz;
-    while (bruchEnde != bruch && bruchEnde[-1] == '0') --bruchEnde;
-    const auto ganzStellen = static_cast<std::size_t>(ganzEnde - ganz);
-    const auto bruchStellen = static_cast<std::size_t>(bruchEnde - bruch);
-    const bool ohneGanz = ganzStellen == 1 && *ganz == '0';
-    if (ohneGanz && bruchStellen == 0) return nullptr;  // a zero
-    const std::size_t fest = ganzStellen + (bruchStellen == 0 ? 0 : 1 + bruchStellen);
-    // No exponent form is shorter than five characters ("1e+05").
-    if (fest > 5 && fest > Wissenschaftlich(ganz, ganzStellen, bruch, bruchStellen, ohneGanz)) return nullptr;
-    if (minus) *z++ = '-';
-    // The digits kept are one piece of the text, the point included.
-    return Kopie(z, std::string_view(ganz, fest));
-}
-
 }  // namespace
 
 bool GezeigteZahl(Satz& satz, std::string_view text) {
     text = Ohne(text);
     if (text.empty()) return false;  // an empty panel
-    if (char* ende = Dezimal(satz.Platz(text.size()), text)) {
+    if (char* ende = KuerzesteFestkommaForm(satz.Platz(24), text)) {
         satz.Bis(ende);
         return true;
     }
@@ -105,11 +48,24 @@ bool GezeigteZahl(Satz& satz, std::string_view text) {
 
 namespace {
 
+// The typed value of a number's fixed-point text.
+bool Festkomma(Satz& satz, Festkommazahl zahl) {
+    std::array<char, 32> zeichen;
+    char* const ende = zeichen.data() + zeichen.size();
+    char* z = FestkommaZiffern(zahl.ziffern, zahl.nachKomma, ende);
+    if (zahl.minus) *--z = '-';
+    const std::string_view text(z, static_cast<std::size_t>(ende - z));
+    if (char* wertEnde = KuerzesteFestkommaForm(satz.Platz(24), text)) {
+        satz.Bis(wertEnde);
+        return true;
+    }
+    return GezeigteZahl(satz, text);  // more digits than the digits alone decide
+}
+
 // A value that is some n / 10^k, n below 10^15 and k at most 9 (a number read
 // from an input text): no other decimal of at most 15 digits reads back as
 // the same double, so its text with k decimals holds the shortest form's
-// digits. The first k that fits leaves no zero at the end of the decimals.
-// False, writing nothing, for any other value.
+// digits. False, writing nothing, for any other value.
 bool WenigeStellen(Satz& satz, double wert) {
     const double betrag = std::fabs(wert);
     double skala = 1;
@@ -119,16 +75,7 @@ bool WenigeStellen(Satz& satz, double wert) {
         // Any whole number near y will do: the test below decides.
         const auto n = static_cast<std::uint64_t>(y + 0.5);
         if (static_cast<double>(n) / skala != betrag) continue;
-        std::array<char, 32> zeichen;
-        char* const ende = zeichen.data() + zeichen.size();
-        char* z = FestkommaZiffern(n, k, ende);
-        if (std::signbit(wert)) *--z = '-';
-        const std::string_view text(z, static_cast<std::size_t>(ende - z));
-        // Up to five characters but the sign the fixed form is never longer
-        // than the exponent form ("1e+05"); longer ones the text decides.
-        if (ende - z - (std::signbit(wert) ? 1 : 0) > 5) return GezeigteZahl(satz, text);
-        satz += text;
-        return true;
+        return Festkomma(satz, {n, k, std::signbit(wert)});
     }
     return false;
 }
@@ -163,9 +110,20 @@ void WerteSchreiben(Satz& satz, const Fall& fall, Vor vor, std::string_view leer
         Zahlwert(satz, a.GaugeAuslastung);
     else
         satz += leer;
-    Festkommapuffer kraft;  // each text is written before the next is made
-    gezeigt(fall.sauger ? FestkommaText(fall.sauger->Kraft, 2, kraft) : std::string_view());
-    gezeigt(fall.sauger ? FestkommaText(fall.sauger->ZulaessigeKraft, 2, kraft) : std::string_view());
+    // The forces as the report shows them, from their numbers where those are certain.
+    const auto kraft = [&](double wert) {
+        vor(satz, i++);
+        if (!fall.sauger) {
+            satz += leer;
+        } else if (const auto zahl = FestkommaZahl(wert, 2)) {
+            if (!Festkomma(satz, *zahl)) satz += leer;
+        } else {
+            Festkommapuffer text;
+            if (!GezeigteZahl(satz, FestkommaText(wert, 2, text))) satz += leer;
+        }
+    };
+    kraft(fall.sauger ? fall.sauger->Kraft : 0);
+    kraft(fall.sauger ? fall.sauger->ZulaessigeKraft : 0);
     gezeigt(a.afZeitVx);
     for (const std::string& zeit : a.afZeitV) gezeigt(zeit);
     gezeigt(a.afVakuum);

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <iomanip>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "Zahltext.h"
 
@@ -80,6 +83,88 @@ TEST(FestkommaText, GivesTheTextsOfTheShortestFormOverRandomValues) {
             ++fehler;
             ADD_FAILURE() << std::setprecision(17) << wert << " with " << nachKomma << " decimals: \"" << schnell
                           << "\" instead of \"" << genau << '"';
+        }
+    }
+}
+
+// The typed value of a fixed-point text: what reading the text as a double
+// and writing that double in its shortest form gives, fixed or exponent form.
+std::string UeberDouble(std::string_view text) {
+    double wert = 0;
+    std::from_chars(text.data(), text.data() + text.size(), wert);
+    std::array<char, 32> zeichen;
+    return {zeichen.data(), std::to_chars(zeichen.data(), zeichen.data() + zeichen.size(), wert).ptr};
+}
+
+std::optional<std::string> KuerzesteForm(std::string_view text) {
+    std::array<char, 24> zeichen;
+    char* ende = KuerzesteFestkommaForm(zeichen.data(), text);
+    if (!ende) return std::nullopt;
+    return std::string(zeichen.data(), ende);
+}
+
+TEST(KuerzesteFestkommaForm, AsReadingAndWritingTheShortestForm) {
+    // Zeros and signs, the exponent form just winning or just losing on both
+    // sides, leading zeros, and 15 digits.
+    for (const char* text : {"0",
+                             "0.00",
+                             "-0",
+                             "-0.0",
+                             "-12.50",
+                             "007.50",
+                             "1.55",
+                             "148.29",
+                             "100000",
+                             "10000",
+                             "1000000.0",
+                             "1200000",
+                             "12000000",
+                             "-1000000",
+                             "123000000",
+                             "0.0001",
+                             "0.001",
+                             "0.00012",
+                             "0.000012",
+                             "-0.00001",
+                             "0.0000000000001",
+                             "123456789012345",
+                             "0.123456789012345",
+                             "99999999999999.9",
+                             "100000000000000",
+                             ".5",
+                             "5.",
+                             "-.5",
+                             "0.00000000000000000000000000012",
+                             "120000000000000"}) {
+        const auto form = KuerzesteForm(text);
+        ASSERT_TRUE(form) << text;
+        EXPECT_EQ(*form, UeberDouble(text)) << text;
+    }
+    // More digits than a double surely keeps, and texts that are no plain decimal.
+    for (const char* text : {"1234567890123456", "0.1234567890123456", "0.000000000000000000000000000001", "", "-", ".",
+                             "1e5", "+5", "1.2.3", " 5", "x"})
+        EXPECT_FALSE(KuerzesteForm(text)) << text;
+}
+
+TEST(KuerzesteFestkommaForm, AsReadingAndWritingTheShortestFormOverRandomTexts) {
+    // Fixed seed: 1 to 15 digits, runs of zeros on either end, 0 to 15 decimals.
+    std::mt19937_64 zufall(20261224);
+    std::uniform_int_distribution<int> ziffer(0, 9), stellen(1, 15), art(0, 3);
+    int fehler = 0;
+    for (int i = 0; i < 200'000 && fehler < 10; ++i) {
+        std::string ziffern;
+        for (int n = stellen(zufall); n > 0; --n) {
+            const int a = art(zufall);
+            ziffern += a == 0 ? '0' : a == 1 && ziffern.empty() ? '1' : static_cast<char>('0' + ziffer(zufall));
+        }
+        const auto nachKomma = std::uniform_int_distribution<std::size_t>(0, ziffern.size())(zufall);
+        std::string text = art(zufall) == 0 ? "-" : "";
+        text += nachKomma == ziffern.size() ? "0" : ziffern.substr(0, ziffern.size() - nachKomma);
+        if (nachKomma > 0) text += '.' + ziffern.substr(ziffern.size() - nachKomma);
+        const auto form = KuerzesteForm(text);
+        if (!form || *form != UeberDouble(text)) {
+            ++fehler;
+            ADD_FAILURE() << text << ": " << form.value_or("none") << " instead of " << UeberDouble(text);
         }
     }
 }
