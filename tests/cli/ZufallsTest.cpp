@@ -5,6 +5,7 @@
 // same options give in a single call.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 #include <string>
@@ -87,23 +88,69 @@ TEST(Zufall, ArgumentListsGetADocumentedStatus) {
     }
 }
 
+// A batch takes its rows over on values alone, with checks remembered from
+// row to row; a single call goes the dialogs' way. Columns whose checks
+// interact (the vacuum's maximum moves with the pressure, the tube's length
+// with its diameter, the friction with the direction, the radius and the
+// dimension with their flags) meet in random headers, in random order.
+struct Spalte {
+    std::string name;
+    std::vector<std::string> zellen;  // "" leaves the option out
+    bool schalter = false;            // a flag: "1" gives it, "0" leaves it out
+};
+
+const std::vector<Spalte> Spalten = {
+    {"mass", {"10", "0.5", "5000", "7.25", "23.41", "2", "0", "5000.01", "x", "1e-400"}},
+    {"dimension", {"200", "80", "450.5", "6.1", "6.2", "99999", "", "x"}},
+    {"temperature", {"0", "-40", "80", "150", "200", "", "3"}},
+    {"pump", {"3", "1", "6", "7", "", "x", "R/94102/60"}},
+    {"material", {"nitrile", "silicone", "", "x"}},
+    {"min-cups", {"3", "1", "50", "51", "", "0"}},
+    {"vacuum", {"", "", "40", "60", "75", "80", "87", "88", "0", "x"}},
+    {"operating-pressure", {"", "", "3", "3.3", "4.5", "5", "6", "2.9", "6.1", "x"}},
+    {"atmospheric-pressure", {"", "1013", "900", "0", "1300"}},
+    {"safety-factor", {"", "1.5", "2.5", "9.9", "1.4"}},
+    {"ax", {"", "0", "2.5", "30", "31"}},
+    {"ay", {"", "0", "1.5", "-1"}},
+    {"tube-diameter", {"", "", "0", "4", "12.5", "50", "51"}},
+    {"tube-length", {"", "", "0", "200", "4000", "10000", "10001", "x"}},
+    {"reservoir", {"", "0", "1.5", "30", "31"}},
+    {"direction", {"", "horizontal", "vertical", "both", "x"}},
+    {"friction", {"", "", "0.3", "0.1", "0.9", "0.95", "x"}},
+    {"min-stroke", {"", "0", "5", "38", "38.1"}},
+    {"curved-radius", {"", "", "100", "3", "2.9", "x"}},
+    {"cup", {"", "", "flat:150", "bellows:x"}},
+    {"ignore-dimension", {"", "0", "1"}, true},
+    {"no-pump", {"", "0", "1"}, true},
+};
+
 TEST(Zufall, EveryBatchRowIsWhatASingleCallGives) {
     std::mt19937 zufall(815);
-    const std::vector<std::string> spalten = {"mass", "dimension", "temperature", "pump", "material", "min-cups"};
-    const std::vector<std::string> zellen = {"10", "200", "0.5", "5000", "80",     "-40",        "nitrile", "silicone",
-                                             "3",  "51",  "x",   "",     "1e-400", "R/94102/60", "7.25",    "\x1b"};
-    for (int datei = 0; datei < 600 && !HasFailure(); ++datei) {
-        std::string csv = "mass,dimension,temperature,pump,material,min-cups\n";
+    for (int datei = 0; datei < 2000 && !HasFailure(); ++datei) {
+        // Without a mass and a dimension nearly every row is refused: both are always columns.
+        std::vector<Spalte> kopf(Spalten.begin() + 2, Spalten.end());
+        std::shuffle(kopf.begin(), kopf.end(), zufall);
+        kopf.resize(std::uniform_int_distribution<std::size_t>(0, 8)(zufall));
+        for (std::size_t s = 0; s < 2; ++s)
+            kopf.insert(kopf.begin() + std::uniform_int_distribution<std::ptrdiff_t>(0, std::ssize(kopf))(zufall),
+                        Spalten[s]);
+        std::string csv;
+        for (std::size_t s = 0; s < kopf.size(); ++s) csv += (s ? "," : "") + kopf[s].name;
+        csv += "\n";
         std::vector<std::vector<std::string>> zeilen;
+        std::vector<std::size_t> nummern;  // a blank line is no row, but counts
         const int anzahl = std::uniform_int_distribution<int>(1, 12)(zufall);
         for (int z = 0; z < anzahl; ++z) {
             std::vector<std::string> zeile;
-            for (std::size_t s = 0; s < spalten.size(); ++s) {
-                zeile.push_back(Eins(zufall, zellen));
-                csv += (s ? "," : "") + zeile.back();
+            std::string text;
+            for (std::size_t s = 0; s < kopf.size(); ++s) {
+                zeile.push_back(Eins(zufall, kopf[s].zellen));
+                text += (s ? "," : "") + zeile.back();
             }
-            csv += "\n";
+            csv += text + "\n";
+            if (text.empty()) continue;
             zeilen.push_back(zeile);
+            nummern.push_back(static_cast<std::size_t>(z) + 2);
         }
         const auto stapel = Aufrufen({"--batch", "-", "--format", "json"}, csv);
         JedeZeileBenannt(stapel.fehler);
@@ -113,18 +160,23 @@ TEST(Zufall, EveryBatchRowIsWhatASingleCallGives) {
         for (std::size_t z = 0; z < zeilen.size(); ++z) {
             SCOPED_TRACE(csv);
             ASSERT_TRUE(std::getline(ergebnisse, ergebnis));
-            const std::string nummer = "{\"line\":" + std::to_string(z + 2) + ",";
+            const std::string zeile = std::to_string(nummern[z]);
+            const std::string nummer = "{\"line\":" + zeile + ",";
             ASSERT_TRUE(ergebnis.starts_with(nummer)) << ergebnis;
             std::vector<std::string> texte;
-            for (std::size_t s = 0; s < spalten.size(); ++s) {
-                if (zeilen[z][s].empty()) continue;
-                texte.push_back("--" + spalten[s]);
-                texte.push_back(zeilen[z][s]);
+            for (std::size_t s = 0; s < kopf.size(); ++s) {
+                const std::string& zelle = zeilen[z][s];
+                if (zelle.empty() || (kopf[s].schalter && zelle == "0")) continue;
+                texte.push_back("--" + kopf[s].name);
+                if (!kopf[s].schalter) texte.push_back(zelle);
             }
             texte.push_back("--format=json");
             const auto einzeln = Aufrufen(std::vector<std::string_view>(texte.begin(), texte.end()));
             if (einzeln.status == 2) {
+                // The same refusal, named by the row's line.
                 EXPECT_NE(ergebnis.find("\"error\":"), std::string::npos) << ergebnis;
+                const std::string gemeldet = "grepton-calc: line " + zeile + ": " + einzeln.fehler.substr(14);
+                EXPECT_NE(stapel.fehler.find(gemeldet), std::string::npos) << gemeldet << stapel.fehler;
             } else {
                 EXPECT_EQ("{" + ergebnis.substr(nummer.size()) + "\n", einzeln.aus);
             }
