@@ -63,13 +63,6 @@ bool ImZulBereich(const RealFeld& feld, std::string_view text, bool& piep) {
 
 bool ImZulBereich(const IntFeld& feld, std::int32_t wert) { return feld.MinWert <= wert && wert <= feld.MaxWert; }
 
-Pruefung PruefeReal(const RealFeld& feld, Realwert umgewandelt, double& wert) {
-    const bool piep = umgewandelt.piep || feld.Untergrenze.piep || feld.Obergrenze.piep;
-    const bool angenommen = feld.Untergrenze.wert <= umgewandelt.wert && umgewandelt.wert <= feld.Obergrenze.wert;
-    if (angenommen) wert = umgewandelt.wert;
-    return {angenommen, piep};
-}
-
 Pruefung PruefeReal(const RealFeld& feld, std::string_view eingabe, double& wert) {
     return PruefeReal(feld, StrToReal(eingabe, feld.MinWert, feld.NachKomma), wert);
 }

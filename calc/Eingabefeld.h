@@ -88,8 +88,14 @@ Pruefung PruefeInt(const IntFeld& feld, std::string_view eingabe, Ganzzahl& wert
 // The same checks giving the value only, for callers that show no text.
 Pruefung PruefeReal(const RealFeld& feld, std::string_view eingabe, double& wert);
 // The check of a text already converted by the field's StrToReal, and the
-// canonical text of an accepted value: the two halves of PruefeReal.
-Pruefung PruefeReal(const RealFeld& feld, Realwert umgewandelt, double& wert);
+// canonical text of an accepted value: the two halves of PruefeReal. Inline:
+// a batch checks every real field of every row.
+inline Pruefung PruefeReal(const RealFeld& feld, Realwert umgewandelt, double& wert) {
+    const bool piep = umgewandelt.piep || feld.Untergrenze.piep || feld.Obergrenze.piep;
+    const bool angenommen = feld.Untergrenze.wert <= umgewandelt.wert && umgewandelt.wert <= feld.Obergrenze.wert;
+    if (angenommen) wert = umgewandelt.wert;
+    return {angenommen, piep};
+}
 std::string AngenommenerText(const RealFeld& feld, double wert);
 template <typename Ganzzahl>
 Pruefung PruefeInt(const IntFeld& feld, std::string_view eingabe, Ganzzahl& wert);

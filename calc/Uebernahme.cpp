@@ -220,7 +220,9 @@ Vakuumfeld VakuumNachDruck(double betriebsdruck, std::int16_t angenommen, bool g
 void Pruefspeicher::Merken(Eintrag& e, std::string_view eingabe) {
     // A text without room is checked all the same, and not kept.
     e.laenge = eingabe.size() <= Eintrag::Platz ? eingabe.size() : Eintrag::Leer;
-    if (e.laenge != Eintrag::Leer) std::copy(eingabe.begin(), eingabe.end(), e.eingabe.begin());
+    // A plain loop: the texts are a few characters, shorter than a call to copy memory costs.
+    if (e.laenge != Eintrag::Leer)
+        for (std::size_t i = 0; i < e.laenge; ++i) e.eingabe[i] = eingabe[i];
 }
 
 const Pruefspeicher::Eintrag& Pruefspeicher::Pruefen(Eintrag& e, const RealFeld& zahlfeld,

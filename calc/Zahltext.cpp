@@ -389,6 +389,8 @@ std::optional<std::int32_t> TextAlsGanzzahl(std::string_view text) {
 }
 
 std::optional<std::int32_t> SchlichteGanzzahl(std::string_view text) {
+    // One digit, the commonest, is its own text.
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') return text[0] - '0';
     const auto zahl = TextAlsGanzzahl(text);
     if (!zahl) return std::nullopt;
     std::array<char, 16> puffer;
@@ -460,12 +462,46 @@ std::optional<double> EinfacheEingabe(std::string_view text, int nachKomma) {
     return negativ ? -wert : wert;
 }
 
-}  // namespace
+// The commonest text of all ("23.45", "6", "0.5"): digits with at most one
+// point, nothing else, at most nachKomma decimals and 15 digits in all. It
+// is the decimal form EinfacheEingabe reads, without the cases that cost it
+// a digit at a time: its digits and 10^decimals are exact, their quotient is
+// the correctly rounded value, and rounding it to nachKomma decimals keeps it.
+std::optional<double> KurzeEingabe(std::string_view text, int nachKomma) {
+    constexpr std::size_t MaxZiffern = 15;
+    const std::size_t n = text.size();
+    if (n == 0 || n > MaxZiffern + 1) return std::nullopt;
+    std::uint64_t ziffern = 0;
+    std::size_t punkt = n;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto ziffer = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0';
+        if (ziffer < 10) {
+            ziffern = ziffern * 10 + ziffer;
+        } else if (text[i] == '.' && punkt == n) {
+            punkt = i;
+        } else {
+            return std::nullopt;
+        }
+    }
+    const std::size_t nachPunkt = punkt == n ? 0 : n - punkt - 1;
+    const std::size_t anzahl = punkt == n ? n : n - 1;
+    if (anzahl == 0 || anzahl > MaxZiffern || nachPunkt > static_cast<std::size_t>(std::max(nachKomma, 0)))
+        return std::nullopt;
+    return static_cast<double>(ziffern) / Zehnerpotenzen[nachPunkt];
+}
 
-Realwert StrToReal(std::string_view text, std::string_view minWert, int nachKomma) {
+// Every other text, out of line: the short ones need no saved registers.
+[[gnu::noinline]] Realwert LangeEingabe(std::string_view text, std::string_view minWert, int nachKomma) {
     if (const auto schnell = EinfacheEingabe(text, nachKomma)) return {*schnell, false};
     if (const auto wert = TextAlsReal(text)) return {Gerundet(*wert, nachKomma), false};
     return {Gerundet(TextAlsReal(minWert).value_or(0.0) - 1.0, nachKomma), true};
+}
+
+}  // namespace
+
+Realwert StrToReal(std::string_view text, std::string_view minWert, int nachKomma) {
+    if (const auto kurz = KurzeEingabe(text, nachKomma)) return {*kurz, false};
+    return LangeEingabe(text, minWert, nachKomma);
 }
 
 Ganzzahlwert Number(std::string_view text, std::int32_t minWert) {

@@ -40,7 +40,7 @@ public:
     // Inline: a batch takes every cell of every row through it.
     std::string_view Feld(std::size_t i) const {
         const Stueck& f = felder_[i];
-        return (ohneAnfuehrung_ ? text_ : std::string_view(daten_)).substr(f.anfang, f.ende - f.anfang);
+        return {(ohneAnfuehrung_ ? text_.data() : daten_.data()) + f.anfang, f.ende - f.anfang};
     }
 
 private:

@@ -159,7 +159,12 @@ int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Fo
     bool ungueltig = false;
     bool abgelehnt = false;
     bool geschrieben = true;
+    // Every row sets the text of each option column, so nothing else of the
+    // application needs clearing between rows.
     Auftrag auftrag;
+    std::vector<std::optional<std::string_view>*> ziele;  // by column; none for id and input
+    for (std::size_t i = 0; i < spalten.size(); ++i)
+        ziele.push_back(i == kopf.id || i == kopf.eingabe ? nullptr : &auftrag[spalten[i]]);
     while (geschrieben && leser.Lesen()) {
         const Fall* fall = &zeilenfehler;
         Kennung id;
@@ -167,10 +172,11 @@ int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Fo
             zeilenfehler.fehler = Fehler{std::nullopt, std::move(*meldung)};
         } else {
             if (kopf.id) id = leser.Feld(*kopf.id);
-            auftrag = {};
-            for (std::size_t i = 0; i < spalten.size(); ++i)
-                if (const auto text = leser.Feld(i); !text.empty() && i != kopf.id && i != kopf.eingabe)
-                    auftrag[spalten[i]] = text;
+            for (std::size_t i = 0; i < ziele.size(); ++i) {
+                if (!ziele[i]) continue;
+                const std::string_view text = leser.Feld(i);
+                *ziele[i] = text.empty() ? std::nullopt : std::optional(text);
+            }
             const std::string_view datei = kopf.eingabe ? leser.Feld(*kopf.eingabe) : std::string_view();
             fall =
                 datei.empty() ? &rechner.Berechnen(auftrag) : &MitDatei(rechner, dateien, datei, auftrag, zeilenfehler);

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "Zahltext.h"
 
@@ -233,6 +234,33 @@ TEST(StrToReal, PlainDecimalsAsFormattingAndReadingBack) {
         ASSERT_EQ(r.piep, !gelesen) << '"' << text << '"';
         if (!gelesen) continue;
         const double erwartet = TextAlsReal(RealToStr(*gelesen, stellen)).value_or(0.0);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(r.wert), std::bit_cast<std::uint64_t>(erwartet))
+            << '"' << text << "\" with " << stellen << " decimals";
+    }
+}
+
+// The commonest texts, digits with at most one point and no more decimals
+// than the field keeps, are read as they stand: exactly the double that
+// from_chars reads, zeros before and after included.
+TEST(StrToReal, ShortDecimalsAreReadExactly) {
+    std::mt19937 zufall(4242);
+    std::uniform_int_distribution<int> ziffer(0, 9), laenge(0, 9), nachKomma(0, 8), art(0, 3);
+    for (int i = 0; i < 200000; ++i) {
+        std::string text;
+        for (int n = laenge(zufall) + (art(zufall) == 0 ? 6 : 0); n > 0; --n)
+            text += static_cast<char>('0' + ziffer(zufall));
+        const int stellen = nachKomma(zufall);
+        if (art(zufall) != 0) {
+            text += '.';
+            for (int n = std::uniform_int_distribution<int>(0, stellen)(zufall); n > 0; --n)
+                text += static_cast<char>('0' + ziffer(zufall));
+        }
+        if (text.empty() || text == ".") continue;
+        double erwartet = 0;
+        const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), erwartet);
+        ASSERT_TRUE(fehler == std::errc() && ende == text.data() + text.size()) << text;
+        const Realwert r = StrToReal(text, "0", stellen);
+        EXPECT_FALSE(r.piep) << text;
         EXPECT_EQ(std::bit_cast<std::uint64_t>(r.wert), std::bit_cast<std::uint64_t>(erwartet))
             << '"' << text << "\" with " << stellen << " decimals";
     }
