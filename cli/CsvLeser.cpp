@@ -117,7 +117,7 @@ bool CsvLeser::Lesen() {
     } while (text_.empty() && !zuLang_);
     zeile_ = nummer_;
     folge_.clear();
-    felder_.clear();
+    anzahl_ = 0;
     befund_ = zuLang_ ? Zustand::ZuLang : Zustand::Gut;
     if (befund_ == Zustand::Gut) Zerlegen();
     if (befund_ != Zustand::Gut) Zuruecklegen();
@@ -130,32 +130,49 @@ void CsvLeser::Zuruecklegen() {
     folge_.clear();
 }
 
-// Eight bytes at a time: the commas end the fields, and a quote hands the
-// record to the reading of quoted fields.
+void CsvLeser::Anfuegen(std::size_t anfang, std::size_t ende) {
+    if (anzahl_ == felder_.size()) felder_.resize(2 * anzahl_ + 8);
+    felder_[anzahl_++] = {anfang, ende};
+}
+
+// A record with a quote goes to the reading of quoted fields; in the others
+// the commas end the fields, found eight bytes at a time. Eight bytes and
+// the end of the line end at most nine fields: room for them is made before
+// each word, the room of the records before being mostly enough.
 void CsvLeser::Zerlegen() {
     const char* const p = text_.data();
     const std::size_t n = text_.size();
-    ohneAnfuehrung_ = false;
+    if (std::memchr(p, '"', n)) {
+        ohneAnfuehrung_ = false;
+        return ZerlegenMitAnfuehrung();
+    }
+    ohneAnfuehrung_ = true;
     std::size_t anfang = 0;
+    std::size_t anzahl = 0;  // held apart from anzahl_, which the stores could otherwise change
+    Stueck* felder = felder_.data();
+    const auto platz = [&] {
+        if (anzahl + 9 <= felder_.size()) return;
+        felder_.resize(2 * felder_.size() + 16);
+        felder = felder_.data();
+    };
     std::size_t i = 0;
     for (; i + 8 <= n; i += 8) {
-        const std::uint64_t w = Acht(p + i);
-        if (Treffer(w, '"') != 0) return ZerlegenMitAnfuehrung();
-        for (std::uint64_t k = Treffer(w, ','); k != 0; k &= k - 1) {
+        platz();
+        for (std::uint64_t k = Treffer(Acht(p + i), ','); k != 0; k &= k - 1) {
             const std::size_t ende = i + static_cast<std::size_t>(std::countr_zero(k) / 8);
-            felder_.push_back({anfang, ende});
+            felder[anzahl++] = {anfang, ende};
             anfang = ende + 1;
         }
     }
+    platz();
     for (; i < n; ++i) {
-        if (p[i] == '"') return ZerlegenMitAnfuehrung();
         if (p[i] == ',') {
-            felder_.push_back({anfang, i});
+            felder[anzahl++] = {anfang, i};
             anfang = i + 1;
         }
     }
-    felder_.push_back({anfang, n});
-    ohneAnfuehrung_ = true;
+    felder[anzahl++] = {anfang, n};
+    anzahl_ = anzahl;
 }
 
 // The next line of a quoted field that spans lines, kept in case the record
@@ -173,7 +190,7 @@ bool CsvLeser::Fortsetzen() {
 }
 
 void CsvLeser::ZerlegenMitAnfuehrung() {
-    felder_.clear();
+    anzahl_ = 0;
     daten_.clear();
     std::size_t i = 0;
     for (;;) {
@@ -207,7 +224,7 @@ void CsvLeser::ZerlegenMitAnfuehrung() {
             i = ende;
         }
         if (befund_ != Zustand::Gut) return;
-        felder_.push_back({anfang, daten_.size()});
+        Anfuegen(anfang, daten_.size());
         if (i >= text_.size()) return;
         ++i;  // the comma
     }

@@ -36,7 +36,7 @@ public:
     std::size_t Zeilennummer() const { return zeile_; }
     Zustand Befund() const { return befund_; }
     // Only for a record that is Gut.
-    std::size_t Felder() const { return felder_.size(); }
+    std::size_t Felder() const { return anzahl_; }
     // Inline: a batch takes every cell of every row through it.
     std::string_view Feld(std::size_t i) const {
         const Stueck& f = felder_[i];
@@ -56,6 +56,7 @@ private:
     bool Ueberspringen();
     void Zerlegen();
     void ZerlegenMitAnfuehrung();
+    void Anfuegen(std::size_t anfang, std::size_t ende);
     bool Fortsetzen();
     void Zuruecklegen();
 
@@ -81,7 +82,9 @@ private:
     struct Stueck {
         std::size_t anfang, ende;
     };
+    // The fields are the first anzahl_; the room is kept from record to record.
     std::vector<Stueck> felder_;
+    std::size_t anzahl_ = 0;
 };
 
 }  // namespace grepton::cli

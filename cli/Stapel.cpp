@@ -172,11 +172,8 @@ int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Fo
             zeilenfehler.fehler = Fehler{std::nullopt, std::move(*meldung)};
         } else {
             if (kopf.id) id = leser.Feld(*kopf.id);
-            for (std::size_t i = 0; i < ziele.size(); ++i) {
-                if (!ziele[i]) continue;
-                const std::string_view text = leser.Feld(i);
-                *ziele[i] = text.empty() ? std::nullopt : std::optional(text);
-            }
+            for (std::size_t i = 0; i < ziele.size(); ++i)
+                if (ziele[i]) *ziele[i] = leser.Feld(i).empty() ? std::nullopt : std::optional(leser.Feld(i));
             const std::string_view datei = kopf.eingabe ? leser.Feld(*kopf.eingabe) : std::string_view();
             fall =
                 datei.empty() ? &rechner.Berechnen(auftrag) : &MitDatei(rechner, dateien, datei, auftrag, zeilenfehler);
