@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Svgbild.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
+#include <QImageReader>
 #include <QPixmapCache>
 #include <QResource>
-#include <QSvgRenderer>
+#include <algorithm>
 
 namespace grepton {
 
@@ -28,9 +29,14 @@ QPixmap Vorgezeichnet(const QString& datei, QSize groesse, qreal pixelverhaeltni
     if (!bilddaten.isValid() || bilddaten.compressionAlgorithm() != QResource::NoCompression ||
         bilddaten.size() != qint64(pixel.width()) * pixel.height() * 4)
         return {};
-    // The pixels stay in the program's resources; the pixmap makes its own copy.
+    // The pixmap shares the pixels where they lie in the program's resources as
+    // long as they are in its own format for them: an opaque picture in
+    // ARGB32 would be converted to RGB32, a copy.
+    const auto* punkte = reinterpret_cast<const QRgb*>(bilddaten.data());
+    const bool deckend =
+        std::all_of(punkte, punkte + bilddaten.size() / 4, [](QRgb punkt) { return qAlpha(punkt) == 255; });
     const QImage bild(bilddaten.data(), pixel.width(), pixel.height(), pixel.width() * 4,
-                      QImage::Format_ARGB32_Premultiplied);
+                      deckend ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     QPixmap pixmap = QPixmap::fromImage(bild);
     pixmap.setDevicePixelRatio(pixelverhaeltnis);
     return pixmap;
@@ -42,6 +48,28 @@ QByteArray Umgefaerbt(const QString& datei, const Umfaerbung& umfaerbung) {
     QByteArray svg = quelle.readAll();
     for (const auto& [alt, neu] : umfaerbung) svg.replace(alt.name().toLatin1(), neu.name().toLatin1());
     return svg;
+}
+
+// Drawn by Qt's SVG image reader, a plugin loaded with the first picture it
+// draws, so that a start that takes its pictures drawn at build time loads no
+// SVG library. At whole pixel sizes its pixels are those of the SVG renderer
+// painting on a pixmap of that ratio; a source that cannot be read leaves the
+// ground.
+QPixmap Gezeichnet(const QString& datei, QSize groesse, qreal pixelverhaeltnis, const QColor& grund,
+                   const Umfaerbung& umfaerbung) {
+    QByteArray svg = Umgefaerbt(datei, umfaerbung);
+    QBuffer puffer(&svg);
+    QImageReader leser(&puffer, "svg");
+    leser.setScaledSize(groesse * pixelverhaeltnis);
+    leser.setBackgroundColor(grund);
+    QImage bild = leser.read();
+    if (bild.isNull()) {
+        bild = QImage(groesse * pixelverhaeltnis, QImage::Format_ARGB32_Premultiplied);
+        bild.fill(grund);
+    }
+    QPixmap pixmap = QPixmap::fromImage(std::move(bild));
+    pixmap.setDevicePixelRatio(pixelverhaeltnis);
+    return pixmap;
 }
 
 }  // namespace
@@ -59,16 +87,7 @@ QPixmap SvgBild(const QString& datei, QSize groesse, qreal pixelverhaeltnis, con
     if (QPixmapCache::find(schluessel, &bild)) return bild;
     // The pictures drawn at build time have their source's own colours.
     if (umfaerbung.empty()) bild = Vorgezeichnet(datei, groesse, pixelverhaeltnis, grund);
-    if (bild.isNull()) {
-        bild = QPixmap(groesse * pixelverhaeltnis);
-        bild.setDevicePixelRatio(pixelverhaeltnis);
-        bild.fill(grund);
-        QPainter maler(&bild);
-        QSvgRenderer svg;
-        if (umfaerbung.empty() ? svg.load(datei) : svg.load(Umgefaerbt(datei, umfaerbung)))
-            svg.render(&maler, QRectF(QPointF(0, 0), QSizeF(groesse)));
-        maler.end();
-    }
+    if (bild.isNull()) bild = Gezeichnet(datei, groesse, pixelverhaeltnis, grund, umfaerbung);
     QPixmapCache::insert(schluessel, bild);
     return bild;
 }
