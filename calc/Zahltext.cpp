@@ -9,6 +9,8 @@
 #include <limits>
 #include <system_error>
 
+#include <dragonbox/dragonbox.h>
+
 namespace grepton {
 
 namespace {
@@ -148,91 +150,86 @@ namespace {
 
 bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 
-// Copies [a, b) of at most 24 characters to z and returns its end; without
-// a call, in pieces that may overlap.
-char* Kurzkopie(char* z, const char* a, const char* b) {
-    const auto n = static_cast<std::size_t>(b - a);
-    if (n > 16) {
-        std::memcpy(z, a, 16);
-        std::memcpy(z + n - 8, b - 8, 8);
-    } else if (n >= 8) {
-        std::memcpy(z, a, 8);
-        std::memcpy(z + n - 8, b - 8, 8);
-    } else if (n >= 4) {
-        std::memcpy(z, a, 4);
-        std::memcpy(z + n - 4, b - 4, 4);
-    } else if (n > 0) {
-        z[0] = a[0];
-        z[n / 2] = a[n / 2];
-        z[n - 1] = a[n - 1];
-    }
-    return z + n;
+// The decimal exponent after an "e" and its sign, of two or three digits.
+char* Exponent(char* z, int e) {
+    *z++ = 'e';
+    *z++ = e < 0 ? '-' : '+';
+    const int betrag = e < 0 ? -e : e;
+    if (betrag >= 100) *z++ = static_cast<char>('0' + betrag / 100);
+    z[0] = static_cast<char>('0' + betrag / 10 % 10);
+    z[1] = static_cast<char>('0' + betrag % 10);
+    return z + 2;
 }
-
-// The exponent form of n significant digits from ziffern with the decimal
-// exponent e (two digits: a decimal of 15 digits has no more).
-char* Exponentform(char* z, const char* ziffern, std::ptrdiff_t n, std::ptrdiff_t e) {
-    *z++ = ziffern[0];
-    if (n > 1) {
-        *z++ = '.';
-        z = Kurzkopie(z, ziffern + 1, ziffern + n);
-    }
-    const auto betrag = static_cast<int>(e < 0 ? -e : e);
-    z[0] = 'e';
-    z[1] = e < 0 ? '-' : '+';
-    z[2] = static_cast<char>('0' + betrag / 10);
-    z[3] = static_cast<char>('0' + betrag % 10);
-    return z + 4;
-}
-
-// Whether the exponent form of n significant digits is shorter than a fixed
-// form of fest characters; none is shorter than five ("1e+05").
-bool ExponentKuerzer(std::ptrdiff_t n, std::ptrdiff_t fest) { return n + (n > 1 ? 1 : 0) + 4 < fest; }
 
 }  // namespace
 
-char* KuerzesteFestkommaForm(char* z, std::string_view festkomma) {
-    const char* p = festkomma.data();
-    const char* const ende = p + festkomma.size();
-    const bool minus = p != ende && *p == '-';
-    if (minus) ++p;
-    const char* ganz = p;
-    while (p != ende && Ziffer(*p)) ++p;
-    const char* const ganzEnde = p;
-    const char* bruch = p;
-    if (p != ende && *p == '.') {
-        bruch = ++p;
-        while (p != ende && Ziffer(*p)) ++p;
-    }
-    const char* bruchEnde = p;
-    const std::ptrdiff_t stellen = (ganzEnde - ganz) + (bruchEnde - bruch);
-    if (p != ende || stellen == 0 || stellen > 30) return nullptr;
-    while (ganz != ganzEnde && *ganz == '0') ++ganz;
-    while (bruchEnde != bruch && bruchEnde[-1] == '0') --bruchEnde;
-    const std::ptrdiff_t g = ganzEnde - ganz;
-    const std::ptrdiff_t b = bruchEnde - bruch;
-    const char* erste = bruch;  // the first digit after the point that is not zero
-    if (g == 0)
-        while (erste != bruchEnde && *erste == '0') ++erste;
-    if (g + (bruchEnde - erste) > 15) return nullptr;
-    if (minus) *z++ = '-';
-    if (g > 0 && b > 0) return Kurzkopie(z, ganz, bruchEnde);  // the point inside: fixed is shortest
-    if (g > 0) {
-        if (g > 5) {
-            const char* letzte = ganzEnde;  // after the last digit that is not zero
-            while (letzte[-1] == '0') --letzte;
-            if (ExponentKuerzer(letzte - ganz, g)) return Exponentform(z, ganz, letzte - ganz, g - 1);
+char* KuerzesteAuslegung(char* z, const char* ziffern, int n, int e) {
+    const int betrag = e < 0 ? -e : e;
+    const int exponentform = n + (n > 1 ? 1 : 0) + 2 + (betrag >= 100 ? 3 : 2);
+    const int festform = e < 0 ? n + 1 - e : n > e + 1 ? n + 1 : e + 1;
+    if (exponentform < festform) {
+        *z++ = ziffern[0];
+        if (n > 1) {
+            *z++ = '.';
+            z = Kopie(z, {ziffern + 1, static_cast<std::size_t>(n - 1)});
         }
-        return Kurzkopie(z, ganz, ganzEnde);
+        return Exponent(z, e);
     }
-    if (b == 0) {
-        *z++ = '0';
-        return z;
+    if (e < 0) {
+        z[0] = '0';
+        z[1] = '.';
+        z = std::fill_n(z + 2, -e - 1, '0');
+        return Kopie(z, {ziffern, static_cast<std::size_t>(n)});
     }
-    if (ExponentKuerzer(bruchEnde - erste, b + 2)) return Exponentform(z, erste, bruchEnde - erste, bruch - erste - 1);
-    z[0] = '0';
-    z[1] = '.';
-    return Kurzkopie(z + 2, bruch, bruchEnde);
+    if (n > e + 1) {
+        z = Kopie(z, {ziffern, static_cast<std::size_t>(e + 1)});
+        *z++ = '.';
+        return Kopie(z, {ziffern + e + 1, static_cast<std::size_t>(n - e - 1)});
+    }
+    z = Kopie(z, {ziffern, static_cast<std::size_t>(n)});
+    return std::fill_n(z, e + 1 - n, '0');
+}
+
+char* KuerzesteFestkommaForm(char* z, Festkommazahl zahl) {
+    std::uint64_t m = zahl.ziffern;
+    int k = zahl.nachKomma;
+    for (; k > 0 && m % 10 == 0; --k) m /= 10;
+    if (m >= 1'000'000'000'000'000) return nullptr;
+    if (zahl.minus) *z++ = '-';
+    std::array<char, 24> zeichen;
+    char* const ende = zeichen.data() + zeichen.size();
+    // The point inside or a whole number of at most five digits: as the digits stand.
+    if (k == 0 ? m < 100'000 : k < 15 && m >= static_cast<std::uint64_t>(Zehnerpotenzen[static_cast<std::size_t>(k)])) {
+        const char* anfang = FestkommaZiffern(m, k, ende);
+        return Kopie(z, {anfang, static_cast<std::size_t>(ende - anfang)});
+    }
+    if (m == 0) {
+        *z = '0';
+        return z + 1;
+    }
+    const char* anfang = FestkommaZiffern(m, 0, ende);
+    const auto n = static_cast<int>(ende - anfang);
+    int letzte = n;  // whole numbers keep their zeros in the digits
+    while (anfang[letzte - 1] == '0') --letzte;
+    return KuerzesteAuslegung(z, anfang, letzte, n - 1 - k);
+}
+
+char* KuerzesteZeichen(char* z, double wert) {
+    // From 2^53 on, where all doubles are whole numbers, the fixed form
+    // shows the exact value, not the shortest digits followed by zeros: left
+    // to the library, as infinities and NaN.
+    if (!(std::fabs(wert) < 0x1p53)) return std::to_chars(z, z + 24, wert).ptr;
+    if (std::signbit(wert)) *z++ = '-';
+    if (wert == 0) {
+        *z = '0';
+        return z + 1;
+    }
+    const auto dezimal = jkj::dragonbox::to_decimal(wert, jkj::dragonbox::policy::sign::ignore);
+    std::array<char, 24> zeichen;
+    char* const ende = zeichen.data() + zeichen.size();
+    const char* anfang = FestkommaZiffern(dezimal.significand, 0, ende);
+    const auto n = static_cast<int>(ende - anfang);
+    return KuerzesteAuslegung(z, anfang, n, dezimal.exponent + n - 1);
 }
 
 namespace {
@@ -521,9 +518,8 @@ std::string GanzzahlText(std::int64_t wert) {
 }
 
 std::string KuerzesterText(double wert) {
-    std::array<char, 32> puffer;  // the longest double is 24 characters
-    char* const ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert).ptr;
-    return std::string(puffer.data(), ende);
+    std::array<char, 24> puffer;  // the longest double is 24 characters
+    return std::string(puffer.data(), KuerzesteZeichen(puffer.data(), wert));
 }
 
 }  // namespace grepton

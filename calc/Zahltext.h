@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "Zeichenkopie.h"
+
 namespace grepton {
 
 // Fixed-point text with nachKomma decimals, padded on the left with blanks to at
@@ -33,15 +35,72 @@ struct Festkommazahl {
 // The number FestkommaText shows for wert, where the scaled value decides it
 // alone (most values); none otherwise.
 std::optional<Festkommazahl> FestkommaZahl(double wert, int nachKomma);
+// The layout std::to_chars gives a double's shortest digits: the n digits
+// at ziffern (the first and the last not zero) with e the decimal exponent
+// of the first, in the fixed form unless the exponent form ("1e+05",
+// "1.2e-05") is shorter. Room for 24 characters; returns the end.
+char* KuerzesteAuslegung(char* z, const char* ziffern, int n, int e);
+
 // The shortest text of the double that a plain decimal text ("-12.50",
 // "007", "0.00001") reads as, exactly as std::to_chars writes that double:
-// the digits without needless zeros, in the fixed form unless the exponent
-// form ("1e+05", "1.2e-05") is shorter. A decimal of at most 15 digits
-// from its first one that is not zero is the shortest form of the double
-// nearest to it, so nullptr, writing nothing, for more of them, for more
-// than 30 digits in all or any other text. Room for 24 characters; returns
-// the end.
-char* KuerzesteFestkommaForm(char* z, std::string_view festkomma);
+// the digits without needless zeros, laid out as KuerzesteAuslegung does. A
+// decimal of at most 15 digits from its first one that is not zero is the
+// shortest form of the double nearest to it, so nullptr, writing nothing,
+// for more of them, for more than 30 digits in all or any other text. Room
+// for 24 characters; returns the end. Inline: a batch record has a dozen
+// of them, and most are copied as they stand.
+inline char* KuerzesteFestkommaForm(char* z, std::string_view festkomma) {
+    const auto ziffer = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+    const char* p = festkomma.data();
+    const char* const ende = p + festkomma.size();
+    const bool minus = p != ende && *p == '-';
+    p += minus ? 1 : 0;
+    const char* ganz = p;
+    while (p != ende && ziffer(*p)) ++p;
+    const char* const ganzEnde = p;
+    const char* bruch = p;
+    if (p != ende && *p == '.')
+        for (bruch = ++p; p != ende && ziffer(*p);) ++p;
+    const char* bruchEnde = p;
+    const auto stellen = (ganzEnde - ganz) + (bruchEnde - bruch);
+    if (p != ende || stellen == 0 || stellen > 30) return nullptr;
+    while (ganz != ganzEnde && *ganz == '0') ++ganz;
+    while (bruchEnde != bruch && bruchEnde[-1] == '0') --bruchEnde;
+    const auto g = static_cast<int>(ganzEnde - ganz);
+    const auto b = static_cast<int>(bruchEnde - bruch);
+    if (g > 0 && b > 0) {  // the point inside: the fixed form is the shortest
+        if (g + b > 15) return nullptr;
+        if (minus) *z++ = '-';
+        return Kopie(z, {ganz, bruchEnde});
+    }
+    if (g > 0) {
+        if (g <= 5) {  // no exponent form is shorter than five characters ("1e+05")
+            if (minus) *z++ = '-';
+            return Kopie(z, {ganz, ganzEnde});
+        }
+        const char* letzte = ganzEnde;  // after the last digit that is not zero
+        while (letzte[-1] == '0') --letzte;
+        if (letzte - ganz > 15) return nullptr;
+        if (minus) *z++ = '-';
+        return KuerzesteAuslegung(z, ganz, static_cast<int>(letzte - ganz), g - 1);
+    }
+    if (b <= 3) {  // at most five characters in the fixed form
+        if (minus) *z++ = '-';
+        z[0] = '0';
+        if (b == 0) return z + 1;
+        z[1] = '.';
+        return Kopie(z + 2, {bruch, bruchEnde});
+    }
+    const char* erste = bruch;  // the first digit after the point that is not zero
+    while (*erste == '0') ++erste;
+    if (bruchEnde - erste > 15) return nullptr;
+    if (minus) *z++ = '-';
+    return KuerzesteAuslegung(z, erste, static_cast<int>(bruchEnde - erste), static_cast<int>(bruch - erste) - 1);
+}
+// The same for the fixed-point number zahl: the shortest text of the double
+// its text reads as; nullptr when its digits without the zeros that end its
+// decimals are 16 or more.
+char* KuerzesteFestkommaForm(char* z, Festkommazahl zahl);
 // The same text without the shortcut FestkommaText takes for most values.
 std::string FestkommaTextAusKuerzesterForm(double wert, int nachKomma, int stellen = 0);
 // The digits of m with the last nachKomma of them after a point ("12.345" for
@@ -85,7 +144,10 @@ Ganzzahlwert Number(std::string_view text, std::int32_t minWert);
 std::string GanzzahlText(std::int64_t wert);
 void GanzzahlTextSetzen(std::string& text, std::int64_t wert);
 
-// The shortest text that reads back as the same double ("6", "0.1", "1e-07").
+// The shortest text that reads back as the same double ("6", "0.1", "1e-07"),
+// exactly as std::to_chars writes it; from the digits of Dragonbox, laid out
+// by KuerzesteAuslegung. Room for 24 characters; returns the end.
+char* KuerzesteZeichen(char* z, double wert);
 std::string KuerzesterText(double wert);
 
 }  // namespace grepton

@@ -16,19 +16,12 @@
 
 namespace grepton::cli {
 
-namespace {
-
-// The shortest text of a double, written to z (room for 24 characters).
-char* ZahlZeichen(char* z, double wert) { return std::to_chars(z, z + 32, wert).ptr; }
-
-}  // namespace
-
 void Zahl(std::string& aus, double wert) {
-    std::array<char, 32> puffer;
-    aus.append(puffer.data(), ZahlZeichen(puffer.data(), wert));
+    std::array<char, 24> puffer;
+    aus.append(puffer.data(), KuerzesteZeichen(puffer.data(), wert));
 }
 
-void Zahl(Satz& satz, double wert) { satz.Bis(ZahlZeichen(satz.Platz(32), wert)); }
+void Zahl(Satz& satz, double wert) { satz.Bis(KuerzesteZeichen(satz.Platz(24), wert)); }
 
 namespace {
 

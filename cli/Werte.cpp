@@ -50,16 +50,16 @@ namespace {
 
 // The typed value of a number's fixed-point text.
 bool Festkomma(Satz& satz, Festkommazahl zahl) {
+    if (char* ende = KuerzesteFestkommaForm(satz.Platz(24), zahl)) {
+        satz.Bis(ende);
+        return true;
+    }
+    // More digits than the digits alone decide.
     std::array<char, 32> zeichen;
     char* const ende = zeichen.data() + zeichen.size();
     char* z = FestkommaZiffern(zahl.ziffern, zahl.nachKomma, ende);
     if (zahl.minus) *--z = '-';
-    const std::string_view text(z, static_cast<std::size_t>(ende - z));
-    if (char* wertEnde = KuerzesteFestkommaForm(satz.Platz(24), text)) {
-        satz.Bis(wertEnde);
-        return true;
-    }
-    return GezeigteZahl(satz, text);  // more digits than the digits alone decide
+    return GezeigteZahl(satz, std::string_view(z, static_cast<std::size_t>(ende - z)));
 }
 
 // A value that is some n / 10^k, n below 10^15 and k at most 9 (a number read

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <iomanip>
+#include <limits>
 #include <random>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "Zahltext.h"
 
@@ -168,6 +171,108 @@ TEST(KuerzesteFestkommaForm, AsReadingAndWritingTheShortestFormOverRandomTexts) 
             ADD_FAILURE() << text << ": " << form.value_or("none") << " instead of " << UeberDouble(text);
         }
     }
+}
+
+// From the number a fixed-point text shows, without the text: the same as
+// reading its text and writing the double (fixed seed: 1 to 18 digits, runs
+// of zeros at the end, 0 to 20 decimals, signs).
+TEST(KuerzesteFestkommaForm, OfTheNumberAsOfItsText) {
+    std::mt19937_64 zufall(20261225);
+    std::uniform_int_distribution<int> ziffern(1, 18), nullen(0, 6), nachKomma(0, 20), art(0, 3);
+    int fehler = 0;
+    for (int i = 0; i < 200'000 && fehler < 10; ++i) {
+        std::uint64_t m = 0;
+        int n = ziffern(zufall);
+        for (int stelle = 0; stelle < n; ++stelle) m = m * 10 + zufall() % 10;
+        for (int z = art(zufall) == 0 ? nullen(zufall) : 0; z > 0 && n < 19; --z, ++n) m *= 10;
+        const Festkommazahl zahl{m, nachKomma(zufall), art(zufall) == 0 && m != 0};
+        // Its text: the digits, with at least one before the point.
+        const auto k = static_cast<std::size_t>(zahl.nachKomma);
+        std::string festkomma = std::to_string(m);
+        if (festkomma.size() <= k) festkomma.insert(0, k + 1 - festkomma.size(), '0');
+        if (k > 0) festkomma.insert(festkomma.size() - k, ".");
+        if (zahl.minus) festkomma.insert(0, "-");
+        std::uint64_t signifikant = m;
+        for (int k = zahl.nachKomma; k > 0 && signifikant % 10 == 0; --k) signifikant /= 10;
+        std::array<char, 24> zeichen;
+        char* form = KuerzesteFestkommaForm(zeichen.data(), zahl);
+        const bool erwartet = signifikant < 1'000'000'000'000'000;
+        if (erwartet != (form != nullptr) ||
+            (form && std::string_view(zeichen.data(), form) != UeberDouble(festkomma))) {
+            ++fehler;
+            ADD_FAILURE() << festkomma << ": " << (form ? std::string(zeichen.data(), form) : "none") << " instead of "
+                          << UeberDouble(festkomma);
+        }
+    }
+}
+
+// The shortest text of any double, byte for byte as std::to_chars writes it:
+// the values where the layout or the digits are close calls.
+TEST(KuerzesteZeichen, AsToCharsWritesIt) {
+    std::vector<double> werte{0.0,
+                              -0.0,
+                              1.0,
+                              -1.0,
+                              0.1,
+                              0.3,
+                              1.0 / 3,
+                              2.0 / 3,
+                              148.29450000000003,
+                              5e-324,
+                              -5e-324,
+                              2.2250738585072014e-308,
+                              2.2250738585072009e-308,
+                              1.7976931348623157e308,
+                              9007199254740992.0,
+                              9007199254740993.0,
+                              18446744073709551616.0,
+                              1e21,
+                              1e22,
+                              1e23,
+                              123456789012345680000.0,
+                              std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()};
+    // Powers of ten and of two, whole numbers around where the exponent form
+    // starts to win, each with its neighbours.
+    const auto gelesen = [](const std::string& text) {
+        double wert = 0;
+        std::from_chars(text.data(), text.data() + text.size(), wert);
+        return wert;
+    };
+    for (int e = -323; e <= 308; ++e) werte.push_back(gelesen("1e" + std::to_string(e)));
+    for (int e = -1074; e <= 1023; ++e) werte.push_back(std::ldexp(1.0, e));
+    for (double basis : {1.0, 12.0, 123.0, 1234.0, 12345.0, 123456.0})
+        for (double skala = 1; skala < 1e25; skala *= 10) werte.push_back(basis * skala);
+    for (std::size_t i = 0, n = werte.size(); i < n; ++i) {
+        werte.push_back(std::nextafter(werte[i], 1e308 * 10));
+        werte.push_back(std::nextafter(werte[i], -1e308 * 10));
+    }
+    std::mt19937_64 zufall(20261226);
+    std::uniform_int_distribution<int> exponent(-330, 310), stellen(1, 17);
+    for (int i = 0; i < 300'000; ++i) {
+        // Any bit pattern (every exponent, subnormals), and decimals of up to
+        // 17 digits ending in 5, which fall near ties, with their neighbours.
+        werte.push_back(std::bit_cast<double>(zufall()));
+        std::string dezimal = "0.";
+        for (int n = stellen(zufall); n > 1; --n) dezimal += static_cast<char>('0' + zufall() % 10);
+        dezimal += "5e" + std::to_string(exponent(zufall));
+        const double nah = gelesen(dezimal);
+        werte.push_back(nah);
+        werte.push_back(std::nextafter(nah, 0.0));
+        werte.push_back(std::bit_cast<double>(zufall() >> (zufall() % 64)));  // small integers' bit patterns
+        werte.push_back(static_cast<double>(zufall() >> (zufall() % 64)));    // whole numbers of every size
+    }
+    int fehler = 0;
+    for (const double wert : werte) {
+        std::array<char, 32> erwartet, zeichen;
+        const char* erwartetEnde = std::to_chars(erwartet.data(), erwartet.data() + erwartet.size(), wert).ptr;
+        const char* ende = KuerzesteZeichen(zeichen.data(), wert);
+        if (std::string_view(zeichen.data(), ende) != std::string_view(erwartet.data(), erwartetEnde) && ++fehler <= 10)
+            ADD_FAILURE() << std::string_view(zeichen.data(), ende) << " instead of "
+                          << std::string_view(erwartet.data(), erwartetEnde);
+    }
+    EXPECT_EQ(fehler, 0);
 }
 
 TEST(GanzzahlGerundet, ExactHalvesGoToTheEvenNeighbour) {

@@ -4,6 +4,7 @@
 // in its shortest form gives.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -19,6 +20,12 @@
 namespace grepton::cli {
 namespace {
 
+// The shortest form as the standard library writes it.
+std::string Kuerzest(double wert) {
+    std::array<char, 32> zeichen;
+    return {zeichen.data(), std::to_chars(zeichen.data(), zeichen.data() + zeichen.size(), wert).ptr};
+}
+
 // The long way: trimmed, read as a double, written as the shortest form.
 std::optional<std::string> UeberDouble(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -26,9 +33,7 @@ std::optional<std::string> UeberDouble(std::string_view text) {
     double wert = 0;
     const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
     if (text.empty() || fehler != std::errc() || ende != text.data() + text.size()) return std::nullopt;
-    std::string aus;
-    Zahl(aus, wert);
-    return aus;
+    return Kuerzest(wert);
 }
 
 void Vergleichen(const std::string& text) {
@@ -111,7 +116,7 @@ TEST(GezeigteZahl, RandomDecimalTexts) {
     }
 }
 
-// Numbers written as typed values: exactly the shortest form Zahl writes, for
+// Numbers written as typed values: exactly the shortest form, for
 // values read from few decimals as for any other.
 TEST(Zahlwert, AsZahlWritesIt) {
     const auto vergleichen = [](double wert) {
@@ -120,7 +125,7 @@ TEST(Zahlwert, AsZahlWritesIt) {
             Satz satz(aus);
             Zahlwert(satz, wert);
         }
-        Zahl(erwartet, wert);
+        erwartet += Kuerzest(wert);
         EXPECT_EQ(aus, erwartet) << wert;
     };
     for (double wert : {0.0,
