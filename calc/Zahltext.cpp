@@ -118,10 +118,29 @@ constexpr std::array<char, 200> Ziffernpaare = [] {
     return paare;
 }();
 
-char* Paar(char* z, std::uint64_t zwei) {
+char* Paar(char* z, std::uint32_t zwei) {
     z -= 2;
-    z[0] = Ziffernpaare[2 * zwei];
-    z[1] = Ziffernpaare[2 * zwei + 1];
+    std::memcpy(z, &Ziffernpaare[2 * zwei], 2);
+    return z;
+}
+
+}  // namespace
+
+namespace {
+
+// The digits of m, written backwards to end just before z: eight at a time
+// in 32-bit steps, which are cheaper than 64-bit divisions (the 17 digits
+// of a shortest form).
+char* Ganzziffern(std::uint64_t m, char* z) {
+    for (; m >= 100'000'000; m /= 100'000'000) {
+        const auto acht = static_cast<std::uint32_t>(m % 100'000'000);
+        const std::uint32_t oben = acht / 10'000, unten = acht % 10'000;
+        z = Paar(Paar(Paar(Paar(z, unten % 100), unten / 100), oben % 100), oben / 100);
+    }
+    auto rest = static_cast<std::uint32_t>(m);
+    for (; rest >= 100; rest /= 100) z = Paar(z, rest % 100);
+    if (rest >= 10) return Paar(z, rest);
+    *--z = static_cast<char>('0' + rest);
     return z;
 }
 
@@ -130,14 +149,14 @@ char* Paar(char* z, std::uint64_t zwei) {
 char* FestkommaZiffern(std::uint64_t m, int nachKomma, char* ende) {
     char* z = ende;
     int k = nachKomma;
-    for (; k >= 2; k -= 2, m /= 100) z = Paar(z, m % 100);
+    for (; k >= 2; k -= 2, m /= 100) z = Paar(z, static_cast<std::uint32_t>(m % 100));
     if (k == 1) {
         *--z = static_cast<char>('0' + m % 10);
         m /= 10;
     }
     if (nachKomma > 0) *--z = '.';
-    for (; m >= 100; m /= 100) z = Paar(z, m % 100);
-    if (m >= 10) return Paar(z, m);
+    for (; m >= 100; m /= 100) z = Paar(z, static_cast<std::uint32_t>(m % 100));
+    if (m >= 10) return Paar(z, static_cast<std::uint32_t>(m));
     *--z = static_cast<char>('0' + m);
     return z;
 }
@@ -207,7 +226,7 @@ char* KuerzesteFestkommaForm(char* z, Festkommazahl zahl) {
         *z = '0';
         return z + 1;
     }
-    const char* anfang = FestkommaZiffern(m, 0, ende);
+    const char* anfang = Ganzziffern(m, ende);
     const auto n = static_cast<int>(ende - anfang);
     int letzte = n;  // whole numbers keep their zeros in the digits
     while (anfang[letzte - 1] == '0') --letzte;
@@ -227,7 +246,7 @@ char* KuerzesteZeichen(char* z, double wert) {
     const auto dezimal = jkj::dragonbox::to_decimal(wert, jkj::dragonbox::policy::sign::ignore);
     std::array<char, 24> zeichen;
     char* const ende = zeichen.data() + zeichen.size();
-    const char* anfang = FestkommaZiffern(dezimal.significand, 0, ende);
+    const char* anfang = Ganzziffern(dezimal.significand, ende);
     const auto n = static_cast<int>(ende - anfang);
     return KuerzesteAuslegung(z, anfang, n, dezimal.exponent + n - 1);
 }
