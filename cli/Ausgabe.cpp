@@ -116,11 +116,16 @@ void Schluessel(Satz& satz) {
     satz += std::string_view(N.text.data(), N.text.size());
 }
 
+// A key and a text made from numbers or catalogue entries, in one piece of room.
 template <Name N>
 void JsonFeld(Satz& satz, std::string_view text) {
-    Schluessel<N>(satz);
-    JsonFest(satz, text);
-    satz += ',';
+    constexpr std::string_view schluessel(N.text.data(), N.text.size());
+    char* z = Kopie(satz.Platz(schluessel.size() + text.size() + 3), schluessel);
+    *z++ = '"';
+    z = Kopie(z, text);
+    z[0] = '"';
+    z[1] = ',';
+    satz.Bis(z + 2);
 }
 
 void JsonText(Satz& satz, std::string_view text) {
@@ -165,16 +170,21 @@ void JsonPumpe(Satz& satz, const Fall& fall) {
     JsonFeld<"time">(satz, a.afZeitVx);
     Schluessel<"times">(satz);
     satz += '{';
-    // The keys "10" ... "80" with their quotes and colons, made once.
-    static const std::array<std::string, ZeitStufen> stufen = [] {
-        std::array<std::string, ZeitStufen> s;
-        for (std::size_t i = 0; i < s.size(); ++i) s[i].append("\"").append(std::to_string(10 * (i + 1))).append("\":");
+    // The keys "10" ... "80", each after the comma that ends the one before.
+    constexpr auto stufen = [] {
+        std::array<std::array<char, 6>, ZeitStufen> s{};
+        for (std::size_t i = 0; i < s.size(); ++i) s[i] = {',', '"', static_cast<char>('1' + i), '0', '"', ':'};
         return s;
     }();
+    static_assert(ZeitStufen <= 9, "the keys have two digits");
     for (std::size_t i = 0; i < a.afZeitV.size(); ++i) {
-        if (i > 0) satz += ',';
-        satz += stufen[i];
-        JsonFest(satz, a.afZeitV[i]);
+        const std::string_view zeit = a.afZeitV[i];
+        char* z = satz.Platz(zeit.size() + 8);
+        z = Kopie(z, std::string_view(stufen[i].data() + (i == 0 ? 1 : 0), i == 0 ? 5 : 6));
+        *z++ = '"';
+        z = Kopie(z, zeit);
+        *z++ = '"';
+        satz.Bis(z);
     }
     satz += "},";
     Schluessel<"theoretical">(satz);

@@ -136,18 +136,30 @@ void Zahlwert(Satz& satz, double wert) {
 }
 
 void JsonWerte(Satz& satz, const Fall& fall) {
-    // The keys with their quotes and colons, made once.
-    static const std::array<std::string, WertAnzahl> schluessel = [] {
-        std::array<std::string, WertAnzahl> s;
-        for (std::size_t i = 0; i < WertAnzahl; ++i) s[i].append("\"").append(Namen[i]).append("\":");
+    // The keys with their quotes and colons, each after the comma that ends
+    // the value before, made when compiling.
+    struct Schluessel {
+        std::array<char, 24> text{};
+        std::size_t laenge = 0;
+    };
+    static constexpr std::array<Schluessel, WertAnzahl> schluessel = [] {
+        std::array<Schluessel, WertAnzahl> s{};
+        for (std::size_t i = 0; i < WertAnzahl; ++i) {
+            auto& [text, laenge] = s[i];
+            text[laenge++] = ',';
+            text[laenge++] = '"';
+            for (char c : Namen[i]) text[laenge++] = c;
+            text[laenge++] = '"';
+            text[laenge++] = ':';
+        }
         return s;
     }();
     satz += '{';
     WerteSchreiben(
         satz, fall,
         [](Satz& s, std::size_t i) {
-            if (i > 0) s += ',';
-            s += schluessel[i];
+            const std::size_t ohneKomma = i == 0 ? 1 : 0;
+            s += std::string_view(schluessel[i].text.data() + ohneKomma, schluessel[i].laenge - ohneKomma);
         },
         "null");
     satz += fall.sitzung.anzeige.ausgabe.ZeitenTheoretisch ? std::string_view(",\"theoretical\":true}")
