@@ -21,6 +21,7 @@
 #include "Eingaberegeln.h"
 #include "Satz.h"
 #include "Werte.h"
+#include "Zahltext.h"
 
 using namespace grepton;
 
@@ -80,9 +81,10 @@ void Setzen(Sitzung& s, const std::vector<std::string_view>& z, cli::Meldungen& 
     }
 }
 
+// The cheapest exact shortest form there is, the one grepton-calc uses too.
 void Zahl(std::string& aus, double wert) {
     std::array<char, 32> puffer;
-    aus.append(puffer.data(), std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert).ptr);
+    aus.append(puffer.data(), KuerzesteZeichen(puffer.data(), wert));
 }
 
 void Ganzzahl(std::string& aus, std::size_t wert) {
