@@ -161,7 +161,11 @@ public:
     // last two distinct ones of the field: a field left out comes back with
     // its opening text between the rows that give one. Inline: a batch looks
     // up every real field of every row.
+    // A short decimal is read faster than it is looked up: for values alone it
+    // is checked in an entry of its own, valid until the next check.
     const Eintrag& Geprueft(Feld feld, const RealFeld& zahlfeld, std::string_view eingabe) {
+        if (nurWerte)
+            if (const auto wert = KurzeEingabe(eingabe, zahlfeld.NachKomma)) return Kurz(zahlfeld, *wert);
         Eintrag* e = Suchen(feld, eingabe);
         return e ? *e : Pruefen(Frei(feld), zahlfeld, eingabe);
     }
@@ -175,6 +179,13 @@ private:
     static void Merken(Eintrag& e, std::string_view eingabe);
     const Eintrag& Pruefen(Eintrag& e, const RealFeld& zahlfeld, std::string_view eingabe) const;
     static const Eintrag& Umwandeln(Eintrag& e, const IntFeld& zahlfeld, std::string_view eingabe);
+    const Eintrag& Kurz(const RealFeld& zahlfeld, double wert) {
+        kurz_.umgewandelt = {wert, false};
+        const Pruefung p = PruefeReal(zahlfeld, kurz_.umgewandelt, kurz_.wert);
+        kurz_.angenommen = p.angenommen;
+        kurz_.piep = p.piep;
+        return kurz_;
+    }
 
     struct Paar {
         std::array<Eintrag, 2> eintrag;
@@ -195,6 +206,7 @@ private:
         return paar.eintrag[paar.juengster];
     }
     std::array<Paar, FeldAnzahl> paare_{};
+    Eintrag kurz_;
 };
 
 // A text with more characters than a field of that length holds.

@@ -478,6 +478,15 @@ std::optional<double> EinfacheEingabe(std::string_view text, int nachKomma) {
     return negativ ? -wert : wert;
 }
 
+// Every other text, out of line: the short ones need no saved registers.
+[[gnu::noinline]] Realwert LangeEingabe(std::string_view text, std::string_view minWert, int nachKomma) {
+    if (const auto schnell = EinfacheEingabe(text, nachKomma)) return {*schnell, false};
+    if (const auto wert = TextAlsReal(text)) return {Gerundet(*wert, nachKomma), false};
+    return {Gerundet(TextAlsReal(minWert).value_or(0.0) - 1.0, nachKomma), true};
+}
+
+}  // namespace
+
 // The commonest text of all ("23.45", "6", "0.5"): digits with at most one
 // point, nothing else, at most nachKomma decimals and 15 digits in all. It
 // is the decimal form EinfacheEingabe reads, without the cases that cost it
@@ -505,15 +514,6 @@ std::optional<double> KurzeEingabe(std::string_view text, int nachKomma) {
         return std::nullopt;
     return static_cast<double>(ziffern) / Zehnerpotenzen[nachPunkt];
 }
-
-// Every other text, out of line: the short ones need no saved registers.
-[[gnu::noinline]] Realwert LangeEingabe(std::string_view text, std::string_view minWert, int nachKomma) {
-    if (const auto schnell = EinfacheEingabe(text, nachKomma)) return {*schnell, false};
-    if (const auto wert = TextAlsReal(text)) return {Gerundet(*wert, nachKomma), false};
-    return {Gerundet(TextAlsReal(minWert).value_or(0.0) - 1.0, nachKomma), true};
-}
-
-}  // namespace
 
 Realwert StrToReal(std::string_view text, std::string_view minWert, int nachKomma) {
     if (const auto kurz = KurzeEingabe(text, nachKomma)) return {*kurz, false};

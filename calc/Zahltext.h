@@ -132,6 +132,10 @@ struct Realwert {
 };
 std::string RealToStr(double wert, int nachKomma, int stellen = 0);
 Realwert StrToReal(std::string_view text, std::string_view minWert, int nachKomma);
+// What StrToReal gives a plain short decimal ("23.45", "6": digits, at most
+// one point, at most nachKomma decimals, 15 digits in all); none for every
+// other text.
+std::optional<double> KurzeEingabe(std::string_view text, int nachKomma);
 
 struct Ganzzahlwert {
     std::int32_t wert;
