@@ -21,7 +21,7 @@ run: build
 # several checkouts at once do not share them.
 test: build
 	mkdir -p build/test-tmp
-	TEST_TMPDIR=$(CURDIR)/build/test-tmp/ ctest --preset $(PRESET) -j $(JOBS) --timeout 300
+	TMPDIR=$(CURDIR)/build/test-tmp ctest --preset $(PRESET) -j $(JOBS) --timeout 300
 
 package: build
 	cmake --build --preset $(PRESET) --target package
@@ -31,7 +31,7 @@ sanitize: deps
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize -j $(JOBS)
 	mkdir -p build-sanitize/test-tmp
-	TEST_TMPDIR=$(CURDIR)/build-sanitize/test-tmp/ ctest --preset sanitize -j $(JOBS) --timeout 300
+	TMPDIR=$(CURDIR)/build-sanitize/test-tmp ctest --preset sanitize -j $(JOBS) --timeout 300
 
 bench: build
 	build/bin/grepton-bench
