@@ -35,11 +35,11 @@
 #include "Farben.h"
 #include "Fokusrueckgabe.h"
 #include "Hilfe.h"
+#include "Indexbeschriftung.h"
 #include "Rechendatei.h"
 #include "Rueckmeldung.h"
 #include "Svgbild.h"
 #include "Texte.h"
-#include "Tiefgestellt.h"
 
 // The resources live in a static library; they must be registered by name.
 static void HauptfensterRessourcen() { Q_INIT_RESOURCE(hauptfenster); }
@@ -96,7 +96,7 @@ QLabel* Text(const QString& text) {
 // A row's caption, with its index set low where it has one.
 QWidget* Beschriftung(const char* text, const char* index) {
     if (!index) return Text(QString::fromUtf8(text));
-    auto* beschriftung = new Tiefgestellt(QString::fromUtf8(text), QString::fromUtf8(index));
+    auto* beschriftung = new Indexbeschriftung(QString::fromUtf8(text), QString::fromUtf8(index));
     beschriftung->setFont(Normal());
     return beschriftung;
 }

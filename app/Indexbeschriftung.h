@@ -12,9 +12,9 @@
 
 namespace grepton {
 
-class Tiefgestellt : public QWidget {
+class Indexbeschriftung : public QWidget {
 public:
-    Tiefgestellt(const QString& text, const QString& index, QWidget* parent = nullptr);
+    Indexbeschriftung(const QString& text, const QString& index, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPalette>
 
-#include "Tiefgestellt.h"
+#include "Indexbeschriftung.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ const Beschriftung Beschriftungen[] = {{"x", "min"}, {"n", "min"}, {"s", "min"},
 void GleichDemLabel(const Beschriftung& b, const QFont& schrift, const QPalette& farben) {
     QLabel label(QStringLiteral("%1<sub>%2</sub>").arg(QLatin1String(b.text), QLatin1String(b.index)));
     label.setTextFormat(Qt::RichText);
-    grepton::Tiefgestellt tief(QLatin1String(b.text), QLatin1String(b.index));
+    grepton::Indexbeschriftung tief(QLatin1String(b.text), QLatin1String(b.index));
     for (QWidget* w : {static_cast<QWidget*>(&label), static_cast<QWidget*>(&tief)}) {
         w->setFont(schrift);
         w->setPalette(farben);
@@ -39,7 +39,7 @@ void GleichDemLabel(const Beschriftung& b, const QFont& schrift, const QPalette&
     }
 }
 
-TEST(Tiefgestellt, LooksLikeTheRichTextLabelInEveryFontAndPalette) {
+TEST(Indexbeschriftung, LooksLikeTheRichTextLabelInEveryFontAndPalette) {
     QPalette dunkel;
     dunkel.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
     dunkel.setColor(QPalette::WindowText, Qt::white);
@@ -57,8 +57,8 @@ TEST(Tiefgestellt, LooksLikeTheRichTextLabelInEveryFontAndPalette) {
 }
 
 // A font set after the first layout is taken for size and drawing.
-TEST(Tiefgestellt, FollowsAFontChangedLater) {
-    grepton::Tiefgestellt tief(QStringLiteral("p"), QStringLiteral("atm"));
+TEST(Indexbeschriftung, FollowsAFontChangedLater) {
+    grepton::Indexbeschriftung tief(QStringLiteral("p"), QStringLiteral("atm"));
     const QSize vorher = tief.sizeHint();
     QFont gross;
     gross.setPointSizeF(gross.pointSizeF() * 2);

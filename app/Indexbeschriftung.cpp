@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Tiefgestellt.h"
+#include "Indexbeschriftung.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -7,7 +7,7 @@
 
 namespace grepton {
 
-Tiefgestellt::Tiefgestellt(const QString& text, const QString& index, QWidget* parent)
+Indexbeschriftung::Indexbeschriftung(const QString& text, const QString& index, QWidget* parent)
     : QWidget(parent), text_(text + index) {
     QTextCharFormat tief;
     tief.setVerticalAlignment(QTextCharFormat::AlignSubScript);
@@ -16,7 +16,7 @@ Tiefgestellt::Tiefgestellt(const QString& text, const QString& index, QWidget* p
     setAccessibleName(text_);
 }
 
-const QTextLayout& Tiefgestellt::Zeile() const {
+const QTextLayout& Indexbeschriftung::Zeile() const {
     if (zeile_) return *zeile_;
     zeile_ = std::make_unique<QTextLayout>(text_, font());
     zeile_->setFormats(formate_);
@@ -32,14 +32,14 @@ const QTextLayout& Tiefgestellt::Zeile() const {
 }
 
 // A rich-text label is as large as its document, rounded up.
-QSize Tiefgestellt::sizeHint() const {
+QSize Indexbeschriftung::sizeHint() const {
     const QTextLine zeile = Zeile().lineAt(0);
     return QSize(int(std::ceil(zeile.naturalTextWidth())), int(std::ceil(zeile.height())));
 }
 
-QSize Tiefgestellt::minimumSizeHint() const { return sizeHint(); }
+QSize Indexbeschriftung::minimumSizeHint() const { return sizeHint(); }
 
-void Tiefgestellt::changeEvent(QEvent* ereignis) {
+void Indexbeschriftung::changeEvent(QEvent* ereignis) {
     if (ereignis->type() == QEvent::FontChange) {
         zeile_.reset();
         updateGeometry();
@@ -48,7 +48,7 @@ void Tiefgestellt::changeEvent(QEvent* ereignis) {
 }
 
 // Left-aligned and centred vertically, as a label places its document.
-void Tiefgestellt::paintEvent(QPaintEvent*) {
+void Indexbeschriftung::paintEvent(QPaintEvent*) {
     QPainter maler(this);
     maler.setPen(palette().color(QPalette::WindowText));
     const QRect rahmen = contentsRect();
