@@ -4,9 +4,10 @@
 // decoder at start.
 //   grepton_vorzeichnen SOURCE.svg TARGET.argb WIDTHxHEIGHT RATIO GROUND
 // TARGET holds WIDTH × RATIO by HEIGHT × RATIO pixels, row by row, each a
-// premultiplied ARGB value of 32 bits in the machine's byte order, exactly as
-// the SVG drawing of the program at that size and device pixel ratio on the
-// GROUND colour, given as ARGB in hexadecimal digits (0 for transparent).
+// premultiplied ARGB value of 32 bits in the machine's byte order: Qt's SVG
+// renderer drawing the picture at that size and device pixel ratio on the
+// GROUND colour, given as ARGB in hexadecimal digits (0 for transparent). The
+// program's run-time drawing gives the same pixels.
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
