@@ -17,11 +17,14 @@ build: deps
 run: build
 	@if [ -x build/bin/grepton ]; then build/bin/grepton; else build/bin/grepton-calc --help; fi
 
-# The tests' scratch files stay inside the build tree, so that test runs in
-# several checkouts at once do not share them.
+# The tests' scratch files go to a folder of this run's own, so that test runs
+# in several checkouts at once do not share them; a short path, because local
+# sockets are made there too.
+TESTLAUF = d=$$(mktemp -d /tmp/grepton-test.XXXXXX) && chmod 1777 "$$d" || exit 1; \
+	TMPDIR=$$d ctest --preset $(1) -j $(JOBS) --timeout 300; s=$$?; rm -rf "$$d"; exit $$s
+
 test: build
-	mkdir -p build/test-tmp
-	TMPDIR=$(CURDIR)/build/test-tmp ctest --preset $(PRESET) -j $(JOBS) --timeout 300
+	@$(call TESTLAUF,$(PRESET))
 
 package: build
 	cmake --build --preset $(PRESET) --target package
@@ -30,8 +33,7 @@ package: build
 sanitize: deps
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize -j $(JOBS)
-	mkdir -p build-sanitize/test-tmp
-	TMPDIR=$(CURDIR)/build-sanitize/test-tmp ctest --preset sanitize -j $(JOBS) --timeout 300
+	@$(call TESTLAUF,sanitize)
 
 bench: build
 	build/bin/grepton-bench
