@@ -83,25 +83,29 @@ std::optional<Festkommazahl> SchnelleFestkommazahl(double wert, int nachKomma) {
     if (nachKomma > 9) return std::nullopt;
     const double y = std::fabs(wert) * Zehnerpotenzen[static_cast<std::size_t>(nachKomma)];
     if (!(y < 0x1p52)) return std::nullopt;
-    const auto ganz = static_cast<std::uint64_t>(y);  // the floor, y being positive
+    // Signed conversions: one instruction each, the unsigned ones take several.
+    const auto ganz = static_cast<std::int64_t>(y);  // the floor, y being positive
     const double rest = y - static_cast<double>(ganz);
     if (std::fabs(rest - 0.5) <= y * 0x1p-49) return std::nullopt;
-    const std::uint64_t m = ganz + (rest > 0.5 ? 1 : 0);
+    const auto m = static_cast<std::uint64_t>(ganz + (rest > 0.5 ? 1 : 0));
     return Festkommazahl{m, nachKomma, wert < 0 && m != 0};
 }
 
+constexpr std::size_t Festkommaplatz = 32;
+
 // The text of SchnelleFestkommazahl, written backwards to end just before
-// ende (room for 32 characters); returns where it begins, or nullptr when
-// the number is not certain.
+// ende (room for Festkommaplatz characters); returns where it begins, or
+// nullptr when the number is not certain.
 char* SchnellerFestkommaText(double wert, int nachKomma, int stellen, char* ende) {
-    if (stellen > 32) return nullptr;
+    if (stellen > static_cast<int>(Festkommaplatz)) return nullptr;
     const auto zahl = SchnelleFestkommazahl(wert, nachKomma);
     if (!zahl) return nullptr;
-    // From the end: the decimals, the point, the whole digits, the sign, the padding.
+    // The padding first, in one piece, then from the end: the decimals, the
+    // point, the whole digits, the sign.
+    std::memset(ende - Festkommaplatz, ' ', Festkommaplatz);
     char* z = FestkommaZiffern(zahl->ziffern, nachKomma, ende);
     if (zahl->minus) *--z = '-';
-    while (ende - z < stellen) *--z = ' ';
-    return z;
+    return std::min(z, ende - stellen);
 }
 
 }  // namespace
@@ -282,7 +286,7 @@ void FestkommaUeberKuerzesteForm(double wert, int nachKomma, int stellen, std::s
 
 void FestkommaTextSetzen(std::string& text, double wert, int nachKomma, int stellen) {
     if (nachKomma < 0) nachKomma = 0;
-    std::array<char, 32> zeichen;
+    std::array<char, Festkommaplatz> zeichen;
     char* const ende = zeichen.data() + zeichen.size();
     if (const char* anfang = SchnellerFestkommaText(wert, nachKomma, stellen, ende))
         text.assign(anfang, static_cast<std::size_t>(ende - anfang));
@@ -298,6 +302,7 @@ std::string FestkommaText(double wert, int nachKomma, int stellen) {
 
 std::string_view FestkommaText(double wert, int nachKomma, Festkommapuffer& puffer) {
     if (nachKomma < 0) nachKomma = 0;
+    static_assert(std::tuple_size_v<decltype(puffer.zeichen)> == Festkommaplatz);
     char* const ende = puffer.zeichen.data() + puffer.zeichen.size();
     if (const char* anfang = SchnellerFestkommaText(wert, nachKomma, 0, ende))
         return {anfang, static_cast<std::size_t>(ende - anfang)};

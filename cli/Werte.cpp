@@ -28,13 +28,12 @@ bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-bool GezeigteZahl(Satz& satz, std::string_view text) {
-    text = Ohne(text);
-    if (text.empty()) return false;  // an empty panel
-    if (char* ende = KuerzesteFestkommaForm(satz.Platz(24), text)) {
-        satz.Bis(ende);
-        return true;
-    }
+namespace {
+
+// A shown text that is no short plain decimal, read as a double if it is a
+// number at all. Out of line, so that the common case saves no registers
+// for it.
+[[gnu::noinline]] bool GelesenerWert(Satz& satz, std::string_view text) {
     // A text that starts with none of a number's first characters is none:
     // most texts that show no number ("<0.05", "x") end here.
     const char erstes = text.size() > 1 && text[0] == '-' ? text[1] : text[0];
@@ -44,6 +43,18 @@ bool GezeigteZahl(Satz& satz, std::string_view text) {
     if (fehler != std::errc() || ende != text.data() + text.size()) return false;
     Zahl(satz, wert);
     return true;
+}
+
+}  // namespace
+
+bool GezeigteZahl(Satz& satz, std::string_view text) {
+    text = Ohne(text);
+    if (text.empty()) return false;  // an empty panel
+    if (char* ende = KuerzesteFestkommaForm(satz.Platz(24), text)) {
+        satz.Bis(ende);
+        return true;
+    }
+    return GelesenerWert(satz, text);
 }
 
 namespace {
