@@ -75,6 +75,13 @@ bool NurNullen(const Dezimalform& form) {
 constexpr std::array<double, 23> Zehnerpotenzen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// The same as integers, for comparisons without a conversion.
+constexpr auto GanzeZehnerpotenzen = [] {
+    std::array<std::uint64_t, 20> p{};
+    for (std::uint64_t i = 0, z = 1; i < p.size(); ++i, z *= 10) p[i] = z;
+    return p;
+}();
+
 // The number straight from the scaled value y = |wert| x 10^nachKomma when
 // that decides the rounding as the shortest decimal form would: y below
 // 2^52 and clearly off a half (the shortest form lies within about 2^-52 y
@@ -222,7 +229,7 @@ char* KuerzesteFestkommaForm(char* z, Festkommazahl zahl) {
     std::array<char, 24> zeichen;
     char* const ende = zeichen.data() + zeichen.size();
     // The point inside or a whole number of at most five digits: as the digits stand.
-    if (k == 0 ? m < 100'000 : k < 15 && m >= static_cast<std::uint64_t>(Zehnerpotenzen[static_cast<std::size_t>(k)])) {
+    if (k == 0 ? m < 100'000 : k < 15 && m >= GanzeZehnerpotenzen[static_cast<std::size_t>(k)]) {
         const char* anfang = FestkommaZiffern(m, k, ende);
         return Kopie(z, {anfang, static_cast<std::size_t>(ende - anfang)});
     }

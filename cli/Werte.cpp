@@ -83,10 +83,11 @@ bool WenigeStellen(Satz& satz, double wert) {
     for (int k = 0; k <= 9; ++k, skala *= 10) {
         const double y = betrag * skala;
         if (!(y < 1e15)) return false;
-        // Any whole number near y will do: the test below decides.
-        const auto n = static_cast<std::uint64_t>(y + 0.5);
+        // Any whole number near y will do: the test below decides. Signed
+        // conversions, a single instruction each.
+        const auto n = static_cast<std::int64_t>(y + 0.5);
         if (static_cast<double>(n) / skala != betrag) continue;
-        return Festkomma(satz, {n, k, std::signbit(wert)});
+        return Festkomma(satz, {static_cast<std::uint64_t>(n), k, std::signbit(wert)});
     }
     return false;
 }
