@@ -2,8 +2,6 @@
 #include "Anwendungseingabe.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <iterator>
 #include <string>
 #include <tuple>
@@ -130,21 +128,8 @@ bool Uebernahme<Feldart>::Saugnapf() {
 template <template <typename> class Feldart>
 bool Uebernahme<Feldart>::Technik() {
     auto& v = felder_.technik = TechnikOeffnen<Feldart>(s_);
-    const std::string_view druck = Text(Feld::Betriebsdruck, e_.kfBetriebsdruck);
-    // Left out, the vacuum field shows what the pressure rule makes of it.
-    // Written in place, as GanzzahlText writes it: a third of a batch's rows cut it.
-    std::array<char, 8> gekuerzt;
-    std::string_view vakuum = e_.kfVakuum;
-    if (!t_[Feld::Vakuum]) {
-        const double wert = speicher_->Geprueft(Feld::Betriebsdruck, Felder::Betriebsdruck, druck).umgewandelt.wert;
-        const Vakuumfeld feld = VakuumNachDruck(wert, v.Vakuum.Wert, false);
-        if (feld.zahl && *feld.zahl != v.Vakuum.Wert) {
-            const char* ende = std::to_chars(gekuerzt.data(), gekuerzt.data() + gekuerzt.size(), *feld.zahl).ptr;
-            vakuum = std::string_view(gekuerzt.data(), static_cast<std::size_t>(ende - gekuerzt.data()));
-        }
-    }
-    const TechnikTexte texte{Text(Feld::Vakuum, vakuum),
-                             druck,
+    const TechnikTexte texte{t_[Feld::Vakuum],
+                             Text(Feld::Betriebsdruck, e_.kfBetriebsdruck),
                              Text(Feld::Luftdruck, e_.kfLuftdruck),
                              Text(Feld::SFaktor, e_.kfSFaktor),
                              Text(Feld::Ax, e_.kfAx),

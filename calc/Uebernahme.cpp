@@ -2,6 +2,8 @@
 #include "Uebernahme.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <type_traits>
 #include <utility>
 
@@ -277,15 +279,21 @@ public:
     // The value path always has a speicher that asks for values only.
     bool Real(Feld f, const RealFeld& feld, std::string_view eingabe, Feldwert<double>& wert) {
         if (ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, feld.Meldung, true);
-        const auto& e = speicher_->Geprueft(f, feld, eingabe);
-        if (e.angenommen) wert.Wert = e.wert;
-        return Gezaehlt({e.angenommen, e.piep}, f, feld.Meldung);
+        return Gezaehlt(PruefeReal(feld, speicher_->Gelesen(f, feld, eingabe), wert.Wert), f, feld.Meldung);
     }
-    // A text converted before its check, read as its check will read it.
-    double Umgewandelt(Feld f, const RealFeld& feld, std::string_view eingabe) const {
-        if (speicher_) return speicher_->Geprueft(f, feld, eingabe).umgewandelt.wert;
-        bool keinPiep = false;
-        return StrToReal(feld, eingabe, keinPiep);
+    // A text read before its check (by Gelesen). The check with texts reads
+    // it again, as it makes the canonical text too.
+    bool Real(Feld f, const RealFeld& feld, std::string_view eingabe, Realwert gelesen, Feldwert<double>& wert) {
+        if (ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, feld.Meldung, true);
+        return Gezaehlt(PruefeReal(feld, gelesen, wert.Wert), f, feld.Meldung);
+    }
+    bool Real(Feld f, const RealFeld& feld, std::string_view eingabe, Realwert, Feldpuffer<double>& puffer) {
+        return Real(f, feld, eingabe, puffer);
+    }
+    // A text as its check will read it; reading it is not yet the check.
+    Realwert Gelesen(Feld f, const RealFeld& feld, std::string_view eingabe) const {
+        if (speicher_) return speicher_->Gelesen(f, feld, eingabe);
+        return StrToReal(eingabe, feld.MinWert, feld.NachKomma);
     }
     template <typename Ganzzahl>
     bool Int(Feld f, const IntFeld& feld, std::string_view eingabe, Feldpuffer<Ganzzahl>& puffer,
@@ -380,16 +388,32 @@ bool SaugnapfNehmen(Sitzung& sitzung, Dialog& puffer, const SaugnapfTexte& t, Pr
     return true;
 }
 
+// The text of a vacuum left out: its opening text, or the cut-back number
+// that the pressure makes of it, written in place as GanzzahlText writes it
+// (a third of a batch's rows cut it).
+std::string_view OhneVakuum(std::string_view oeffnung, std::int16_t geoeffnet, double betriebsdruck,
+                            std::array<char, 8>& platz) {
+    const Vakuumfeld feld = VakuumNachDruck(betriebsdruck, geoeffnet, false);
+    if (!feld.zahl || *feld.zahl == geoeffnet) return oeffnung;
+    const char* ende = std::to_chars(platz.data(), platz.data() + platz.size(), *feld.zahl).ptr;
+    return std::string_view(platz.data(), static_cast<std::size_t>(ende - platz.data()));
+}
+
 template <typename Dialog>
 bool TechnikNehmen(Sitzung& sitzung, Dialog& puffer, const TechnikTexte& t, Pruefspeicher* speicher, Pruefergebnis& e,
                    Eingabepanels* panels) {
     Pruefer p(speicher, e);
     Dialog v = puffer;
-    // Converting the pressure for its maximum is not yet its check: no beep.
+    // The pressure is read once, for the vacuum's maximum, the vacuum left
+    // out and its own check.
+    const Realwert druck = p.Gelesen(Feld::Betriebsdruck, Felder::Betriebsdruck, t.Betriebsdruck);
     IntFeld vakuum = Felder::Vakuum;
-    vakuum.MaxWert = VakuumMaximum(p.Umgewandelt(Feld::Betriebsdruck, Felder::Betriebsdruck, t.Betriebsdruck));
-    const bool gueltig = p.Int(Feld::Vakuum, vakuum, t.Vakuum, v.Vakuum, {}) &&
-                         p.Real(Feld::Betriebsdruck, Felder::Betriebsdruck, t.Betriebsdruck, v.Betriebsdruck) &&
+    vakuum.MaxWert = VakuumMaximum(druck.wert);
+    std::array<char, 8> gekuerzt;
+    const std::string_view vakuumText =
+        t.Vakuum ? *t.Vakuum : OhneVakuum(sitzung.anzeige.eingabe.kfVakuum, v.Vakuum.Wert, druck.wert, gekuerzt);
+    const bool gueltig = p.Int(Feld::Vakuum, vakuum, vakuumText, v.Vakuum, {}) &&
+                         p.Real(Feld::Betriebsdruck, Felder::Betriebsdruck, t.Betriebsdruck, druck, v.Betriebsdruck) &&
                          p.Int(Feld::Luftdruck, Felder::Luftdruck, t.Luftdruck, v.Luftdruck) &&
                          p.Real(Feld::SFaktor, Felder::SFaktor, t.SFaktor, v.SFaktor) &&
                          p.Real(Feld::Ax, Felder::Ax, t.Ax, v.Ax) && p.Real(Feld::Ay, Felder::Ay, t.Ay, v.Ay);

@@ -161,13 +161,16 @@ public:
     // last two distinct ones of the field: a field left out comes back with
     // its opening text between the rows that give one. Inline: a batch looks
     // up every real field of every row.
-    // A short decimal is read faster than it is looked up: for values alone it
-    // is checked in an entry of its own, valid until the next check.
     const Eintrag& Geprueft(Feld feld, const RealFeld& zahlfeld, std::string_view eingabe) {
-        if (nurWerte)
-            if (const auto wert = KurzeEingabe(eingabe, zahlfeld.NachKomma)) return Kurz(zahlfeld, *wert);
         Eintrag* e = Suchen(feld, eingabe);
         return e ? *e : Pruefen(Frei(feld), zahlfeld, eingabe);
+    }
+    // The text as StrToReal reads it. A short decimal is read faster than it
+    // is looked up: for values alone it is read, not remembered.
+    Realwert Gelesen(Feld feld, const RealFeld& zahlfeld, std::string_view eingabe) {
+        if (nurWerte)
+            if (const auto wert = KurzeEingabe(eingabe, zahlfeld.NachKomma)) return {*wert, false};
+        return Geprueft(feld, zahlfeld, eingabe).umgewandelt;
     }
     // The same for the conversion of an integer field's text.
     const Eintrag& Umgewandelt(Feld feld, const IntFeld& zahlfeld, std::string_view eingabe) {
@@ -179,13 +182,6 @@ private:
     static void Merken(Eintrag& e, std::string_view eingabe);
     const Eintrag& Pruefen(Eintrag& e, const RealFeld& zahlfeld, std::string_view eingabe) const;
     static const Eintrag& Umwandeln(Eintrag& e, const IntFeld& zahlfeld, std::string_view eingabe);
-    const Eintrag& Kurz(const RealFeld& zahlfeld, double wert) {
-        kurz_.umgewandelt = {wert, false};
-        const Pruefung p = PruefeReal(zahlfeld, kurz_.umgewandelt, kurz_.wert);
-        kurz_.angenommen = p.angenommen;
-        kurz_.piep = p.piep;
-        return kurz_;
-    }
 
     struct Paar {
         std::array<Eintrag, 2> eintrag;
@@ -206,7 +202,6 @@ private:
         return paar.eintrag[paar.juengster];
     }
     std::array<Paar, FeldAnzahl> paare_{};
-    Eintrag kurz_;
 };
 
 // A text with more characters than a field of that length holds.
@@ -249,8 +244,10 @@ Pruefergebnis SaugnapfBestaetigen(Sitzung& sitzung, SaugnapfPuffer& puffer, cons
                                   Pruefspeicher* speicher = nullptr);
 
 // The vacuum is checked first, against the maximum of the typed pressure.
+// Left out (none), the vacuum has its opening text as the pressure rule
+// makes it (VakuumNachDruck).
 struct TechnikTexte {
-    std::string_view Vakuum;
+    std::optional<std::string_view> Vakuum;
     std::string_view Betriebsdruck;
     std::string_view Luftdruck;
     std::string_view SFaktor;
