@@ -37,11 +37,22 @@ public:
     Zustand Befund() const { return befund_; }
     // Only for a record that is Gut.
     std::size_t Felder() const { return anzahl_; }
-    // Inline: a batch takes every cell of every row through it.
-    std::string_view Feld(std::size_t i) const {
-        const Stueck& f = felder_[i];
-        return {(ohneAnfuehrung_ ? text_.data() : daten_.data()) + f.anfang, f.ende - f.anfang};
-    }
+    std::string_view Feld(std::size_t i) const { return Liste()[i]; }
+
+    struct Stueck {
+        std::size_t anfang, ende;
+    };
+    // The fields of a record that is Gut, valid until the next Lesen. A copy
+    // of where they are, so that a caller storing each field as it takes it
+    // (a batch, every cell of every row) need not read the reader again.
+    struct Felderliste {
+        const char* text;
+        const Stueck* stuecke;
+        std::string_view operator[](std::size_t i) const {
+            return {text + stuecke[i].anfang, stuecke[i].ende - stuecke[i].anfang};
+        }
+    };
+    Felderliste Liste() const { return {ohneAnfuehrung_ ? text_.data() : daten_.data(), felder_.data()}; }
 
 private:
     struct Physisch {
@@ -79,9 +90,6 @@ private:
     // text_; otherwise they are pieces of daten_, unquoted.
     bool ohneAnfuehrung_ = true;
     std::string daten_;
-    struct Stueck {
-        std::size_t anfang, ende;
-    };
     // The fields are the first anzahl_; the room is kept from record to record.
     std::vector<Stueck> felder_;
     std::size_t anzahl_ = 0;

@@ -2,6 +2,7 @@
 #include "Stapel.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -162,9 +163,10 @@ int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Fo
     // Every row sets the text of each option column, so nothing else of the
     // application needs clearing between rows.
     Auftrag auftrag;
-    std::vector<std::optional<std::string_view>*> ziele;  // by column; none for id and input
+    std::optional<std::string_view> beiseite;             // takes the id and input columns, unread
+    std::vector<std::optional<std::string_view>*> ziele;  // by column
     for (std::size_t i = 0; i < spalten.size(); ++i)
-        ziele.push_back(i == kopf.id || i == kopf.eingabe ? nullptr : &auftrag[spalten[i]]);
+        ziele.push_back(i == kopf.id || i == kopf.eingabe ? &beiseite : &auftrag[spalten[i]]);
     while (geschrieben && leser.Lesen()) {
         const Fall* fall = &zeilenfehler;
         Kennung id;
@@ -172,8 +174,11 @@ int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Fo
             zeilenfehler.fehler = Fehler{std::nullopt, std::move(*meldung)};
         } else {
             if (kopf.id) id = leser.Feld(*kopf.id);
-            for (std::size_t i = 0; i < ziele.size(); ++i)
-                if (ziele[i]) *ziele[i] = leser.Feld(i).empty() ? std::nullopt : std::optional(leser.Feld(i));
+            // Held apart from the reader and the vector, which the stores could otherwise change.
+            const CsvLeser::Felderliste felder = leser.Liste();
+            const std::span<std::optional<std::string_view>* const> nach(ziele);
+            for (std::size_t i = 0; i < nach.size(); ++i)
+                *nach[i] = felder[i].empty() ? std::nullopt : std::optional(felder[i]);
             const std::string_view datei = kopf.eingabe ? leser.Feld(*kopf.eingabe) : std::string_view();
             fall =
                 datei.empty() ? &rechner.Berechnen(auftrag) : &MitDatei(rechner, dateien, datei, auftrag, zeilenfehler);
