@@ -508,20 +508,24 @@ std::optional<double> KurzeEingabe(std::string_view text, int nachKomma) {
     constexpr std::size_t MaxZiffern = 15;
     const std::size_t n = text.size();
     if (n == 0 || n > MaxZiffern + 1) return std::nullopt;
-    std::uint64_t ziffern = 0;
-    std::size_t punkt = n;
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto ziffer = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0';
-        if (ziffer < 10) {
+    // Signed: at most 16 digits fit, and a signed number becomes a double in one step.
+    std::int64_t ziffern = 0;
+    const auto ziffernLesen = [&](std::size_t i) {
+        for (; i < n; ++i) {
+            const auto ziffer = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0';
+            if (ziffer >= 10) break;
             ziffern = ziffern * 10 + ziffer;
-        } else if (text[i] == '.' && punkt == n) {
-            punkt = i;
-        } else {
-            return std::nullopt;
         }
+        return i;
+    };
+    // The digits before the point, then those after it.
+    const std::size_t punkt = ziffernLesen(0);
+    std::size_t nachPunkt = 0;
+    if (punkt < n) {
+        if (text[punkt] != '.' || ziffernLesen(punkt + 1) < n) return std::nullopt;
+        nachPunkt = n - punkt - 1;
     }
-    const std::size_t nachPunkt = punkt == n ? 0 : n - punkt - 1;
-    const std::size_t anzahl = punkt == n ? n : n - 1;
+    const std::size_t anzahl = punkt < n ? n - 1 : n;
     if (anzahl == 0 || anzahl > MaxZiffern || nachPunkt > static_cast<std::size_t>(std::max(nachKomma, 0)))
         return std::nullopt;
     return static_cast<double>(ziffern) / Zehnerpotenzen[nachPunkt];
