@@ -160,7 +160,7 @@ public:
     // The check of a real field's text, made when the text is not among the
     // last two distinct ones of the field: a field left out comes back with
     // its opening text between the rows that give one. Inline: a batch looks
-    // up every real field of every row.
+    // up every real field's text that is no short decimal.
     const Eintrag& Geprueft(Feld feld, const RealFeld& zahlfeld, std::string_view eingabe) {
         Eintrag* e = Suchen(feld, eingabe);
         return e ? *e : Pruefen(Frei(feld), zahlfeld, eingabe);
