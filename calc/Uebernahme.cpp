@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Uebernahme.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <type_traits>
-#include <utility>
 
 #include "Eingabefeld.h"
 #include "Eingaberegeln.h"

@@ -90,7 +90,7 @@ std::optional<Festkommazahl> SchnelleFestkommazahl(double wert, int nachKomma) {
     if (nachKomma > 9) return std::nullopt;
     const double y = std::fabs(wert) * Zehnerpotenzen[static_cast<std::size_t>(nachKomma)];
     if (!(y < 0x1p52)) return std::nullopt;
-    // Signed conversions: one instruction each, the unsigned ones take several.
+    // Signed conversions: the machine has them, the unsigned ones are built up.
     const auto ganz = static_cast<std::int64_t>(y);  // the floor, y being positive
     const double rest = y - static_cast<double>(ganz);
     if (std::fabs(rest - 0.5) <= y * 0x1p-49) return std::nullopt;

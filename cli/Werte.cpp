@@ -84,7 +84,7 @@ bool WenigeStellen(Satz& satz, double wert) {
         const double y = betrag * skala;
         if (!(y < 1e15)) return false;
         // Any whole number near y will do: the test below decides. Signed
-        // conversions, a single instruction each.
+        // conversions, which the machine has.
         const auto n = static_cast<std::int64_t>(y + 0.5);
         if (static_cast<double>(n) / skala != betrag) continue;
         return Festkomma(satz, {static_cast<std::uint64_t>(n), k, std::signbit(wert)});
