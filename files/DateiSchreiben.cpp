@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace grepton {
@@ -42,11 +44,43 @@ std::filesystem::path Endziel(const std::string& pfad) {
     return ziel;
 }
 
+// The umask as Linux shows it since 4.7, read without changing it: setting
+// and restoring it would give files that other threads create meanwhile the
+// wrong mode.
+std::optional<mode_t> GelieseneMaske() {
+    std::ifstream status("/proc/self/status");
+    for (std::string zeile; std::getline(status, zeile);) {
+        if (zeile.rfind("Umask:", 0) != 0) continue;
+        char* ende = nullptr;
+        const unsigned long maske = std::strtoul(zeile.c_str() + 6, &ende, 8);
+        if (ende == zeile.c_str() + 6 || maske > 0777) return std::nullopt;
+        return static_cast<mode_t>(maske);
+    }
+    return std::nullopt;
+}
+
 // The mode of a new file: what the umask leaves of rw for everyone.
 mode_t NeuerModus() {
-    const mode_t maske = ::umask(0);
-    ::umask(maske);
+    mode_t maske = 0;
+    if (const auto gelesen = GelieseneMaske()) {
+        maske = *gelesen;
+    } else {
+        maske = ::umask(0);
+        ::umask(maske);
+    }
     return 0666 & ~maske;
+}
+
+// Flushes the folder's entries, so that the new name survives a power loss.
+// Its failure is not reported: the file is already replaced and readable, and
+// a caller told "failed" would believe the previous file still there. Some
+// file systems cannot flush a folder, and one may be writable yet not
+// readable, so that it cannot be opened.
+void OrdnerSichern(const std::filesystem::path& ordner) {
+    const int fd = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 }  // namespace
@@ -83,6 +117,7 @@ std::optional<std::string> DateiSchreiben(const std::string& pfad, std::string_v
         ::unlink(name.data());
         return Grund(fehler == 0 ? EIO : fehler);
     }
+    OrdnerSichern(ziel.parent_path());
     return std::nullopt;
 }
 

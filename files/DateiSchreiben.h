@@ -7,8 +7,8 @@
 
 namespace grepton {
 
-// Writes a temporary file beside the target, flushes it to disk and renames
-// it over the target. A symbolic link is followed: the file it names is
+// Writes a temporary file beside the target, flushes it to disk, renames it
+// over the target and flushes the folder. A symbolic link is followed: the file it names is
 // replaced and the link stays. An existing file keeps its permissions; only
 // a regular file is replaced. Returns the reason of a failure; the target is
 // then untouched.

@@ -79,12 +79,32 @@ TEST_F(DateiSchreibenTest, AReplacedFileKeepsItsPermissionsANewOneFollowsTheUmas
         EXPECT_EQ(danach.st_mode & 07777, modus);
         EXPECT_EQ(Inhalt(pfad), "neu");
     }
-    const fs::path neu = ordner / "a/neu";
-    ASSERT_EQ(DateiSchreiben(neu.string(), "neu"), std::nullopt);
-    struct stat erstellt {};
-    ASSERT_EQ(::stat(neu.c_str(), &erstellt), 0);
-    EXPECT_EQ(erstellt.st_mode & 07777, 0644u);
-    ::umask(maske);
+    // The umask is read as an octal number.
+    for (const auto& [umaske, erwartet] :
+         std::vector<std::pair<mode_t, mode_t>>{{022, 0644}, {077, 0600}, {002, 0664}}) {
+        SCOPED_TRACE(umaske);
+        ::umask(umaske);
+        const fs::path neu = ordner / "a/neu";
+        fs::remove(neu);
+        ASSERT_EQ(DateiSchreiben(neu.string(), "neu"), std::nullopt);
+        struct stat erstellt {};
+        ASSERT_EQ(::stat(neu.c_str(), &erstellt), 0);
+        EXPECT_EQ(erstellt.st_mode & 07777, erwartet);
+    }
+    // The writer leaves the umask as it found it.
+    EXPECT_EQ(::umask(maske), 002u);
+}
+
+// A folder one may write into but not read cannot be opened to flush its
+// entries; the file is written all the same.
+TEST_F(DateiSchreibenTest, AFolderThatCannotBeReadIsWrittenInto) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root opens any folder";
+    const fs::path pfad = ordner / "a/datei";
+    ASSERT_EQ(::chmod((ordner / "a").c_str(), 0300), 0);
+    const auto fehler = DateiSchreiben(pfad.string(), "neu");
+    ASSERT_EQ(::chmod((ordner / "a").c_str(), 0700), 0);
+    EXPECT_EQ(fehler, std::nullopt);
+    EXPECT_EQ(Inhalt(pfad), "neu");
 }
 
 }  // namespace
