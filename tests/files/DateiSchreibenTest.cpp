@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Replacing a file: what happens to a link in the path and to the file's permissions.
+// Replacing a file: what happens to a link in the path, to the file's permissions and to what is not a
+// regular file.
 #include "DateiSchreiben.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,21 @@ TEST_F(DateiSchreibenTest, AReplacedFileKeepsItsPermissionsANewOneFollowsTheUmas
     }
     // The writer leaves the umask as it found it.
     EXPECT_EQ(::umask(maske), 002u);
+}
+
+TEST_F(DateiSchreibenTest, OnlyARegularFileIsReplaced) {
+    const fs::path pfad = ordner / "a/a.grepton";
+    ASSERT_EQ(DateiSchreiben(pfad.string(), "alt"), std::nullopt);
+    // A target that is a directory cannot be replaced; the write fails and leaves nothing behind.
+    const std::string verzeichnis = (ordner / "a/d").string();
+    fs::create_directories(verzeichnis + "/x");
+    EXPECT_TRUE(DateiSchreiben(verzeichnis, "neu"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner / "a"), fs::directory_iterator()), 2);
+    // Nor is a named pipe replaced by a regular file.
+    const std::string rohr = (ordner / "a/rohr").string();
+    ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+    EXPECT_EQ(DateiSchreiben(rohr, "neu"), "it is not a regular file");
+    EXPECT_TRUE(fs::is_fifo(rohr));
 }
 
 // A folder one may write into but not read cannot be opened to flush its
