@@ -33,6 +33,7 @@
 #include "Einstellungen.h"
 #include "Ergebnistext.h"
 #include "Farben.h"
+#include "Fenstersymbol.h"
 #include "Fokusrueckgabe.h"
 #include "Hilfe.h"
 #include "Indexbeschriftung.h"
@@ -148,7 +149,7 @@ void HilfetasteVerbinden(QWidget& dialog) {
 
 QIcon THauptfenster::Symbol() {
     QIcon symbol;
-    for (int groesse : {16, 24, 32, 48, 64, 128})
+    for (int groesse : FenstersymbolGroessen)
         symbol.addPixmap(SvgBild(QStringLiteral(":/symbol/grepton.svg"), QSize(groesse, groesse)));
     return symbol;
 }

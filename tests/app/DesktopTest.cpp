@@ -23,6 +23,7 @@
 #include "Aufzeichnung.h"
 #include "Evakuierung.h"
 #include "Farben.h"
+#include "Fenstersymbol.h"
 #include "Hfenster.h"
 #include "Uebernahme.h"
 
@@ -337,7 +338,7 @@ TEST_F(DesktopTest, CtrlCInAnOutputPanelWithASelectionCopiesTheSelection) {
 // for, each drawn with the icon's colours.
 TEST(Anwendungssymbol, HasADrawnPictureInEverySizeUpTo128) {
     const QIcon symbol = THauptfenster::Symbol();
-    for (int groesse : {16, 24, 32, 48, 64, 128}) {
+    for (int groesse : grepton::FenstersymbolGroessen) {
         EXPECT_TRUE(symbol.availableSizes().contains(QSize(groesse, groesse))) << groesse;
         const QImage bild = symbol.pixmap(QSize(groesse, groesse)).toImage();
         ASSERT_EQ(bild.size(), QSize(groesse, groesse)) << groesse;

@@ -11,6 +11,7 @@
 #include <QSvgRenderer>
 #include <vector>
 
+#include "Fenstersymbol.h"
 #include "Svgbild.h"
 
 namespace {
@@ -41,7 +42,7 @@ std::vector<Bild> BilderDesStarts() {
         bilder.push_back({QStringLiteral(":/hauptfenster/logo.svg"), QSize(179, 33), verhaeltnis, Qt::transparent});
         bilder.push_back({QStringLiteral(":/hilfsfenster/logo.svg"), QSize(256, 50), verhaeltnis, Qt::white});
     }
-    for (int groesse : {16, 24, 32, 48, 64, 128})
+    for (int groesse : grepton::FenstersymbolGroessen)
         bilder.push_back({QStringLiteral(":/symbol/grepton.svg"), QSize(groesse, groesse), 1, Qt::transparent});
     return bilder;
 }
