@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
+#include <cmath>
 #include <map>
 
 #include "Aufzeichner.h"
@@ -23,8 +26,10 @@ namespace grepton {
 namespace {
 
 // 10 kg on one 80 mm cup, a 6 mm tube: pumps 3 to 5 find it too narrow.
-Sitzung Gerechnet() {
+Sitzung Gerechnet(std::int16_t vakuum = 60, int pumpe = 0) {
     Sitzung s;
+    s.calc.Vakuum = vakuum;
+    s.anzeige.CBoxPumpe = pumpe;
     s.calc.Masse = 10;
     s.calc.Abmessung = 200;
     s.calc.Leitungsdurchmesser = 6;
@@ -100,6 +105,64 @@ TEST(Kurvendiagramm, OrderNumbersOfLinesEndingTogetherStayApartOnTheirLinesClear
             const QPointF d = marken[i].second - marken[j].second;
             EXPECT_TRUE(std::abs(d.x()) > 0.08 * zeitachse || std::abs(d.y()) >= 5)
                 << marken[i].first.toStdString() << " covers " << marken[j].first.toStdString();
+        }
+    }
+}
+
+// Where a point label is drawn, in the chart's pixels: centred above its point,
+// its baseline a little above it.
+QRectF Beschriftungsflaeche(QChart& chart, QScatterSeries& marke) {
+    const QPointF punkt = chart.mapToPosition(marke.at(0), &marke);
+    const QFontMetricsF masse(marke.pointLabelsFont());
+    const double breite = masse.horizontalAdvance(marke.pointLabelsFormat());
+    const double grundlinie = punkt.y() - marke.markerSize() / 2 - marke.pen().widthF() - 2;
+    return {punkt.x() - breite / 2, grundlinie - masse.ascent(), breite, masse.height()};
+}
+
+// Whether the line through the points, sampled every pixel, enters the area.
+bool Durchquert(const QList<QPointF>& linie, const QRectF& flaeche) {
+    for (qsizetype i = 1; i < linie.size(); ++i) {
+        const QPointF d = linie[i] - linie[i - 1];
+        const int schritte = std::max(1, static_cast<int>(std::ceil(std::hypot(d.x(), d.y()))));
+        for (int k = 0; k <= schritte; ++k)
+            if (flaeche.contains(linie[i - 1] + d * (static_cast<double>(k) / schritte))) return true;
+    }
+    return false;
+}
+
+// The label of the vacuum level beside its point: the selected line rises on
+// through where a label centred above the point would stand, and the other
+// lines pass above and below it.
+TEST(Kurvendiagramm, NoLineCrossesTheLabelOfTheVacuumLevel) {
+    // The picture files, the window at its first size, the window at its least.
+    const QSizeF groessen[] = {BildGroesse, {720, 340}, {400, 260}};
+    for (const std::int16_t vakuum : {5, 30, 60, 80, 87}) {
+        for (const int pumpe : {0, 1, 5}) {
+            for (const bool alle : {false, true}) {
+                for (const QSizeF groesse : groessen) {
+                    SCOPED_TRACE(testing::Message() << vakuum << " %, pump " << pumpe << (alle ? ", all" : "") << ", "
+                                                    << groesse.width() << "x" << groesse.height());
+                    QGraphicsScene szene;
+                    QChart* chart = KurvendiagrammErstellen(Gerechnet(vakuum, pumpe), alle, Papierfarben()).release();
+                    szene.addItem(chart);
+                    chart->setGeometry(QRectF(QPointF(0, 0), groesse));
+                    QImage bild(groesse.toSize(), QImage::Format_ARGB32_Premultiplied);
+                    QPainter maler(&bild);
+                    szene.render(&maler);  // lays the chart out
+                    QScatterSeries* stufe = nullptr;
+                    for (QAbstractSeries* s : chart->series())
+                        if (auto* m = qobject_cast<QScatterSeries*>(s); m && m->pointLabelsFormat().contains(" %: "))
+                            stufe = m;
+                    ASSERT_NE(stufe, nullptr);
+                    const QRectF flaeche = Beschriftungsflaeche(*chart, *stufe);
+                    EXPECT_TRUE(chart->plotArea().contains(flaeche));
+                    for (QLineSeries* linie : Linien(*chart)) {
+                        QList<QPointF> punkte;
+                        for (const QPointF& p : linie->points()) punkte.push_back(chart->mapToPosition(p, linie));
+                        EXPECT_FALSE(Durchquert(punkte, flaeche)) << linie->name().toStdString();
+                    }
+                }
+            }
         }
     }
 }
