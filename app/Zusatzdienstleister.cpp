@@ -2,6 +2,7 @@
 #include "Zusatzdienstleister.h"
 
 #include "Auswahlprogramm.h"
+#include "Fensterplatz.h"
 
 namespace grepton {
 
@@ -22,6 +23,7 @@ void Zusatzdienstleister::KurvenfensterZeigen(QWidget* owner, const Sitzung& sit
     // A new window shows the session from the start.
     if (!kurvenfenster_) {
         kurvenfenster_ = new TKurvenfenster(sitzung, owner);
+        if (owner) NebenFensterStellen(*kurvenfenster_, *owner->window());
         QObject::connect(kurvenfenster_, &TKurvenfenster::PumpeGewaehlt, kurvenfenster_, std::move(pumpeGewaehlt));
     } else {
         kurvenfenster_->Aktualisieren();

@@ -278,6 +278,11 @@ std::unique_ptr<QChart> KurvendiagrammErstellen(const Sitzung& sitzung, bool all
     }
     vakuum->setRange(0, 100);
     vakuum->setTickCount(11);
+    // A low plot has a number every 20 %: Qt Charts cuts numbers closer than their height to "...".
+    QObject::connect(chart.get(), &QChart::plotAreaChanged, vakuum, [vakuum](const QRectF& flaeche) {
+        const double zeile = QFontMetricsF(vakuum->labelsFont()).height() * 1.4;
+        vakuum->setTickCount(flaeche.height() >= 10 * zeile ? 11 : 6);
+    });
     return chart;
 }
 

@@ -167,6 +167,20 @@ TEST(Kurvendiagramm, NoLineCrossesTheLabelOfTheVacuumLevel) {
     }
 }
 
+// Qt Charts cuts the numbers of the vacuum axis to "..." where they stand
+// closer than their height: a low chart numbers every 20 %.
+TEST(Kurvendiagramm, TheVacuumAxisNumbersEveryTenPercentWhereThereIsRoom) {
+    for (const auto& [groesse, teilung] : {std::pair{BildGroesse, 11}, std::pair{QSizeF(720, 290), 6}}) {
+        SCOPED_TRACE(groesse.height());
+        QGraphicsScene szene;
+        QChart* chart = KurvendiagrammErstellen(Gerechnet(), true, Papierfarben()).release();
+        szene.addItem(chart);
+        chart->setGeometry(QRectF(QPointF(0, 0), groesse));
+        const auto* vakuum = static_cast<QValueAxis*>(chart->axes(Qt::Vertical).front());
+        EXPECT_EQ(vakuum->tickCount(), teilung);
+    }
+}
+
 TEST(Kurvendiagramm, TextsTakeThePaletteColours) {
     const auto chart = KurvendiagrammErstellen(Gerechnet(), true, Dunkel());
     EXPECT_EQ(chart->backgroundBrush().color(), Dunkel().color(QPalette::Base));
