@@ -108,13 +108,15 @@ TEST_F(KurvenfensterTest, FollowsEveryRecalculation) {
 }
 
 // At the window's default size the comparison shows its six rows whole,
-// whatever the style's row height, without scrolling.
+// whatever the style's row height, without scrolling; so it does where a low
+// screen makes the window lower.
 TEST_F(KurvenfensterTest, TheTableShowsAllSixRowsAtTheDefaultSize) {
     TKurvenfenster* kurve = Oeffnen();
     fenster.Leitungen1Click();
     fenster.Werkstck1Click();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(kurve));
-    EXPECT_EQ(kurve->size(), QSize(760, 620));
+    EXPECT_EQ(kurve->width(), 760);
+    EXPECT_LE(kurve->height(), 620);
     QTableWidget* tabelle = Tabelle(kurve);
     ASSERT_EQ(tabelle->rowCount(), 6);
     const QRect sichtbar = tabelle->viewport()->rect();
