@@ -232,7 +232,7 @@ const Pruefspeicher::Eintrag& Pruefspeicher::Pruefen(Eintrag& e, const RealFeld&
     const Pruefung p = PruefeReal(zahlfeld, e.umgewandelt, e.wert);
     e.angenommen = p.angenommen;
     e.piep = p.piep;
-    if (p.angenommen && !nurWerte) e.text = AngenommenerText(zahlfeld, e.wert);
+    if (p.angenommen && !nurWerte_) e.text = AngenommenerText(zahlfeld, e.wert);
     return e;
 }
 
@@ -256,10 +256,10 @@ namespace {
 // application) gathers beeps and the refusal in one place.
 class Pruefer {
 public:
-    Pruefer(Pruefspeicher* speicher, Pruefergebnis& ergebnis) : ergebnis(ergebnis), speicher_(speicher) {}
+    Pruefer(Pruefspeicher* speicher, Pruefergebnis& ergebnis) : ergebnis_(ergebnis), speicher_(speicher) {}
 
     bool Ablehnen(Feld f, std::string_view meldung, bool bereich = false) {
-        ergebnis.ablehnung = Feldablehnung{f, std::string(meldung), bereich};
+        ergebnis_.ablehnung = Feldablehnung{f, std::string(meldung), bereich};
         return false;
     }
     // A text longer than the field can hold was never typed into it.
@@ -270,7 +270,7 @@ public:
         const auto& e = speicher_->Geprueft(f, feld, eingabe);
         if (e.angenommen) {
             puffer.Wert = e.wert;
-            if (!speicher_->nurWerte) puffer.Text = e.text;
+            if (!speicher_->NurWerte()) puffer.Text = e.text;
         }
         return Gezaehlt({e.angenommen, e.piep}, f, feld.Meldung, e.text);
     }
@@ -312,18 +312,17 @@ public:
         return Int(f, feld, eingabe, puffer, feld.Meldung);
     }
 
-    Pruefergebnis& ergebnis;
-
 private:
     // The text is read after the check has written it.
     bool Gezaehlt(Pruefung p, Feld f, std::string_view meldung, const std::string& text) {
-        if (p.angenommen && !speicher_) ergebnis.angezeigt.emplace_back(f, text);
+        if (p.angenommen && !speicher_) ergebnis_.angezeigt.emplace_back(f, text);
         return Gezaehlt(p, f, meldung);
     }
     bool Gezaehlt(Pruefung p, Feld f, std::string_view meldung) {
-        if (p.piep) ++ergebnis.piepe;
+        if (p.piep) ++ergebnis_.piepe;
         return p.angenommen || Ablehnen(f, meldung, true);
     }
+    Pruefergebnis& ergebnis_;
     Pruefspeicher* speicher_;
 };
 

@@ -129,8 +129,8 @@ struct Pruefergebnis {
 // and the checks run on values alone (the Werte entries).
 class Pruefspeicher {
 public:
-    explicit Pruefspeicher(bool nurWerte = false) : nurWerte(nurWerte) {}
-    const bool nurWerte;
+    explicit Pruefspeicher(bool nurWerte = false) : nurWerte_(nurWerte) {}
+    bool NurWerte() const { return nurWerte_; }
 
     struct Eintrag {
         // Room for the longest text a field takes (seven characters of
@@ -168,7 +168,7 @@ public:
     // The text as StrToReal reads it. A short decimal is read faster than it
     // is looked up: for values alone it is read, not remembered.
     Realwert Gelesen(Feld feld, const RealFeld& zahlfeld, std::string_view eingabe) {
-        if (nurWerte)
+        if (nurWerte_)
             if (const auto wert = KurzeEingabe(eingabe, zahlfeld.NachKomma)) return {*wert, false};
         return Geprueft(feld, zahlfeld, eingabe).umgewandelt;
     }
@@ -201,6 +201,7 @@ private:
         Paar& paar = paare_[static_cast<std::size_t>(feld)];
         return paar.eintrag[paar.juengster];
     }
+    const bool nurWerte_;
     std::array<Paar, FeldAnzahl> paare_{};
 };
 
