@@ -236,12 +236,6 @@ const Pruefspeicher::Eintrag& Pruefspeicher::Pruefen(Eintrag& e, const RealFeld&
     return e;
 }
 
-const Pruefspeicher::Eintrag& Pruefspeicher::Umwandeln(Eintrag& e, const IntFeld& zahlfeld, std::string_view eingabe) {
-    Merken(e, eingabe);
-    e.zahl = Number(eingabe, zahlfeld.MinWert);
-    return e;
-}
-
 bool ZuLang(std::string_view eingabe, int maxLength) {
     // No text has more characters than bytes.
     return eingabe.size() > static_cast<std::size_t>(maxLength) &&
@@ -299,13 +293,13 @@ public:
         if (speicher_ && ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, meldung, true);
         return Gezaehlt(PruefeInt(feld, eingabe, puffer.Wert, puffer.Text), f, meldung, puffer.Text);
     }
-    // The conversion is remembered like a real field's; the range is the
-    // field's of this check (the vacuum's maximum moves with the pressure).
+    // The range is the field's of this check (the vacuum's maximum moves
+    // with the pressure). Converting the text costs less than looking it up.
     template <typename Ganzzahl>
     bool Int(Feld f, const IntFeld& feld, std::string_view eingabe, Feldwert<Ganzzahl>& wert,
              std::string_view meldung) {
         if (ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, meldung, true);
-        return Gezaehlt(PruefeInt(feld, speicher_->Umgewandelt(f, feld, eingabe).zahl, wert.Wert), f, meldung);
+        return Gezaehlt(PruefeInt(feld, eingabe, wert.Wert), f, meldung);
     }
     template <typename Puffer>
     bool Int(Feld f, const IntFeld& feld, std::string_view eingabe, Puffer& puffer) {
