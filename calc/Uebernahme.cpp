@@ -217,6 +217,11 @@ Vakuumfeld VakuumNachDruck(double betriebsdruck, std::int16_t angenommen, bool g
     return {maximum, std::nullopt, gekuerzt};
 }
 
+[[gnu::noinline]] Realwert Pruefspeicher::Nachgeschlagen(Feld feld, const RealFeld& zahlfeld,
+                                                         std::string_view eingabe) {
+    return Geprueft(feld, zahlfeld, eingabe).umgewandelt;
+}
+
 void Pruefspeicher::Merken(Eintrag& e, std::string_view eingabe) {
     // A text without room is checked all the same, and not kept.
     e.laenge = eingabe.size() <= Eintrag::Platz ? eingabe.size() : Eintrag::Leer;

@@ -166,10 +166,12 @@ public:
     Realwert Gelesen(Feld feld, const RealFeld& zahlfeld, std::string_view eingabe) {
         if (nurWerte_)
             if (const auto wert = KurzeEingabe(eingabe, zahlfeld.NachKomma)) return {*wert, false};
-        return Geprueft(feld, zahlfeld, eingabe).umgewandelt;
+        return Nachgeschlagen(feld, zahlfeld, eingabe);
     }
 
 private:
+    // Out of line, so that reading a short decimal saves no registers for it.
+    Realwert Nachgeschlagen(Feld feld, const RealFeld& zahlfeld, std::string_view eingabe);
     static void Merken(Eintrag& e, std::string_view eingabe);
     const Eintrag& Pruefen(Eintrag& e, const RealFeld& zahlfeld, std::string_view eingabe) const;
 
