@@ -259,7 +259,7 @@ void Uebernehmen(Uebernahme<Feldart> u) {
 
 Pruefergebnis AnwendungUebernehmen(Sitzung& sitzung, const Anwendungstexte& texte, Pruefspeicher* speicher) {
     Pruefergebnis ergebnis;
-    if (speicher && speicher->nurWerte) {
+    if (speicher && speicher->NurWerte()) {
         Eingabewerte werte;
         Uebernehmen(Uebernahme<Feldwert>(sitzung, werte, texte, speicher, ergebnis));
         return ergebnis;

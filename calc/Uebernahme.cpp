@@ -217,6 +217,11 @@ Vakuumfeld VakuumNachDruck(double betriebsdruck, std::int16_t angenommen, bool g
     return {maximum, std::nullopt, gekuerzt};
 }
 
+[[gnu::noinline]] Realwert Pruefspeicher::Nachgeschlagen(Feld feld, const RealFeld& zahlfeld,
+                                                         std::string_view eingabe) {
+    return Geprueft(feld, zahlfeld, eingabe).umgewandelt;
+}
+
 void Pruefspeicher::Merken(Eintrag& e, std::string_view eingabe) {
     // A text without room is checked all the same, and not kept.
     e.laenge = eingabe.size() <= Eintrag::Platz ? eingabe.size() : Eintrag::Leer;
@@ -232,13 +237,7 @@ const Pruefspeicher::Eintrag& Pruefspeicher::Pruefen(Eintrag& e, const RealFeld&
     const Pruefung p = PruefeReal(zahlfeld, e.umgewandelt, e.wert);
     e.angenommen = p.angenommen;
     e.piep = p.piep;
-    if (p.angenommen && !nurWerte) e.text = AngenommenerText(zahlfeld, e.wert);
-    return e;
-}
-
-const Pruefspeicher::Eintrag& Pruefspeicher::Umwandeln(Eintrag& e, const IntFeld& zahlfeld, std::string_view eingabe) {
-    Merken(e, eingabe);
-    e.zahl = Number(eingabe, zahlfeld.MinWert);
+    if (p.angenommen && !nurWerte_) e.text = AngenommenerText(zahlfeld, e.wert);
     return e;
 }
 
@@ -256,10 +255,10 @@ namespace {
 // application) gathers beeps and the refusal in one place.
 class Pruefer {
 public:
-    Pruefer(Pruefspeicher* speicher, Pruefergebnis& ergebnis) : ergebnis(ergebnis), speicher_(speicher) {}
+    Pruefer(Pruefspeicher* speicher, Pruefergebnis& ergebnis) : ergebnis_(ergebnis), speicher_(speicher) {}
 
     bool Ablehnen(Feld f, std::string_view meldung, bool bereich = false) {
-        ergebnis.ablehnung = Feldablehnung{f, std::string(meldung), bereich};
+        ergebnis_.ablehnung = Feldablehnung{f, std::string(meldung), bereich};
         return false;
     }
     // A text longer than the field can hold was never typed into it.
@@ -270,7 +269,7 @@ public:
         const auto& e = speicher_->Geprueft(f, feld, eingabe);
         if (e.angenommen) {
             puffer.Wert = e.wert;
-            if (!speicher_->nurWerte) puffer.Text = e.text;
+            if (!speicher_->NurWerte()) puffer.Text = e.text;
         }
         return Gezaehlt({e.angenommen, e.piep}, f, feld.Meldung, e.text);
     }
@@ -299,31 +298,30 @@ public:
         if (speicher_ && ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, meldung, true);
         return Gezaehlt(PruefeInt(feld, eingabe, puffer.Wert, puffer.Text), f, meldung, puffer.Text);
     }
-    // The conversion is remembered like a real field's; the range is the
-    // field's of this check (the vacuum's maximum moves with the pressure).
+    // The range is the field's of this check (the vacuum's maximum moves
+    // with the pressure). Converting the text costs less than looking it up.
     template <typename Ganzzahl>
     bool Int(Feld f, const IntFeld& feld, std::string_view eingabe, Feldwert<Ganzzahl>& wert,
              std::string_view meldung) {
         if (ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, meldung, true);
-        return Gezaehlt(PruefeInt(feld, speicher_->Umgewandelt(f, feld, eingabe).zahl, wert.Wert), f, meldung);
+        return Gezaehlt(PruefeInt(feld, eingabe, wert.Wert), f, meldung);
     }
     template <typename Puffer>
     bool Int(Feld f, const IntFeld& feld, std::string_view eingabe, Puffer& puffer) {
         return Int(f, feld, eingabe, puffer, feld.Meldung);
     }
 
-    Pruefergebnis& ergebnis;
-
 private:
     // The text is read after the check has written it.
     bool Gezaehlt(Pruefung p, Feld f, std::string_view meldung, const std::string& text) {
-        if (p.angenommen && !speicher_) ergebnis.angezeigt.emplace_back(f, text);
+        if (p.angenommen && !speicher_) ergebnis_.angezeigt.emplace_back(f, text);
         return Gezaehlt(p, f, meldung);
     }
     bool Gezaehlt(Pruefung p, Feld f, std::string_view meldung) {
-        if (p.piep) ++ergebnis.piepe;
+        if (p.piep) ++ergebnis_.piepe;
         return p.angenommen || Ablehnen(f, meldung, true);
     }
+    Pruefergebnis& ergebnis_;
     Pruefspeicher* speicher_;
 };
 

@@ -121,16 +121,15 @@ struct Pruefergebnis {
 
 // How texts from outside the window are checked: a text longer than its
 // field can hold (a window's field never takes one by typing) is refused
-// with the field's message; and the last check of each real field and the
-// last conversion of each integer field are remembered, for callers that
-// check many applications whose texts repeat (a batch), so that each is made
-// once per distinct text. A caller that shows no input text (a batch) asks
+// with the field's message; and the last checks of each real field are
+// remembered, for callers that check many applications whose texts repeat (a
+// batch), so that each is made once per distinct text. A caller that shows no input text (a batch) asks
 // for the values only: the canonical texts of real fields are then not made,
 // and the checks run on values alone (the Werte entries).
 class Pruefspeicher {
 public:
-    explicit Pruefspeicher(bool nurWerte = false) : nurWerte(nurWerte) {}
-    const bool nurWerte;
+    explicit Pruefspeicher(bool nurWerte = false) : nurWerte_(nurWerte) {}
+    bool NurWerte() const { return nurWerte_; }
 
     struct Eintrag {
         // Room for the longest text a field takes (seven characters of
@@ -139,14 +138,11 @@ public:
         static constexpr std::size_t Leer = Platz + 1;  // the laenge of an entry holding no text
         std::array<char, Platz> eingabe{};
         std::size_t laenge = Leer;
-        // A real field's check.
         bool angenommen = false;
         bool piep = false;
         Realwert umgewandelt{};  // the text as StrToReal reads it, in range or not
         double wert = 0;
         std::string text;
-        // An integer field's conversion, in range or not.
-        Ganzzahlwert zahl{};
 
         // A plain loop: the texts are a few characters, shorter than a call
         // to compare memory costs.
@@ -168,20 +164,16 @@ public:
     // The text as StrToReal reads it. A short decimal is read faster than it
     // is looked up: for values alone it is read, not remembered.
     Realwert Gelesen(Feld feld, const RealFeld& zahlfeld, std::string_view eingabe) {
-        if (nurWerte)
+        if (nurWerte_)
             if (const auto wert = KurzeEingabe(eingabe, zahlfeld.NachKomma)) return {*wert, false};
-        return Geprueft(feld, zahlfeld, eingabe).umgewandelt;
-    }
-    // The same for the conversion of an integer field's text.
-    const Eintrag& Umgewandelt(Feld feld, const IntFeld& zahlfeld, std::string_view eingabe) {
-        Eintrag* e = Suchen(feld, eingabe);
-        return e ? *e : Umwandeln(Frei(feld), zahlfeld, eingabe);
+        return Nachgeschlagen(feld, zahlfeld, eingabe);
     }
 
 private:
+    // Out of line, so that reading a short decimal saves no registers for it.
+    Realwert Nachgeschlagen(Feld feld, const RealFeld& zahlfeld, std::string_view eingabe);
     static void Merken(Eintrag& e, std::string_view eingabe);
     const Eintrag& Pruefen(Eintrag& e, const RealFeld& zahlfeld, std::string_view eingabe) const;
-    static const Eintrag& Umwandeln(Eintrag& e, const IntFeld& zahlfeld, std::string_view eingabe);
 
     struct Paar {
         std::array<Eintrag, 2> eintrag;
@@ -201,6 +193,7 @@ private:
         Paar& paar = paare_[static_cast<std::size_t>(feld)];
         return paar.eintrag[paar.juengster];
     }
+    const bool nurWerte_;
     std::array<Paar, FeldAnzahl> paare_{};
 };
 

@@ -537,6 +537,20 @@ Realwert StrToReal(std::string_view text, std::string_view minWert, int nachKomm
 }
 
 Ganzzahlwert Number(std::string_view text, std::int32_t minWert) {
+    // The commonest text, digits after an optional minus sign, read in one
+    // pass: nine digits have no blanks to skip and cannot overflow.
+    constexpr std::size_t MaxZiffern = 9;
+    const std::size_t minus = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() > minus && text.size() <= MaxZiffern + minus) {
+        std::int32_t wert = 0;
+        std::size_t i = minus;
+        for (; i < text.size(); ++i) {
+            const auto ziffer = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0';
+            if (ziffer >= 10) break;
+            wert = wert * 10 + static_cast<std::int32_t>(ziffer);
+        }
+        if (i == text.size()) return {minus ? -wert : wert, false};
+    }
     if (auto wert = TextAlsGanzzahl(text)) return {*wert, false};
     return {static_cast<std::int32_t>(minWert - 1), true};
 }

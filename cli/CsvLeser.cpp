@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CsvLeser.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
-#include <cstdint>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace grepton::cli {
 
@@ -17,28 +21,50 @@ constexpr std::size_t Lesemenge = std::size_t{1} << 16;
 // not yet taken never exceeds Sicher when the block is filled.
 constexpr std::size_t Platz = Sicher + 1 + Lesemenge;
 
-constexpr std::uint64_t Einsen = 0x0101010101010101;
-constexpr std::uint64_t Unten = 0x7F7F7F7F7F7F7F7F;
-
-// The top bit of each of the eight bytes of w that is c, and no other bit:
-// the low seven bits of a byte plus 0x7F carry into its top bit unless
-// they are zero, and never into the next byte.
-std::uint64_t Treffer(std::uint64_t w, char c) {
-    const std::uint64_t v = w ^ (Einsen * static_cast<unsigned char>(c));
-    return ~(((v & Unten) + Unten) | v | Unten);
+// Bytes are searched a block at a time: with SSE2 (every x86-64) a block is
+// one register, elsewhere an array compared byte by byte.
+constexpr std::size_t Breite = 16;
+constexpr unsigned Alle = (1u << Breite) - 1;
+// Room after a line, so that a search may read two whole blocks where the line ends.
+constexpr std::size_t Nachlauf = 2 * Breite;
+#ifdef __SSE2__
+using Block = __m128i;
+Block Laden(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+// Bit i is set where byte i of the block is c.
+unsigned Treffer(Block b, char c) {
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_set1_epi8(c))));
 }
+#else
+using Block = std::array<char, Breite>;
+Block Laden(const char* p) {
+    Block b;
+    std::memcpy(b.data(), p, Breite);
+    return b;
+}
+unsigned Treffer(const Block& b, char c) {
+    unsigned treffer = 0;
+    for (std::size_t i = 0; i < Breite; ++i) treffer |= static_cast<unsigned>(b[i] == c) << i;
+    return treffer;
+}
+#endif
 
-// The next eight bytes, the first in the lowest byte.
-std::uint64_t Acht(const char* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
-    return w;
+// The bits of the first n bytes of a block, n < Breite. A block may reach
+// past the text it searches, into the room behind it (Nachlauf).
+unsigned Vorne(std::size_t n) { return (1u << n) - 1; }
+
+// The position of the first c in the n bytes at p; n when there is none.
+// Two blocks at a time: a line is a few of them.
+std::size_t Suchen(const char* p, std::size_t n, char c) {
+    for (std::size_t i = 0; i < n; i += 2 * Breite) {
+        const unsigned t = Treffer(Laden(p + i), c) | Treffer(Laden(p + i + Breite), c) << Breite;
+        if (t != 0) return std::min(n, i + static_cast<std::size_t>(std::countr_zero(t)));
+    }
+    return n;
 }
 
 }  // namespace
 
-CsvLeser::CsvLeser(std::istream& ein) : ein_(ein), block_(std::make_unique<char[]>(Platz)) {}
+CsvLeser::CsvLeser(std::istream& ein) : ein_(ein), block_(std::make_unique<char[]>(Platz + Nachlauf)) {}
 
 // Moves what is not yet taken to the front and reads after it.
 bool CsvLeser::Nachfuellen() {
@@ -74,7 +100,9 @@ bool CsvLeser::Ueberspringen() {
 bool CsvLeser::ZeileVomStrom() {
     const char* umbruch = nullptr;
     for (;;) {
-        umbruch = static_cast<const char*>(std::memchr(block_.get() + anfang_, '\n', ende_ - anfang_));
+        const std::size_t rest = ende_ - anfang_;
+        const std::size_t stelle = Suchen(block_.get() + anfang_, rest, '\n');
+        umbruch = stelle < rest ? block_.get() + anfang_ + stelle : nullptr;
         if (umbruch || amEnde_ || ende_ - anfang_ > Sicher) break;
         if (!Nachfuellen()) return false;
     }
@@ -104,7 +132,8 @@ bool CsvLeser::ZeileLesen() {
     if (zurueck_.empty()) return ZeileVomStrom();
     Physisch& z = zurueck_.front();
     zurueckText_ = std::move(z.text);
-    text_ = zurueckText_;
+    zurueckText_.append(Nachlauf, '\0');
+    text_ = std::string_view(zurueckText_).substr(0, zurueckText_.size() - Nachlauf);
     nummer_ = z.nummer;
     zuLang_ = z.zuLang;
     zurueck_.pop_front();
@@ -136,43 +165,46 @@ void CsvLeser::Anfuegen(std::size_t anfang, std::size_t ende) {
 }
 
 // A record with a quote goes to the reading of quoted fields; in the others
-// the commas end the fields, found eight bytes at a time. Eight bytes and
-// the end of the line end at most nine fields: room for them is made before
-// each word, the room of the records before being mostly enough.
+// the commas end the fields. One block ends at most Breite fields: room for
+// them is made before each block, the room of the records before being
+// mostly enough.
 void CsvLeser::Zerlegen() {
     const char* const p = text_.data();
     const std::size_t n = text_.size();
-    if (std::memchr(p, '"', n)) {
-        ohneAnfuehrung_ = false;
-        return ZerlegenMitAnfuehrung();
-    }
-    ohneAnfuehrung_ = true;
     std::size_t anfang = 0;
     std::size_t anzahl = 0;  // held apart from anzahl_, which the stores could otherwise change
     Stueck* felder = felder_.data();
-    const auto platz = [&] {
-        if (anzahl + 9 <= felder_.size()) return;
-        felder_.resize(2 * felder_.size() + 16);
-        felder = felder_.data();
-    };
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        platz();
-        for (std::uint64_t k = Treffer(Acht(p + i), ','); k != 0; k &= k - 1) {
-            const std::size_t ende = i + static_cast<std::size_t>(std::countr_zero(k) / 8);
+    // The fields that the commas among the first bytes of the block at i end;
+    // false at a quote.
+    const auto block = [&](std::size_t i, unsigned gueltig) {
+        const Block b = Laden(p + i);
+        if (Treffer(b, '"') & gueltig) return false;
+        if (anzahl + Breite + 1 > felder_.size()) {
+            felder_.resize(2 * felder_.size() + 2 * Breite);
+            felder = felder_.data();
+        }
+        for (unsigned k = Treffer(b, ',') & gueltig; k != 0; k &= k - 1) {
+            const std::size_t ende = i + static_cast<std::size_t>(std::countr_zero(k));
             felder[anzahl++] = {anfang, ende};
             anfang = ende + 1;
         }
+        return true;
+    };
+    std::size_t i = 0;
+    bool ohne = true;
+    for (; ohne && i + Breite <= n; i += Breite) ohne = block(i, Alle);
+    if (ohne && i < n) ohne = block(i, Vorne(n - i));
+    if (!ohne) {
+        ohneAnfuehrung_ = false;
+        return ZerlegenMitAnfuehrung();
     }
-    platz();
-    for (; i < n; ++i) {
-        if (p[i] == ',') {
-            felder[anzahl++] = {anfang, i};
-            anfang = i + 1;
-        }
+    if (anzahl == felder_.size()) {
+        felder_.resize(anzahl + 1);
+        felder = felder_.data();
     }
     felder[anzahl++] = {anfang, n};
     anzahl_ = anzahl;
+    ohneAnfuehrung_ = true;
 }
 
 // The next line of a quoted field that spans lines, kept in case the record

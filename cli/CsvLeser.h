@@ -78,7 +78,7 @@ private:
     std::size_t anfang_ = 0, ende_ = 0;  // what is read and not yet taken
     bool amEnde_ = false;                // the stream has no more
     std::string_view text_;              // the current physical line
-    std::string zurueckText_;            // holds it when it is read again
+    std::string zurueckText_;            // holds it when it is read again, with room after it
     std::size_t nummer_ = 0;             // its number
     bool zuLang_ = false;                // it was longer than Grenze and is not kept
     std::size_t gelesen_ = 0;            // physical lines taken from the stream

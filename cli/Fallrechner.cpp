@@ -58,7 +58,7 @@ private:
 }  // namespace
 
 const Fall& Fallrechner::Berechnen(const Auftrag& auftrag) {
-    if (pruefspeicher_.nurWerte)
+    if (pruefspeicher_.NurWerte())
         WerteZuruecksetzen(fall_.sitzung, vorlage_);
     else
         Zuruecksetzen(fall_.sitzung, vorlage_);

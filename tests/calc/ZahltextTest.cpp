@@ -397,5 +397,18 @@ TEST(Number, ReadsSignedIntegersAndFallsBelowTheLowerBoundOtherwise) {
     EXPECT_EQ(Number("-2147483648", -5).wert, -2147483648);
 }
 
+// Plain digits are read in a pass of their own: every text reads as
+// TextAlsGanzzahl reads it, around the nine digits that pass takes.
+TEST(Number, ReadsLikeTextAlsGanzzahl) {
+    for (const char* text : {"0", "-0", "7", "-7", "85", "-30", "123456789", "-123456789", "999999999", "1234567890",
+                             "-1234567890", "2147483648", "-", "", "--5", "5-", " 5", "+5", "5 ", "1e3", "1.0", "0x1",
+                             "12\xC3\xA4", "/", ":"}) {
+        const auto erwartet = TextAlsGanzzahl(text);
+        const Ganzzahlwert zahl = Number(text, 1);
+        EXPECT_EQ(zahl.piep, !erwartet) << text;
+        EXPECT_EQ(zahl.wert, erwartet.value_or(0)) << text;
+    }
+}
+
 }  // namespace
 }  // namespace grepton

@@ -3,6 +3,7 @@
 // place while every other row is still calculated.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -192,6 +193,53 @@ TEST(CsvLeser, ReadsADoubledQuoteAsOneQuote) {
         EXPECT_EQ(felder, f.felder);
         EXPECT_FALSE(leser.Lesen());
     }
+}
+
+// The fields of random records against a plain split: commas at every place
+// of the blocks the reader searches at a time, records of every length up to
+// a few blocks, with and without a carriage return, and sometimes one quoted
+// field (with a comma and a doubled quote) anywhere in the record. Enough
+// records that the reader fills its input block several times.
+TEST(CsvLeser, SplitsRandomRecordsLikeAPlainSplit) {
+    std::mt19937 zufall(13);
+    std::uniform_int_distribution<int> laenge(1, 70), zeichen(0, 9), wahl(0, 3);
+    std::string ein;
+    std::vector<std::vector<std::string>> erwartet;
+    while (ein.size() < 300'000) {
+        std::vector<std::string> felder(1);
+        const int n = laenge(zufall);
+        for (int i = 0; i < n; ++i) {
+            const int z = zeichen(zufall);
+            if (z < 3)
+                felder.emplace_back();
+            else
+                felder.back() += static_cast<char>('a' + z);
+        }
+        std::string zeile;
+        const bool zitiert = wahl(zufall) == 0;
+        const std::size_t stelle = std::uniform_int_distribution<std::size_t>(0, felder.size() - 1)(zufall);
+        for (std::size_t i = 0; i < felder.size(); ++i) {
+            if (i > 0) zeile += ',';
+            if (zitiert && i == stelle) {
+                felder[i] += ",\"";
+                zeile += '"' + felder[i].substr(0, felder[i].size() - 1) + "\"\"\"";
+            } else {
+                zeile += felder[i];
+            }
+        }
+        ein += zeile + (wahl(zufall) == 0 ? "\r\n" : "\n");
+        erwartet.push_back(felder);
+    }
+    std::istringstream strom(ein);
+    CsvLeser leser(strom);
+    for (const auto& felder : erwartet) {
+        ASSERT_TRUE(leser.Lesen());
+        ASSERT_EQ(leser.Befund(), CsvLeser::Zustand::Gut);
+        std::vector<std::string> gelesen;
+        for (std::size_t i = 0; i < leser.Felder(); ++i) gelesen.emplace_back(leser.Feld(i));
+        ASSERT_EQ(gelesen, felder) << leser.Zeilennummer();
+    }
+    EXPECT_FALSE(leser.Lesen());
 }
 
 TEST(Stapel, ReadsAQuotedHeaderAfterAByteOrderMark) {
