@@ -49,6 +49,8 @@ struct Ausgabepanels {
     int GaugeAuslastung = 0;
     // The sizing result shown in the "Suction Cup" group, none in the reset
     // state: the evacuation curve and the pump comparison start from it.
+    // Only the recalculation writes the panels, and it sets this last, so
+    // none also means that every panel is in the reset state.
     std::optional<SaugerErgebnis> Sauger;
 };
 

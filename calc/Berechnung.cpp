@@ -63,7 +63,8 @@ std::optional<SaugerErgebnis> BerechnungAusfuehren(Sitzung& sitzung, Benutzer& b
         return std::nullopt;
     }
     sitzung.spur.gerechnet = true;
-    ErgebnisseLoeschen(sitzung);
+    // Without a cup shown the output area is already in its reset state.
+    if (sitzung.anzeige.ausgabe.Sauger) ErgebnisseLoeschen(sitzung);
     const Auslegung auslegung = SaugerAuslegen(sitzung.calc, sitzung.katalog);
     if (const auto* ablehnung = std::get_if<Ablehnung>(&auslegung)) {
         benutzer.ZeigeHinweis(Ablehnungstext(*ablehnung));

@@ -102,7 +102,7 @@ void ZeitSetzen(std::string& text, double sekunden, int stellen) {
     if (sekunden < 0.05)
         text.assign("<0.05");
     else
-        FestkommaTextSetzen(text, sekunden, 2, stellen);
+        HundertstelTextSetzen(text, sekunden, stellen);
 }
 
 }  // namespace

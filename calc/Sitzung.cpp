@@ -13,6 +13,24 @@ Sitzung::Sitzung() {
     StandardwerteSetzen(calc);
 }
 
+namespace {
+
+// The rows of one list: every suitability flag when the calculation rewrote
+// them, the material digit of each row noted in modelle. Over the list
+// itself, whose length is known here.
+template <std::size_t N>
+void ZeilenZuruecksetzen(std::array<SaugerDaten, N>& zeilen, const std::array<SaugerDaten, N>& start, bool geeignet,
+                         std::uint32_t modelle) {
+    if (geeignet)
+        for (std::size_t i = 0; i < N; ++i) zeilen[i].Geeignet = start[i].Geeignet;
+    for (std::uint32_t m = modelle; m != 0; m &= m - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(m));
+        zeilen[i].Modell.back() = start[i].Modell.back();
+    }
+}
+
+}  // namespace
+
 void Zuruecksetzen(Sitzung& sitzung, const Sitzung& start) {
     WerteZuruecksetzen(sitzung, start);
     sitzung.anzeige.eingabe = start.anzeige.eingabe;
@@ -32,16 +50,8 @@ void WerteZuruecksetzen(Sitzung& sitzung, const Sitzung& start) {
     // comes back whole.
     if (spur.gerechnet && b.ausgabe.Sauger) a.ausgabe = b.ausgabe;
     if (spur.gerechnet && !b.ausgabe.Sauger) ErgebnisseLoeschen(sitzung);
-    for (const SaugerArt art : {SaugerArt::Flach, SaugerArt::Balg}) {
-        const auto zeilen = sitzung.katalog.Liste(art);
-        const auto startzeilen = start.katalog.Liste(art);
-        if (spur.gerechnet)
-            for (std::size_t i = 0; i < zeilen.size(); ++i) zeilen[i].Geeignet = startzeilen[i].Geeignet;
-        for (std::uint32_t m = spur.modelle[art == SaugerArt::Flach ? 0 : 1]; m != 0; m &= m - 1) {
-            const auto i = static_cast<std::size_t>(std::countr_zero(m));
-            zeilen[i].Modell.back() = startzeilen[i].Modell.back();
-        }
-    }
+    ZeilenZuruecksetzen(sitzung.katalog.FlachSauger, start.katalog.FlachSauger, spur.gerechnet, spur.modelle[0]);
+    ZeilenZuruecksetzen(sitzung.katalog.BalgSauger, start.katalog.BalgSauger, spur.gerechnet, spur.modelle[1]);
     sitzung.calc = start.calc;
     sitzung.spur = {};
 }

@@ -15,6 +15,65 @@ namespace grepton {
 
 namespace {
 
+// "00" to "99": two digits for each division.
+constexpr std::array<char, 200> Ziffernpaare = [] {
+    std::array<char, 200> paare{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        paare[2 * i] = static_cast<char>('0' + i / 10);
+        paare[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return paare;
+}();
+
+char* Paar(char* z, std::uint32_t zwei) {
+    z -= 2;
+    std::memcpy(z, &Ziffernpaare[2 * zwei], 2);
+    return z;
+}
+
+// The digits of m, written backwards to end just before z: eight at a time
+// in 32-bit steps, which are cheaper than 64-bit divisions (the 17 digits
+// of a shortest form).
+char* Ganzziffern(std::uint64_t m, char* z) {
+    for (; m >= 100'000'000; m /= 100'000'000) {
+        const auto acht = static_cast<std::uint32_t>(m % 100'000'000);
+        const std::uint32_t oben = acht / 10'000, unten = acht % 10'000;
+        z = Paar(Paar(Paar(Paar(z, unten % 100), unten / 100), oben % 100), oben / 100);
+    }
+    auto rest = static_cast<std::uint32_t>(m);
+    for (; rest >= 100; rest /= 100) z = Paar(z, rest % 100);
+    if (rest >= 10) return Paar(z, rest);
+    *--z = static_cast<char>('0' + rest);
+    return z;
+}
+
+// FestkommaZiffern in the width of m: most shown numbers have few digits,
+// and 32-bit steps are cheaper. Inline where nachKomma is known.
+template <typename Zahl>
+[[gnu::always_inline]] inline char* Festkommaziffern(Zahl m, int nachKomma, char* z) {
+    int k = nachKomma;
+    for (; k >= 2; k -= 2, m /= 100) z = Paar(z, static_cast<std::uint32_t>(m % 100));
+    if (k == 1) {
+        *--z = static_cast<char>('0' + m % 10);
+        m /= 10;
+    }
+    if (nachKomma > 0) *--z = '.';
+    for (; m >= 100; m /= 100) z = Paar(z, static_cast<std::uint32_t>(m % 100));
+    if (m >= 10) return Paar(z, static_cast<std::uint32_t>(m));
+    *--z = static_cast<char>('0' + m);
+    return z;
+}
+
+}  // namespace
+
+char* FestkommaZiffern(std::uint64_t m, int nachKomma, char* ende) {
+    if (m <= std::numeric_limits<std::uint32_t>::max())
+        return Festkommaziffern(static_cast<std::uint32_t>(m), nachKomma, ende);
+    return Festkommaziffern(m, nachKomma, ende);
+}
+
+namespace {
+
 // Shortest round-trip digits of |wert| (no leading zeros) and the position of
 // the decimal point: |wert| = 0.<ziffern> x 10^punkt. Held in place: the
 // displays format many numbers per recalculation.
@@ -86,7 +145,7 @@ constexpr auto GanzeZehnerpotenzen = [] {
 // that decides the rounding as the shortest decimal form would: y below
 // 2^52 and clearly off a half (the shortest form lies within about 2^-52 y
 // of y).
-std::optional<Festkommazahl> SchnelleFestkommazahl(double wert, int nachKomma) {
+[[gnu::always_inline]] inline std::optional<Festkommazahl> SchnelleFestkommazahl(double wert, int nachKomma) {
     if (nachKomma > 9) return std::nullopt;
     const double y = std::fabs(wert) * Zehnerpotenzen[static_cast<std::size_t>(nachKomma)];
     if (!(y < 0x1p52)) return std::nullopt;
@@ -101,76 +160,50 @@ std::optional<Festkommazahl> SchnelleFestkommazahl(double wert, int nachKomma) {
 constexpr std::size_t Festkommaplatz = 32;
 
 // The text of SchnelleFestkommazahl, written backwards to end just before
-// ende (room for Festkommaplatz characters); returns where it begins, or
-// nullptr when the number is not certain.
-char* SchnellerFestkommaText(double wert, int nachKomma, int stellen, char* ende) {
+// ende, over the Festkommaplatz blanks before it; returns where it begins,
+// or nullptr when the number is not certain.
+[[gnu::always_inline]] inline char* SchnellerFestkommaText(double wert, int nachKomma, int stellen, char* ende) {
     if (stellen > static_cast<int>(Festkommaplatz)) return nullptr;
     const auto zahl = SchnelleFestkommazahl(wert, nachKomma);
     if (!zahl) return nullptr;
-    // The padding first, in one piece, then from the end: the decimals, the
-    // point, the whole digits, the sign.
-    std::memset(ende - Festkommaplatz, ' ', Festkommaplatz);
-    char* z = FestkommaZiffern(zahl->ziffern, nachKomma, ende);
+    // From the end: the decimals, the point, the whole digits, the sign.
+    char* z = zahl->ziffern <= std::numeric_limits<std::uint32_t>::max()
+                  ? Festkommaziffern(static_cast<std::uint32_t>(zahl->ziffern), nachKomma, ende)
+                  : Festkommaziffern(zahl->ziffern, nachKomma, ende);
     if (zahl->minus) *--z = '-';
     return std::min(z, ende - stellen);
 }
 
-}  // namespace
+// Texts of at most this many characters fit in the room every string has
+// of its own.
+constexpr std::size_t KurzerText = 15;
 
-namespace {
-
-// "00" to "99": two digits for each division.
-constexpr std::array<char, 200> Ziffernpaare = [] {
-    std::array<char, 200> paare{};
-    for (std::size_t i = 0; i < 100; ++i) {
-        paare[2 * i] = static_cast<char>('0' + i / 10);
-        paare[2 * i + 1] = static_cast<char>('0' + i % 10);
+// Sets text to the n characters at p, which KurzerText - n more readable
+// ones follow: a copy of that fixed length and a cut are laid out inline,
+// where a copy of n characters calls memcpy.
+void KurzSetzen(std::string& text, const char* p, std::size_t n) {
+    if (n > KurzerText) {
+        text.assign(p, n);
+        return;
     }
-    return paare;
-}();
+    text.assign(p, KurzerText);
+    text.resize(n);
+}
 
-char* Paar(char* z, std::uint32_t zwei) {
-    z -= 2;
-    std::memcpy(z, &Ziffernpaare[2 * zwei], 2);
-    return z;
+// The text of SchnellerFestkommaText set into text; false, leaving it, when
+// the number is not certain. Inline, so that a known nachKomma folds.
+[[gnu::always_inline]] inline bool SchnellSetzen(std::string& text, double wert, int nachKomma, int stellen) {
+    // The padding laid down in one piece, and blanks after the text for KurzSetzen.
+    std::array<char, Festkommaplatz + KurzerText> zeichen;
+    zeichen.fill(' ');
+    char* const ende = zeichen.data() + Festkommaplatz;
+    const char* anfang = SchnellerFestkommaText(wert, nachKomma, stellen, ende);
+    if (!anfang) return false;
+    KurzSetzen(text, anfang, static_cast<std::size_t>(ende - anfang));
+    return true;
 }
 
 }  // namespace
-
-namespace {
-
-// The digits of m, written backwards to end just before z: eight at a time
-// in 32-bit steps, which are cheaper than 64-bit divisions (the 17 digits
-// of a shortest form).
-char* Ganzziffern(std::uint64_t m, char* z) {
-    for (; m >= 100'000'000; m /= 100'000'000) {
-        const auto acht = static_cast<std::uint32_t>(m % 100'000'000);
-        const std::uint32_t oben = acht / 10'000, unten = acht % 10'000;
-        z = Paar(Paar(Paar(Paar(z, unten % 100), unten / 100), oben % 100), oben / 100);
-    }
-    auto rest = static_cast<std::uint32_t>(m);
-    for (; rest >= 100; rest /= 100) z = Paar(z, rest % 100);
-    if (rest >= 10) return Paar(z, rest);
-    *--z = static_cast<char>('0' + rest);
-    return z;
-}
-
-}  // namespace
-
-char* FestkommaZiffern(std::uint64_t m, int nachKomma, char* ende) {
-    char* z = ende;
-    int k = nachKomma;
-    for (; k >= 2; k -= 2, m /= 100) z = Paar(z, static_cast<std::uint32_t>(m % 100));
-    if (k == 1) {
-        *--z = static_cast<char>('0' + m % 10);
-        m /= 10;
-    }
-    if (nachKomma > 0) *--z = '.';
-    for (; m >= 100; m /= 100) z = Paar(z, static_cast<std::uint32_t>(m % 100));
-    if (m >= 10) return Paar(z, static_cast<std::uint32_t>(m));
-    *--z = static_cast<char>('0' + m);
-    return z;
-}
 
 std::optional<Festkommazahl> FestkommaZahl(double wert, int nachKomma) {
     return SchnelleFestkommazahl(wert, std::max(nachKomma, 0));
@@ -293,12 +326,11 @@ void FestkommaUeberKuerzesteForm(double wert, int nachKomma, int stellen, std::s
 
 void FestkommaTextSetzen(std::string& text, double wert, int nachKomma, int stellen) {
     if (nachKomma < 0) nachKomma = 0;
-    std::array<char, Festkommaplatz> zeichen;
-    char* const ende = zeichen.data() + zeichen.size();
-    if (const char* anfang = SchnellerFestkommaText(wert, nachKomma, stellen, ende))
-        text.assign(anfang, static_cast<std::size_t>(ende - anfang));
-    else
-        FestkommaUeberKuerzesteForm(wert, nachKomma, stellen, text);
+    if (!SchnellSetzen(text, wert, nachKomma, stellen)) FestkommaUeberKuerzesteForm(wert, nachKomma, stellen, text);
+}
+
+void HundertstelTextSetzen(std::string& text, double wert, int stellen) {
+    if (!SchnellSetzen(text, wert, 2, stellen)) FestkommaUeberKuerzesteForm(wert, 2, stellen, text);
 }
 
 std::string FestkommaText(double wert, int nachKomma, int stellen) {
@@ -556,8 +588,9 @@ Ganzzahlwert Number(std::string_view text, std::int32_t minWert) {
 }
 
 void GanzzahlTextSetzen(std::string& text, std::int64_t wert) {
-    std::array<char, 24> zeichen;
-    text.assign(zeichen.data(), std::to_chars(zeichen.data(), zeichen.data() + zeichen.size(), wert).ptr);
+    std::array<char, 24 + KurzerText> zeichen{};  // zeros after the text for KurzSetzen
+    char* const ende = std::to_chars(zeichen.data(), zeichen.data() + 24, wert).ptr;
+    KurzSetzen(text, zeichen.data(), static_cast<std::size_t>(ende - zeichen.data()));
 }
 
 std::string GanzzahlText(std::int64_t wert) {

@@ -18,6 +18,8 @@ namespace grepton {
 std::string FestkommaText(double wert, int nachKomma, int stellen = 0);
 // The same, written into text and reusing its room (panels set for every case).
 void FestkommaTextSetzen(std::string& text, double wert, int nachKomma, int stellen = 0);
+// The same with two decimals, known when compiling: the many time texts.
+void HundertstelTextSetzen(std::string& text, double wert, int stellen = 0);
 // Room for a text that is only passed on: most fit in zeichen, others go to lang.
 struct Festkommapuffer {
     std::array<char, 32> zeichen;

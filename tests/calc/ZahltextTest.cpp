@@ -91,6 +91,86 @@ TEST(FestkommaText, GivesTheTextsOfTheShortestFormOverRandomValues) {
     }
 }
 
+// Panels keep their room from case to case: a text set in place equals the
+// shortest-form path's whatever the panel held before (nothing, a short text,
+// one longer than a string's own room). Times (two decimals) most of all:
+// hundredths and their halves with neighbours, up to where eight characters
+// no longer hold them, and any finite double.
+TEST(FestkommaTextSetzen, InPlaceAsTheShortestFormOverRandomValues) {
+    std::mt19937_64 zufall(20240612);
+    std::uniform_int_distribution<std::int64_t> hundertstelVon(0, 20'000'000);
+    std::uniform_int_distribution<int> artVon(0, 4);
+    std::uniform_int_distribution<int> stellenVon(0, 12);
+    std::uniform_int_distribution<int> nachKommaVon(0, 4);
+    const std::string vorher[] = {"", "x", "    0.10", std::string(40, '9')};
+    std::string panel;
+    int fehler = 0;
+    const auto vergleichen = [&](double wert, int nachKomma, int stellen) {
+        const std::string genau = FestkommaTextAusKuerzesterForm(wert, nachKomma, stellen);
+        if (panel != genau) {
+            ++fehler;
+            ADD_FAILURE() << std::setprecision(17) << wert << " with " << nachKomma << " decimals, " << stellen
+                          << " places: \"" << panel << "\" instead of \"" << genau << '"';
+        }
+    };
+    for (int n = 0; n < 300'000 && fehler < 10; ++n) {
+        const auto hundertstel = static_cast<double>(hundertstelVon(zufall));
+        double wert = 0;
+        switch (artVon(zufall)) {
+        case 0:
+            wert = hundertstel / 100;
+            break;
+        case 1:
+            wert = (hundertstel + 0.5) / 100;
+            break;
+        case 2:
+            wert = std::nextafter((hundertstel + 0.5) / 100, (n & 1) ? 1e300 : -1e300);
+            break;
+        case 3:
+            wert = hundertstel / 1e4;
+            break;
+        default:
+            do wert = std::bit_cast<double>(zufall());
+            while (!std::isfinite(wert));
+        }
+        const int stellen = stellenVon(zufall);
+        panel = vorher[n % 4];
+        HundertstelTextSetzen(panel, wert, stellen);
+        vergleichen(wert, 2, stellen);
+        const int nachKomma = nachKommaVon(zufall);
+        FestkommaTextSetzen(panel, wert, nachKomma, stellen);
+        vergleichen(wert, nachKomma, stellen);
+    }
+}
+
+TEST(GanzzahlTextSetzen, AsToCharsWritesItInPlace) {
+    std::mt19937_64 zufall(20240613);
+    std::vector<std::int64_t> werte = {0,
+                                       9,
+                                       10,
+                                       -1,
+                                       99,
+                                       100,
+                                       -150,
+                                       999'999'999'999'999,
+                                       std::numeric_limits<std::int64_t>::min(),
+                                       std::numeric_limits<std::int64_t>::max()};
+    for (int n = 0; n < 10'000; ++n) {
+        const auto w = static_cast<std::int64_t>(zufall());
+        werte.push_back(w >> (n % 64));  // every length of digits
+    }
+    std::string panel = std::string(40, '9');
+    for (const std::int64_t wert : werte) {
+        std::array<char, 24> zeichen;
+        const std::string_view erwartet(
+            zeichen.data(),
+            static_cast<std::size_t>(std::to_chars(zeichen.begin(), zeichen.end(), wert).ptr - zeichen.data()));
+        GanzzahlTextSetzen(panel, wert);
+        ASSERT_EQ(panel, erwartet) << wert;
+        ASSERT_EQ(panel.c_str()[panel.size()], '\0');
+    }
+}
+
 // The typed value of a fixed-point text: what reading the text as a double
 // and writing that double in its shortest form gives, fixed or exponent form.
 std::string UeberDouble(std::string_view text) {
