@@ -110,9 +110,7 @@ char* SchnellerFestkommaText(double wert, int nachKomma, int stellen, char* ende
     // The padding first, in one piece, then from the end: the decimals, the
     // point, the whole digits, the sign.
     std::memset(ende - Festkommaplatz, ' ', Festkommaplatz);
-    char* z = FestkommaZiffern(zahl->ziffern, nachKomma, ende);
-    if (zahl->minus) *--z = '-';
-    return std::min(z, ende - stellen);
+    return std::min(FestkommaZeichen(*zahl, ende), ende - stellen);
 }
 
 }  // namespace
@@ -169,6 +167,12 @@ char* FestkommaZiffern(std::uint64_t m, int nachKomma, char* ende) {
     for (; m >= 100; m /= 100) z = Paar(z, static_cast<std::uint32_t>(m % 100));
     if (m >= 10) return Paar(z, static_cast<std::uint32_t>(m));
     *--z = static_cast<char>('0' + m);
+    return z;
+}
+
+char* FestkommaZeichen(Festkommazahl zahl, char* ende) {
+    char* z = FestkommaZiffern(zahl.ziffern, zahl.nachKomma, ende);
+    if (zahl.minus) *--z = '-';
     return z;
 }
 

@@ -107,6 +107,8 @@ std::string FestkommaTextAusKuerzesterForm(double wert, int nachKomma, int stell
 // 12345 and 3), written backwards so that they end just before ende; returns
 // where they begin. Room for 20 digits and the point is needed.
 char* FestkommaZiffern(std::uint64_t m, int nachKomma, char* ende);
+// The same with the sign: the text of zahl without padding.
+char* FestkommaZeichen(Festkommazahl zahl, char* ende);
 
 // Nearest integer, an exact half going to the even neighbour (rate of load,
 // print positions).
