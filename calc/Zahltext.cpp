@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -137,20 +138,57 @@ char* Paar(char* z, std::uint32_t zwei) {
 
 namespace {
 
-// The digits of m, written backwards to end just before z: eight at a time
-// in 32-bit steps, which are cheaper than 64-bit divisions (the 17 digits
-// of a shortest form).
+// The eight digits of acht (below 10^8) as numbers 0 to 9, the first in the
+// lowest byte: the halves, their hundreds and their tens divided at once in
+// the lanes of one word, by multiplications that are exact in this range.
+std::uint64_t AchtZiffern(std::uint32_t acht) {
+    std::uint64_t x = acht / 10'000 | std::uint64_t{acht % 10'000} << 32;
+    const std::uint64_t hunderter = (x * 5243 >> 19) & 0x0000007F0000007F;
+    x = hunderter | (x - hunderter * 100) << 16;
+    const std::uint64_t zehner = (x * 103 >> 10) & 0x000F000F000F000F;
+    return zehner | (x - zehner * 10) << 8;
+}
+
+// The eight digits as characters at z, the first first.
+void AchtZeichen(char* z, std::uint64_t ziffern) {
+    ziffern += 0x3030303030303030;
+    if constexpr (std::endian::native == std::endian::big) ziffern = __builtin_bswap64(ziffern);
+    std::memcpy(z, &ziffern, 8);
+}
+
+// The digits of m, written backwards to end just before z: whole blocks of
+// eight at once (the 17 digits of a shortest form), the rest two at a time,
+// which is cheaper for the few digits of most numbers. Room for 24
+// characters before z.
 char* Ganzziffern(std::uint64_t m, char* z) {
     for (; m >= 100'000'000; m /= 100'000'000) {
-        const auto acht = static_cast<std::uint32_t>(m % 100'000'000);
-        const std::uint32_t oben = acht / 10'000, unten = acht % 10'000;
-        z = Paar(Paar(Paar(Paar(z, unten % 100), unten / 100), oben % 100), oben / 100);
+        z -= 8;
+        AchtZeichen(z, AchtZiffern(static_cast<std::uint32_t>(m % 100'000'000)));
     }
     auto rest = static_cast<std::uint32_t>(m);
     for (; rest >= 100; rest /= 100) z = Paar(z, rest % 100);
     if (rest >= 10) return Paar(z, rest);
     *--z = static_cast<char>('0' + rest);
     return z;
+}
+
+// Room for the digits of a shortest form with 16 characters after them, so
+// that Auslegung may copy them in pieces of a fixed size.
+struct Ziffernraum {
+    std::array<char, 48> zeichen;  // not cleared: only the digits are used
+    char* Ende() { return zeichen.data() + 24; }
+};
+
+// KuerzesteAuslegung of digits in a Ziffernraum: the commonest layout, the
+// point among the digits ("148.29450000000003"), in two copies of sixteen
+// characters, which hold a shortest form's part before and after the point.
+// Room for 40 characters at z.
+char* Auslegung(char* z, const char* ziffern, int n, int e) {
+    if (e < 0 || e + 1 >= n) return KuerzesteAuslegung(z, ziffern, n, e);
+    std::memcpy(z, ziffern, 16);
+    std::memcpy(z + e + 2, ziffern + e + 1, 16);
+    z[e + 1] = '.';
+    return z + n + 1;
 }
 
 }  // namespace
@@ -259,11 +297,10 @@ char* KuerzesteZeichen(char* z, double wert) {
         return z + 1;
     }
     const auto dezimal = jkj::dragonbox::to_decimal(wert, jkj::dragonbox::policy::sign::ignore);
-    std::array<char, 24> zeichen;
-    char* const ende = zeichen.data() + zeichen.size();
-    const char* anfang = Ganzziffern(dezimal.significand, ende);
-    const auto n = static_cast<int>(ende - anfang);
-    return KuerzesteAuslegung(z, anfang, n, dezimal.exponent + n - 1);
+    Ziffernraum raum;
+    const char* anfang = Ganzziffern(dezimal.significand, raum.Ende());
+    const auto n = static_cast<int>(raum.Ende() - anfang);
+    return Auslegung(z, anfang, n, dezimal.exponent + n - 1);
 }
 
 namespace {
@@ -557,7 +594,7 @@ std::string GanzzahlText(std::int64_t wert) {
 }
 
 std::string KuerzesterText(double wert) {
-    std::array<char, 24> puffer;  // the longest double is 24 characters
+    std::array<char, 40> puffer;
     return std::string(puffer.data(), KuerzesteZeichen(puffer.data(), wert));
 }
 

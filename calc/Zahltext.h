@@ -152,7 +152,7 @@ void GanzzahlTextSetzen(std::string& text, std::int64_t wert);
 
 // The shortest text that reads back as the same double ("6", "0.1", "1e-07"),
 // exactly as std::to_chars writes it; from the digits of Dragonbox, laid out
-// by KuerzesteAuslegung. Room for 24 characters; returns the end.
+// by KuerzesteAuslegung. Room for 40 characters; returns the end.
 char* KuerzesteZeichen(char* z, double wert);
 std::string KuerzesterText(double wert);
 

@@ -17,11 +17,11 @@
 namespace grepton::cli {
 
 void Zahl(std::string& aus, double wert) {
-    std::array<char, 24> puffer;
+    std::array<char, 40> puffer;
     aus.append(puffer.data(), KuerzesteZeichen(puffer.data(), wert));
 }
 
-void Zahl(Satz& satz, double wert) { satz.Bis(KuerzesteZeichen(satz.Platz(24), wert)); }
+void Zahl(Satz& satz, double wert) { satz.Bis(KuerzesteZeichen(satz.Platz(40), wert)); }
 
 namespace {
 

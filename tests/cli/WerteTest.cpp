@@ -21,7 +21,7 @@ namespace {
 
 // The shortest form as the standard library writes it.
 std::string Kuerzest(double wert) {
-    std::array<char, 32> zeichen;
+    std::array<char, 40> zeichen;
     return {zeichen.data(), std::to_chars(zeichen.data(), zeichen.data() + zeichen.size(), wert).ptr};
 }
 
@@ -36,7 +36,7 @@ std::optional<std::string> UeberDouble(std::string_view text) {
 }
 
 void Vergleichen(const std::string& text) {
-    std::array<char, 32> zeichen;
+    std::array<char, 40> zeichen;
     const char* ende = GezeigteZahl(zeichen.data(), text);
     const auto erwartet = UeberDouble(text);
     ASSERT_EQ(ende != zeichen.data(), erwartet.has_value()) << '"' << text << '"';
@@ -152,7 +152,7 @@ TEST(GezeigteZahl, ShortTextsAskedAgain) {
 // values read from few decimals as for any other.
 TEST(Zahlwert, AsZahlWritesIt) {
     const auto vergleichen = [](double wert) {
-        std::array<char, 32> zeichen;
+        std::array<char, 40> zeichen;
         EXPECT_EQ(std::string_view(zeichen.data(), Zahlwert(zeichen.data(), wert)), Kuerzest(wert)) << wert;
     };
     for (double wert : {0.0,
