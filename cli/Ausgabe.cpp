@@ -70,10 +70,30 @@ constexpr std::uint64_t Verdaechtig(std::uint64_t x, const Besondere& art) {
            Nullen(x ^ Jedes(art.a)) | Nullen(x ^ Jedes(art.b));
 }
 
+// Sixteen bytes in one vector, where the machine has one; the compiler's
+// vector extension, so that other machines get the same in plain words.
+using Sechzehn = unsigned char __attribute__((vector_size(16)));
+
+// Not zero when a byte of x is below 0x20, from 0x7F on, or a or b.
+Sechzehn Verdaechtig(Sechzehn x, const Besondere& art) {
+    return reinterpret_cast<Sechzehn>((x < 0x20) | (x >= 0x7F) | (x == art.a) | (x == art.b));
+}
+
 bool Besonders(std::string_view text, const Besondere& art) {
     const char* p = text.data();
     const std::size_t n = text.size();
-    if (n >= 8) {
+    if (n >= 16) {  // the messages: sixteen bytes at a time
+        Sechzehn verdacht{}, x;
+        for (std::size_t i = 0; i + 16 <= n; i += 16) {
+            std::memcpy(&x, p + i, 16);
+            verdacht |= Verdaechtig(x, art);
+        }
+        std::memcpy(&x, p + n - 16, 16);  // the last sixteen, over some already seen
+        verdacht |= Verdaechtig(x, art);
+        std::uint64_t haelften[2];
+        std::memcpy(haelften, &verdacht, 16);
+        if ((haelften[0] | haelften[1]) == 0) return false;
+    } else if (n >= 8) {
         std::uint64_t verdacht = 0;
         std::uint64_t x;
         for (std::size_t i = 0; i + 8 <= n; i += 8) {
@@ -418,32 +438,42 @@ void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool a
         CsvEnde(satz, id);
         return;
     }
+    // The panels' texts, which need no quotes, and the numbers in one room:
+    // no check of the room for each piece.
     const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
-    for (const std::string* text :
-         {&a.afArt, &a.afDurchmesser, &a.afHub, &a.afVolumen, &a.afWerkstoff, &a.afType, &a.afAnzahl}) {
-        satz += *text;
-        satz += ',';
+    const std::string pumpe = fall.sitzung.PumpenText();
+    const std::array<const std::string*, 7> vorn{&a.afArt,       &a.afDurchmesser, &a.afHub,   &a.afVolumen,
+                                                 &a.afWerkstoff, &a.afType,        &a.afAnzahl};
+    // The numbers' room (a whole number 24, a shortest form 40) and the commas.
+    std::size_t laenge = pumpe.size() + a.afVakuum.size() + a.afZeitVx.size() + 24 + 2 * 40 + 32;
+    for (const std::string* text : vorn) laenge += text->size();
+    for (const auto& zeit : a.afZeitV) laenge += zeit.size();
+    char* z = satz.Platz(laenge);
+    for (const std::string* text : vorn) {
+        z = Kopie(z, *text);
+        *z++ = ',';
     }
     if (fall.sauger) {
-        Ganzzahl(satz, static_cast<std::size_t>(a.GaugeAuslastung));
-        satz += ',';
-        Zahl(satz, fall.sauger->Kraft);
-        satz += ',';
-        Zahl(satz, fall.sauger->ZulaessigeKraft);
+        z = GanzzahlZeichen(z, static_cast<std::size_t>(a.GaugeAuslastung));
+        *z++ = ',';
+        z = KuerzesteZeichen(z, fall.sauger->Kraft);
+        *z++ = ',';
+        z = KuerzesteZeichen(z, fall.sauger->ZulaessigeKraft);
     } else {
-        satz += ",,";
+        z = Kopie(z, ",,");
     }
-    satz += ',';
-    satz += fall.sitzung.PumpenText();
-    satz += ',';
-    satz += a.afVakuum;
-    satz += ',';
-    satz += a.afZeitVx;
+    *z++ = ',';
+    z = Kopie(z, pumpe);
+    *z++ = ',';
+    z = Kopie(z, a.afVakuum);
+    *z++ = ',';
+    z = Kopie(z, a.afZeitVx);
     for (const auto& zeit : a.afZeitV) {
-        satz += ',';
-        satz += zeit;
+        *z++ = ',';
+        z = Kopie(z, zeit);
     }
-    satz += a.ZeitenTheoretisch ? ",1," : ",0,";
+    z = Kopie(z, a.ZeitenTheoretisch ? ",1," : ",0,");
+    satz.Bis(z);
     CsvMeldungen(satz, fall.meldungen);
     satz += ',';
     CsvWerte(satz, fall);
