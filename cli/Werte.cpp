@@ -134,6 +134,13 @@ char* WenigeStellen(char* z, double wert) {
     return nullptr;
 }
 
+// The typed value of a whole number: one of at most five digits is its own
+// shortest form, as a double's exponent form is never shorter there.
+char* Ganzzahlwert(char* z, int wert) {
+    if (wert > -100'000 && wert < 100'000) return std::to_chars(z, z + 24, wert).ptr;
+    return Zahlwert(z, wert);
+}
+
 constexpr std::size_t WertAnzahl = 18;
 
 // The names of the typed values, in the order WerteSchreiben writes them.
@@ -166,7 +173,7 @@ void WerteSchreiben(Satz& satz, const Fall& fall, Vor vor, std::string_view leer
     gezeigt(a.afVolumen);
     gezeigt(a.afAnzahl);
     z = vor(z, i++);
-    z = fall.sauger ? Zahlwert(z, a.GaugeAuslastung) : Kopie(z, leer);
+    z = fall.sauger ? Ganzzahlwert(z, a.GaugeAuslastung) : Kopie(z, leer);
     // The forces as the report shows them, from their numbers where those are certain.
     const auto kraft = [&](double wert) {
         z = vor(z, i++);
