@@ -83,7 +83,7 @@ void Setzen(Sitzung& s, const std::vector<std::string_view>& z, cli::Meldungen& 
 
 // The cheapest exact shortest form there is, the one grepton-calc uses too.
 void Zahl(std::string& aus, double wert) {
-    std::array<char, 32> puffer;
+    std::array<char, 40> puffer;
     aus.append(puffer.data(), KuerzesteZeichen(puffer.data(), wert));
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -31,14 +32,32 @@ char* Paar(char* z, std::uint32_t zwei) {
     return z;
 }
 
-// The digits of m, written backwards to end just before z: eight at a time
-// in 32-bit steps, which are cheaper than 64-bit divisions (the 17 digits
-// of a shortest form).
+// The eight digits of acht (below 10^8) as numbers 0 to 9, the first in the
+// lowest byte: the halves, their hundreds and their tens divided at once in
+// the lanes of one word, by multiplications that are exact in this range.
+std::uint64_t AchtZiffern(std::uint32_t acht) {
+    std::uint64_t x = acht / 10'000 | std::uint64_t{acht % 10'000} << 32;
+    const std::uint64_t hunderter = (x * 5243 >> 19) & 0x0000007F0000007F;
+    x = hunderter | (x - hunderter * 100) << 16;
+    const std::uint64_t zehner = (x * 103 >> 10) & 0x000F000F000F000F;
+    return zehner | (x - zehner * 10) << 8;
+}
+
+// The eight digits as characters at z, the first first.
+void AchtZeichen(char* z, std::uint64_t ziffern) {
+    ziffern += 0x3030303030303030;
+    if constexpr (std::endian::native == std::endian::big) ziffern = __builtin_bswap64(ziffern);
+    std::memcpy(z, &ziffern, 8);
+}
+
+// The digits of m, written backwards to end just before z: whole blocks of
+// eight at once (the 17 digits of a shortest form), the rest two at a time,
+// which is cheaper for the few digits of most numbers. Room for 24
+// characters before z.
 char* Ganzziffern(std::uint64_t m, char* z) {
     for (; m >= 100'000'000; m /= 100'000'000) {
-        const auto acht = static_cast<std::uint32_t>(m % 100'000'000);
-        const std::uint32_t oben = acht / 10'000, unten = acht % 10'000;
-        z = Paar(Paar(Paar(Paar(z, unten % 100), unten / 100), oben % 100), oben / 100);
+        z -= 8;
+        AchtZeichen(z, AchtZiffern(static_cast<std::uint32_t>(m % 100'000'000)));
     }
     auto rest = static_cast<std::uint32_t>(m);
     for (; rest >= 100; rest /= 100) z = Paar(z, rest % 100);
@@ -50,7 +69,7 @@ char* Ganzziffern(std::uint64_t m, char* z) {
 // FestkommaZiffern in the width of m: most shown numbers have few digits,
 // and 32-bit steps are cheaper. Inline where nachKomma is known.
 template <typename Zahl>
-[[gnu::always_inline]] inline char* Festkommaziffern(Zahl m, int nachKomma, char* z) {
+[[gnu::always_inline]] inline char* ZiffernInBreite(Zahl m, int nachKomma, char* z) {
     int k = nachKomma;
     for (; k >= 2; k -= 2, m /= 100) z = Paar(z, static_cast<std::uint32_t>(m % 100));
     if (k == 1) {
@@ -64,13 +83,23 @@ template <typename Zahl>
     return z;
 }
 
+[[gnu::always_inline]] inline char* Festkommaziffern(std::uint64_t m, int nachKomma, char* ende) {
+    if (m <= std::numeric_limits<std::uint32_t>::max())
+        return ZiffernInBreite(static_cast<std::uint32_t>(m), nachKomma, ende);
+    return ZiffernInBreite(m, nachKomma, ende);
+}
+
+[[gnu::always_inline]] inline char* Festkommazeichen(Festkommazahl zahl, char* ende) {
+    char* z = Festkommaziffern(zahl.ziffern, zahl.nachKomma, ende);
+    if (zahl.minus) *--z = '-';
+    return z;
+}
+
 }  // namespace
 
-char* FestkommaZiffern(std::uint64_t m, int nachKomma, char* ende) {
-    if (m <= std::numeric_limits<std::uint32_t>::max())
-        return Festkommaziffern(static_cast<std::uint32_t>(m), nachKomma, ende);
-    return Festkommaziffern(m, nachKomma, ende);
-}
+char* FestkommaZiffern(std::uint64_t m, int nachKomma, char* ende) { return Festkommaziffern(m, nachKomma, ende); }
+
+char* FestkommaZeichen(Festkommazahl zahl, char* ende) { return Festkommazeichen(zahl, ende); }
 
 namespace {
 
@@ -167,11 +196,7 @@ constexpr std::size_t Festkommaplatz = 32;
     const auto zahl = SchnelleFestkommazahl(wert, nachKomma);
     if (!zahl) return nullptr;
     // From the end: the decimals, the point, the whole digits, the sign.
-    char* z = zahl->ziffern <= std::numeric_limits<std::uint32_t>::max()
-                  ? Festkommaziffern(static_cast<std::uint32_t>(zahl->ziffern), nachKomma, ende)
-                  : Festkommaziffern(zahl->ziffern, nachKomma, ende);
-    if (zahl->minus) *--z = '-';
-    return std::min(z, ende - stellen);
+    return std::min(Festkommazeichen(*zahl, ende), ende - stellen);
 }
 
 // Texts of at most this many characters fit in the room every string has
@@ -201,6 +226,29 @@ void KurzSetzen(std::string& text, const char* p, std::size_t n) {
     if (!anfang) return false;
     KurzSetzen(text, anfang, static_cast<std::size_t>(ende - anfang));
     return true;
+}
+
+}  // namespace
+
+namespace {
+
+// Room for the digits of a shortest form with 16 characters after them, so
+// that Auslegung may copy them in pieces of a fixed size.
+struct Ziffernraum {
+    std::array<char, 48> zeichen;  // not cleared: only the digits are used
+    char* Ende() { return zeichen.data() + 24; }
+};
+
+// KuerzesteAuslegung of digits in a Ziffernraum: the commonest layout, the
+// point among the digits ("148.29450000000003"), in two copies of sixteen
+// characters, which hold a shortest form's part before and after the point.
+// Room for 40 characters at z.
+char* Auslegung(char* z, const char* ziffern, int n, int e) {
+    if (e < 0 || e + 1 >= n) return KuerzesteAuslegung(z, ziffern, n, e);
+    std::memcpy(z, ziffern, 16);
+    std::memcpy(z + e + 2, ziffern + e + 1, 16);
+    z[e + 1] = '.';
+    return z + n + 1;
 }
 
 }  // namespace
@@ -288,11 +336,10 @@ char* KuerzesteZeichen(char* z, double wert) {
         return z + 1;
     }
     const auto dezimal = jkj::dragonbox::to_decimal(wert, jkj::dragonbox::policy::sign::ignore);
-    std::array<char, 24> zeichen;
-    char* const ende = zeichen.data() + zeichen.size();
-    const char* anfang = Ganzziffern(dezimal.significand, ende);
-    const auto n = static_cast<int>(ende - anfang);
-    return KuerzesteAuslegung(z, anfang, n, dezimal.exponent + n - 1);
+    Ziffernraum raum;
+    const char* anfang = Ganzziffern(dezimal.significand, raum.Ende());
+    const auto n = static_cast<int>(raum.Ende() - anfang);
+    return Auslegung(z, anfang, n, dezimal.exponent + n - 1);
 }
 
 namespace {
@@ -600,7 +647,7 @@ std::string GanzzahlText(std::int64_t wert) {
 }
 
 std::string KuerzesterText(double wert) {
-    std::array<char, 24> puffer;  // the longest double is 24 characters
+    std::array<char, 40> puffer;
     return std::string(puffer.data(), KuerzesteZeichen(puffer.data(), wert));
 }
 

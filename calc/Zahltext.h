@@ -109,6 +109,8 @@ std::string FestkommaTextAusKuerzesterForm(double wert, int nachKomma, int stell
 // 12345 and 3), written backwards so that they end just before ende; returns
 // where they begin. Room for 20 digits and the point is needed.
 char* FestkommaZiffern(std::uint64_t m, int nachKomma, char* ende);
+// The same with the sign: the text of zahl without padding.
+char* FestkommaZeichen(Festkommazahl zahl, char* ende);
 
 // Nearest integer, an exact half going to the even neighbour (rate of load,
 // print positions).
@@ -152,7 +154,7 @@ void GanzzahlTextSetzen(std::string& text, std::int64_t wert);
 
 // The shortest text that reads back as the same double ("6", "0.1", "1e-07"),
 // exactly as std::to_chars writes it; from the digits of Dragonbox, laid out
-// by KuerzesteAuslegung. Room for 24 characters; returns the end.
+// by KuerzesteAuslegung. Room for 40 characters; returns the end.
 char* KuerzesteZeichen(char* z, double wert);
 std::string KuerzesterText(double wert);
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "Ergebnistext.h"
 #include "Satz.h"
@@ -17,11 +18,11 @@
 namespace grepton::cli {
 
 void Zahl(std::string& aus, double wert) {
-    std::array<char, 24> puffer;
+    std::array<char, 40> puffer;
     aus.append(puffer.data(), KuerzesteZeichen(puffer.data(), wert));
 }
 
-void Zahl(Satz& satz, double wert) { satz.Bis(KuerzesteZeichen(satz.Platz(24), wert)); }
+void Zahl(Satz& satz, double wert) { satz.Bis(KuerzesteZeichen(satz.Platz(40), wert)); }
 
 namespace {
 
@@ -70,10 +71,30 @@ constexpr std::uint64_t Verdaechtig(std::uint64_t x, const Besondere& art) {
            Nullen(x ^ Jedes(art.a)) | Nullen(x ^ Jedes(art.b));
 }
 
+// Sixteen bytes in one vector, where the machine has one; the compiler's
+// vector extension, so that other machines get the same in plain words.
+using Sechzehn = unsigned char __attribute__((vector_size(16)));
+
+// Not zero when a byte of x is below 0x20, from 0x7F on, or a or b.
+Sechzehn Verdaechtig(Sechzehn x, const Besondere& art) {
+    return reinterpret_cast<Sechzehn>((x < 0x20) | (x >= 0x7F) | (x == art.a) | (x == art.b));
+}
+
 bool Besonders(std::string_view text, const Besondere& art) {
     const char* p = text.data();
     const std::size_t n = text.size();
-    if (n >= 8) {
+    if (n >= 16) {  // the messages: sixteen bytes at a time
+        Sechzehn verdacht{}, x;
+        for (std::size_t i = 0; i + 16 <= n; i += 16) {
+            std::memcpy(&x, p + i, 16);
+            verdacht |= Verdaechtig(x, art);
+        }
+        std::memcpy(&x, p + n - 16, 16);  // the last sixteen, over some already seen
+        verdacht |= Verdaechtig(x, art);
+        std::uint64_t haelften[2];
+        std::memcpy(haelften, &verdacht, 16);
+        if ((haelften[0] | haelften[1]) == 0) return false;
+    } else if (n >= 8) {
         std::uint64_t verdacht = 0;
         std::uint64_t x;
         for (std::size_t i = 0; i + 8 <= n; i += 8) {
@@ -111,21 +132,29 @@ struct Name {
     }
 };
 
+// A key is at most this long, with its quotes and colon.
+constexpr std::size_t Schluesselplatz = 24;
+
 template <Name N>
-void Schluessel(Satz& satz) {
-    satz += std::string_view(N.text.data(), N.text.size());
+char* Schluessel(char* z) {
+    static_assert(N.text.size() <= Schluesselplatz);
+    return Kopie(z, {N.text.data(), N.text.size()});
 }
 
-// A key and a text made from numbers or catalogue entries, in one piece of room.
 template <Name N>
-void JsonFeld(Satz& satz, std::string_view text) {
-    constexpr std::string_view schluessel(N.text.data(), N.text.size());
-    char* z = Kopie(satz.Platz(schluessel.size() + text.size() + 3), schluessel);
+void Schluessel(Satz& satz) {
+    satz.Bis(Schluessel<N>(satz.Platz(Schluesselplatz)));
+}
+
+// A key and a text made from numbers or catalogue entries, and a comma.
+template <Name N>
+char* JsonFeld(char* z, std::string_view text) {
+    z = Schluessel<N>(z);
     *z++ = '"';
     z = Kopie(z, text);
     z[0] = '"';
     z[1] = ',';
-    satz.Bis(z + 2);
+    return z + 2;
 }
 
 void JsonText(Satz& satz, std::string_view text) {
@@ -135,41 +164,59 @@ void JsonText(Satz& satz, std::string_view text) {
         JsonFest(satz, text);
 }
 
+// The room of a group of keys with texts and numbers: each key with its
+// punctuation, each text, a whole number 24 and a shortest form 40.
+std::size_t Gruppenplatz(std::size_t schluessel, std::initializer_list<const std::string*> texte,
+                         std::size_t ganzzahlen, std::size_t zahlen) {
+    std::size_t laenge = schluessel * (Schluesselplatz + 4) + ganzzahlen * 24 + zahlen * 40;
+    for (const std::string* text : texte) laenge += text->size();
+    return laenge;
+}
+
 void JsonSauger(Satz& satz, const Fall& fall) {
-    Schluessel<"cup">(satz);
     if (!fall.sauger) {
+        Schluessel<"cup">(satz);
         satz += "null,";
         return;
     }
     const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
-    satz += '{';
-    JsonFeld<"type">(satz, a.afArt);
-    JsonFeld<"diameter">(satz, a.afDurchmesser);
-    JsonFeld<"stroke">(satz, a.afHub);
-    JsonFeld<"volume">(satz, a.afVolumen);
-    JsonFeld<"material">(satz, a.afWerkstoff);
-    JsonFeld<"model">(satz, a.afType);
-    JsonFeld<"quantity">(satz, a.afAnzahl);
-    Schluessel<"rate_of_load">(satz);
-    Ganzzahl(satz, static_cast<std::size_t>(a.GaugeAuslastung));
-    satz += ',';
-    Schluessel<"required_force_n">(satz);
-    Zahl(satz, fall.sauger->Kraft);
-    satz += ',';
-    Schluessel<"permissible_force_n">(satz);
-    Zahl(satz, fall.sauger->ZulaessigeKraft);
-    satz += "},";
+    char* z = satz.Platz(Gruppenplatz(
+        11, {&a.afArt, &a.afDurchmesser, &a.afHub, &a.afVolumen, &a.afWerkstoff, &a.afType, &a.afAnzahl}, 1, 2));
+    z = Schluessel<"cup">(z);
+    *z++ = '{';
+    z = JsonFeld<"type">(z, a.afArt);
+    z = JsonFeld<"diameter">(z, a.afDurchmesser);
+    z = JsonFeld<"stroke">(z, a.afHub);
+    z = JsonFeld<"volume">(z, a.afVolumen);
+    z = JsonFeld<"material">(z, a.afWerkstoff);
+    z = JsonFeld<"model">(z, a.afType);
+    z = JsonFeld<"quantity">(z, a.afAnzahl);
+    z = Schluessel<"rate_of_load">(z);
+    z = GanzzahlZeichen(z, static_cast<std::size_t>(a.GaugeAuslastung));
+    *z++ = ',';
+    z = Schluessel<"required_force_n">(z);
+    z = KuerzesteZeichen(z, fall.sauger->Kraft);
+    *z++ = ',';
+    z = Schluessel<"permissible_force_n">(z);
+    z = KuerzesteZeichen(z, fall.sauger->ZulaessigeKraft);
+    satz.Bis(Kopie(z, "},"));
 }
 
 void JsonPumpe(Satz& satz, const Fall& fall) {
     const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
-    Schluessel<"pump">(satz);
-    satz += '{';
-    JsonFeld<"model">(satz, fall.sitzung.PumpenText());
-    JsonFeld<"vacuum">(satz, a.afVakuum);
-    JsonFeld<"time">(satz, a.afZeitVx);
-    Schluessel<"times">(satz);
-    satz += '{';
+    const std::string pumpe = fall.sitzung.PumpenText();
+    const auto& t = a.afZeitV;
+    static_assert(ZeitStufen == 8);
+    char* z = satz.Platz(
+        Gruppenplatz(6 + ZeitStufen,
+                     {&pumpe, &a.afVakuum, &a.afZeitVx, &t[0], &t[1], &t[2], &t[3], &t[4], &t[5], &t[6], &t[7]}, 0, 0));
+    z = Schluessel<"pump">(z);
+    *z++ = '{';
+    z = JsonFeld<"model">(z, pumpe);
+    z = JsonFeld<"vacuum">(z, a.afVakuum);
+    z = JsonFeld<"time">(z, a.afZeitVx);
+    z = Schluessel<"times">(z);
+    *z++ = '{';
     // The keys "10" ... "80", each after the comma that ends the one before.
     constexpr auto stufen = [] {
         std::array<std::array<char, 6>, ZeitStufen> s{};
@@ -177,19 +224,15 @@ void JsonPumpe(Satz& satz, const Fall& fall) {
         return s;
     }();
     static_assert(ZeitStufen <= 9, "the keys have two digits");
-    for (std::size_t i = 0; i < a.afZeitV.size(); ++i) {
-        const std::string_view zeit = a.afZeitV[i];
-        char* z = satz.Platz(zeit.size() + 8);
+    for (std::size_t i = 0; i < t.size(); ++i) {
         z = Kopie(z, std::string_view(stufen[i].data() + (i == 0 ? 1 : 0), i == 0 ? 5 : 6));
         *z++ = '"';
-        z = Kopie(z, zeit);
+        z = Kopie(z, t[i]);
         *z++ = '"';
-        satz.Bis(z);
     }
-    satz += "},";
-    Schluessel<"theoretical">(satz);
-    satz += a.ZeitenTheoretisch ? "true" : "false";
-    satz += "},";
+    z = Kopie(z, "},");
+    z = Schluessel<"theoretical">(z);
+    satz.Bis(Kopie(z, a.ZeitenTheoretisch ? "true}," : "false},"));
 }
 
 }  // namespace
@@ -418,32 +461,42 @@ void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool a
         CsvEnde(satz, id);
         return;
     }
+    // The panels' texts, which need no quotes, and the numbers in one room:
+    // no check of the room for each piece.
     const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
-    for (const std::string* text :
-         {&a.afArt, &a.afDurchmesser, &a.afHub, &a.afVolumen, &a.afWerkstoff, &a.afType, &a.afAnzahl}) {
-        satz += *text;
-        satz += ',';
+    const std::string pumpe = fall.sitzung.PumpenText();
+    const std::array<const std::string*, 7> vorn{&a.afArt,       &a.afDurchmesser, &a.afHub,   &a.afVolumen,
+                                                 &a.afWerkstoff, &a.afType,        &a.afAnzahl};
+    // The numbers' room (a whole number 24, a shortest form 40) and the commas.
+    std::size_t laenge = pumpe.size() + a.afVakuum.size() + a.afZeitVx.size() + 24 + 2 * 40 + 32;
+    for (const std::string* text : vorn) laenge += text->size();
+    for (const auto& zeit : a.afZeitV) laenge += zeit.size();
+    char* z = satz.Platz(laenge);
+    for (const std::string* text : vorn) {
+        z = Kopie(z, *text);
+        *z++ = ',';
     }
     if (fall.sauger) {
-        Ganzzahl(satz, static_cast<std::size_t>(a.GaugeAuslastung));
-        satz += ',';
-        Zahl(satz, fall.sauger->Kraft);
-        satz += ',';
-        Zahl(satz, fall.sauger->ZulaessigeKraft);
+        z = GanzzahlZeichen(z, static_cast<std::size_t>(a.GaugeAuslastung));
+        *z++ = ',';
+        z = KuerzesteZeichen(z, fall.sauger->Kraft);
+        *z++ = ',';
+        z = KuerzesteZeichen(z, fall.sauger->ZulaessigeKraft);
     } else {
-        satz += ",,";
+        z = Kopie(z, ",,");
     }
-    satz += ',';
-    satz += fall.sitzung.PumpenText();
-    satz += ',';
-    satz += a.afVakuum;
-    satz += ',';
-    satz += a.afZeitVx;
+    *z++ = ',';
+    z = Kopie(z, pumpe);
+    *z++ = ',';
+    z = Kopie(z, a.afVakuum);
+    *z++ = ',';
+    z = Kopie(z, a.afZeitVx);
     for (const auto& zeit : a.afZeitV) {
-        satz += ',';
-        satz += zeit;
+        *z++ = ',';
+        z = Kopie(z, zeit);
     }
-    satz += a.ZeitenTheoretisch ? ",1," : ",0,";
+    z = Kopie(z, a.ZeitenTheoretisch ? ",1," : ",0,");
+    satz.Bis(z);
     CsvMeldungen(satz, fall.meldungen);
     satz += ',';
     CsvWerte(satz, fall);

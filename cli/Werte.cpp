@@ -3,13 +3,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
-#include "Ausgabe.h"
 #include "Satz.h"
 #include "Zahltext.h"
 
@@ -26,70 +27,118 @@ std::string_view Ohne(std::string_view text) {
 
 bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
-
-namespace {
-
 // A shown text that is no short plain decimal, read as a double if it is a
 // number at all. Out of line, so that the common case saves no registers
 // for it.
-[[gnu::noinline]] bool GelesenerWert(Satz& satz, std::string_view text) {
-    // A text that starts with none of a number's first characters is none:
-    // most texts that show no number ("<0.05", "x") end here.
+[[gnu::noinline]] char* GelesenerWert(char* z, std::string_view text) {
+    // A text that starts with none of a number's first characters is none.
     const char erstes = text.size() > 1 && text[0] == '-' ? text[1] : text[0];
-    if (!Ziffer(erstes) && erstes != '.' && (erstes | 0x20) != 'i' && (erstes | 0x20) != 'n') return false;
+    if (!Ziffer(erstes) && erstes != '.' && (erstes | 0x20) != 'i' && (erstes | 0x20) != 'n') return z;
     double wert = 0;
     const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
-    if (fehler != std::errc() || ende != text.data() + text.size()) return false;
-    Zahl(satz, wert);
-    return true;
+    if (fehler != std::errc() || ende != text.data() + text.size()) return z;
+    return KuerzesteZeichen(z, wert);
+}
+
+// Any shown text, the plain way.
+[[gnu::noinline]] char* Gelesen(char* z, std::string_view text) {
+    text = Ohne(text);
+    if (text.empty()) return z;  // an empty panel
+    if (char* ende = KuerzesteFestkommaForm(z, text)) return ende;
+    return GelesenerWert(z, text);
+}
+
+// The n bytes (1 to 8) at p as the low bytes of a word, the others zero;
+// read in pieces that may overlap, never past the text.
+std::uint64_t Wort(const char* p, std::size_t n) {
+    if (n >= 4) {
+        std::uint32_t vorn, hinten;
+        std::memcpy(&vorn, p, 4);
+        std::memcpy(&hinten, p + n - 4, 4);
+        return vorn | std::uint64_t{hinten} << (8 * (n - 4));
+    }
+    const auto byte = [p](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i); };
+    return byte(0) | byte(n / 2) | byte(n - 1);
+}
+
+// The typed values of short texts read lately, by the text: the panels show
+// few distinct texts (catalogue sizes, times to a hundredth, "<0.05"), and
+// finding one here costs a fraction of reading it. Each entry holds a text
+// of up to eight characters as a word, and a value of up to six characters
+// with the value's length and the text's in its two high bytes; a value of
+// no characters is a text that shows no number.
+struct Gelesene {
+    struct Eintrag {
+        std::uint64_t text = 0, wert = 0;  // no text is empty: an unused entry matches none
+    };
+    std::array<Eintrag, 1024> eintraege{};
+
+    Eintrag& Zu(std::uint64_t text) { return eintraege[(text * 0x9E3779B97F4A7C15) >> 54]; }
+};
+
+// One for each thread that writes records.
+thread_local Gelesene gelesene;
+
+// A short text not found: read, and kept when its value is short enough.
+[[gnu::noinline]] char* Merken(char* z, std::string_view text, std::uint64_t wort, Gelesene::Eintrag& eintrag) {
+    char* const ende = Gelesen(z, text);
+    const auto m = static_cast<std::size_t>(ende - z);
+    if (m <= 6) {
+        std::uint64_t wert = 0;
+        std::memcpy(&wert, z, m);
+        eintrag = {wort, wert | std::uint64_t{m} << 48 | std::uint64_t{text.size()} << 56};
+    }
+    return ende;
 }
 
 }  // namespace
 
-bool GezeigteZahl(Satz& satz, std::string_view text) {
-    text = Ohne(text);
-    if (text.empty()) return false;  // an empty panel
-    if (char* ende = KuerzesteFestkommaForm(satz.Platz(24), text)) {
-        satz.Bis(ende);
-        return true;
-    }
-    return GelesenerWert(satz, text);
+char* GezeigteZahl(char* z, std::string_view text) {
+    const std::size_t n = text.size();
+    if (n == 0) return z;  // an empty panel
+    if (n > 8 || std::endian::native != std::endian::little) return Gelesen(z, text);
+    const std::uint64_t wort = Wort(text.data(), n);
+    Gelesene::Eintrag& eintrag = gelesene.Zu(wort);
+    if (eintrag.text != wort || eintrag.wert >> 56 != n) return Merken(z, text, wort, eintrag);
+    std::memcpy(z, &eintrag.wert, 8);
+    return z + (eintrag.wert >> 48 & 0xFF);
 }
 
 namespace {
 
 // The typed value of a number's fixed-point text.
-bool Festkomma(Satz& satz, Festkommazahl zahl) {
-    if (char* ende = KuerzesteFestkommaForm(satz.Platz(24), zahl)) {
-        satz.Bis(ende);
-        return true;
-    }
+char* Festkomma(char* z, Festkommazahl zahl) {
+    if (char* ende = KuerzesteFestkommaForm(z, zahl)) return ende;
     // More digits than the digits alone decide.
     std::array<char, 32> zeichen;
     char* const ende = zeichen.data() + zeichen.size();
-    char* z = FestkommaZiffern(zahl.ziffern, zahl.nachKomma, ende);
-    if (zahl.minus) *--z = '-';
-    return GezeigteZahl(satz, std::string_view(z, static_cast<std::size_t>(ende - z)));
+    return GezeigteZahl(z, {FestkommaZeichen(zahl, ende), ende});
 }
 
 // A value that is some n / 10^k, n below 10^15 and k at most 9 (a number read
 // from an input text): no other decimal of at most 15 digits reads back as
 // the same double, so its text with k decimals holds the shortest form's
-// digits. False, writing nothing, for any other value.
-bool WenigeStellen(Satz& satz, double wert) {
+// digits. nullptr, writing nothing, for any other value.
+char* WenigeStellen(char* z, double wert) {
     const double betrag = std::fabs(wert);
     double skala = 1;
     for (int k = 0; k <= 9; ++k, skala *= 10) {
         const double y = betrag * skala;
-        if (!(y < 1e15)) return false;
+        if (!(y < 1e15)) return nullptr;
         // Any whole number near y will do: the test below decides. Signed
         // conversions, which the machine has.
         const auto n = static_cast<std::int64_t>(y + 0.5);
         if (static_cast<double>(n) / skala != betrag) continue;
-        return Festkomma(satz, {static_cast<std::uint64_t>(n), k, std::signbit(wert)});
+        return Festkomma(z, {static_cast<std::uint64_t>(n), k, std::signbit(wert)});
     }
-    return false;
+    return nullptr;
+}
+
+// The typed value of a whole number: one of at most five digits is its own
+// shortest form, as a double's exponent form is never shorter there.
+char* Ganzzahlwert(char* z, int wert) {
+    if (wert > -100'000 && wert < 100'000) return std::to_chars(z, z + 24, wert).ptr;
+    return Zahlwert(z, wert);
 }
 
 constexpr std::size_t WertAnzahl = 18;
@@ -100,38 +149,41 @@ constexpr std::array<std::string_view, WertAnzahl> Namen{
     "required_n", "permissible_n", "time_s",    "t10_s",      "t20_s", "t30_s",
     "t40_s",      "t50_s",         "t60_s",     "t70_s",      "t80_s", "vacuum_pct"};
 
-// Each value after vor(satz, its index), leer for one that has none. A
-// number that is not shown is written from the number, any other value from
-// the text shown; the forces are shown in the report with two decimals.
+// Room for one value and what vor writes before it: the values are bounded,
+// so that the record's room is asked for once.
+constexpr std::size_t Wertplatz = 64;
+
+// Each value after vor(z, its index), leer for one that has none. A number
+// that is not shown is written from the number, any other value from the
+// text shown; the forces are shown in the report with two decimals.
 template <class Vor>
 void WerteSchreiben(Satz& satz, const Fall& fall, Vor vor, std::string_view leer) {
     const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
+    char* z = satz.Platz(WertAnzahl * Wertplatz);
     std::size_t i = 0;
+    const auto oderLeer = [&](char* ende) { z = ende != z ? ende : Kopie(z, leer); };
     const auto gezeigt = [&](std::string_view text) {
-        vor(satz, i++);
-        if (!GezeigteZahl(satz, text)) satz += leer;
+        z = vor(z, i++);
+        oderLeer(GezeigteZahl(z, text));
     };
-    vor(satz, i++);
-    Zahlwert(satz, fall.sitzung.calc.Masse);
+    z = vor(z, i++);
+    z = Zahlwert(z, fall.sitzung.calc.Masse);
     gezeigt(a.afDurchmesser);
     gezeigt(a.afHub);
     gezeigt(a.afVolumen);
     gezeigt(a.afAnzahl);
-    vor(satz, i++);
-    if (fall.sauger)
-        Zahlwert(satz, a.GaugeAuslastung);
-    else
-        satz += leer;
+    z = vor(z, i++);
+    z = fall.sauger ? Ganzzahlwert(z, a.GaugeAuslastung) : Kopie(z, leer);
     // The forces as the report shows them, from their numbers where those are certain.
     const auto kraft = [&](double wert) {
-        vor(satz, i++);
+        z = vor(z, i++);
         if (!fall.sauger) {
-            satz += leer;
+            z = Kopie(z, leer);
         } else if (const auto zahl = FestkommaZahl(wert, 2)) {
-            if (!Festkomma(satz, *zahl)) satz += leer;
+            z = Festkomma(z, *zahl);
         } else {
             Festkommapuffer text;
-            if (!GezeigteZahl(satz, FestkommaText(wert, 2, text))) satz += leer;
+            oderLeer(GezeigteZahl(z, FestkommaText(wert, 2, text)));
         }
     };
     kraft(fall.sauger ? fall.sauger->Kraft : 0);
@@ -139,12 +191,14 @@ void WerteSchreiben(Satz& satz, const Fall& fall, Vor vor, std::string_view leer
     gezeigt(a.afZeitVx);
     for (const std::string& zeit : a.afZeitV) gezeigt(zeit);
     gezeigt(a.afVakuum);
+    satz.Bis(z);
 }
 
 }  // namespace
 
-void Zahlwert(Satz& satz, double wert) {
-    if (!WenigeStellen(satz, wert)) Zahl(satz, wert);
+char* Zahlwert(char* z, double wert) {
+    if (char* ende = WenigeStellen(z, wert)) return ende;
+    return KuerzesteZeichen(z, wert);
 }
 
 void JsonWerte(Satz& satz, const Fall& fall) {
@@ -169,9 +223,9 @@ void JsonWerte(Satz& satz, const Fall& fall) {
     satz += '{';
     WerteSchreiben(
         satz, fall,
-        [](Satz& s, std::size_t i) {
+        [](char* z, std::size_t i) {
             const std::size_t ohneKomma = i == 0 ? 1 : 0;
-            s += std::string_view(schluessel[i].text.data() + ohneKomma, schluessel[i].laenge - ohneKomma);
+            return Kopie(z, {schluessel[i].text.data() + ohneKomma, schluessel[i].laenge - ohneKomma});
         },
         "null");
     satz += fall.sitzung.anzeige.ausgabe.ZeitenTheoretisch ? std::string_view(",\"theoretical\":true}")
@@ -191,7 +245,12 @@ void CsvWerte(Satz& satz, const Fall& fall) {
         return;
     }
     WerteSchreiben(
-        satz, fall, [](Satz& s, std::size_t) { s += ','; }, std::string_view());
+        satz, fall,
+        [](char* z, std::size_t) {
+            *z = ',';
+            return z + 1;
+        },
+        std::string_view());
 }
 
 }  // namespace grepton::cli

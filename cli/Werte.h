@@ -13,13 +13,14 @@ namespace grepton::cli {
 class Satz;
 
 // The typed value of a shown number text ("  12.50"): the shortest text that
-// reads back as the same double, as Zahl writes it. False, writing nothing,
-// when the text shows no number ("", "<0.05", "x").
-bool GezeigteZahl(Satz& satz, std::string_view text);
+// reads back as the same double, as Zahl writes it, at z. Returns its end, or
+// z itself, writing nothing, when the text shows no number ("", "<0.05",
+// "x"). Room for 40 characters.
+char* GezeigteZahl(char* z, std::string_view text);
 
 // The typed value of a number: the shortest text that reads back as the
-// same double, as Zahl writes it.
-void Zahlwert(Satz& satz, double wert);
+// same double, as Zahl writes it. Room for 40 characters; returns the end.
+char* Zahlwert(char* z, double wert);
 
 // The "values" object of the JSON output, without a key before it.
 void JsonWerte(Satz& satz, const Fall& fall);

@@ -274,7 +274,7 @@ TEST(KuerzesteFestkommaForm, OfTheNumberAsOfItsText) {
         if (zahl.minus) festkomma.insert(0, "-");
         std::uint64_t signifikant = m;
         for (int k = zahl.nachKomma; k > 0 && signifikant % 10 == 0; --k) signifikant /= 10;
-        std::array<char, 24> zeichen;
+        std::array<char, 40> zeichen;
         char* form = KuerzesteFestkommaForm(zeichen.data(), zahl);
         const bool erwartet = signifikant < 1'000'000'000'000'000;
         if (erwartet != (form != nullptr) ||
@@ -345,7 +345,7 @@ TEST(KuerzesteZeichen, AsToCharsWritesIt) {
     }
     int fehler = 0;
     for (const double wert : werte) {
-        std::array<char, 32> erwartet, zeichen;
+        std::array<char, 40> erwartet, zeichen;
         const char* erwartetEnde = std::to_chars(erwartet.data(), erwartet.data() + erwartet.size(), wert).ptr;
         const char* ende = KuerzesteZeichen(zeichen.data(), wert);
         if (std::string_view(zeichen.data(), ende) != std::string_view(erwartet.data(), erwartetEnde) && ++fehler <= 10)

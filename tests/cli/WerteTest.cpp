@@ -12,9 +12,8 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "Ausgabe.h"
-#include "Satz.h"
 #include "Werte.h"
 
 namespace grepton::cli {
@@ -22,7 +21,7 @@ namespace {
 
 // The shortest form as the standard library writes it.
 std::string Kuerzest(double wert) {
-    std::array<char, 32> zeichen;
+    std::array<char, 40> zeichen;
     return {zeichen.data(), std::to_chars(zeichen.data(), zeichen.data() + zeichen.size(), wert).ptr};
 }
 
@@ -37,15 +36,11 @@ std::optional<std::string> UeberDouble(std::string_view text) {
 }
 
 void Vergleichen(const std::string& text) {
-    std::string aus = "|";
-    bool zahl = false;
-    {
-        Satz satz(aus);
-        zahl = GezeigteZahl(satz, text);
-    }
+    std::array<char, 40> zeichen;
+    const char* ende = GezeigteZahl(zeichen.data(), text);
     const auto erwartet = UeberDouble(text);
-    ASSERT_EQ(zahl, erwartet.has_value()) << '"' << text << '"';
-    EXPECT_EQ(aus, "|" + erwartet.value_or("")) << '"' << text << '"';
+    ASSERT_EQ(ende != zeichen.data(), erwartet.has_value()) << '"' << text << '"';
+    EXPECT_EQ(std::string_view(zeichen.data(), ende), erwartet.value_or("")) << '"' << text << '"';
 }
 
 TEST(GezeigteZahl, AsTheShortestFormOfTheDoubleRead) {
@@ -116,17 +111,49 @@ TEST(GezeigteZahl, RandomDecimalTexts) {
     }
 }
 
+// Short texts are looked up among those read before: asked again and again,
+// in any order, among more texts than are kept, each still gives what
+// reading it gives, also texts that differ only in a trailing NUL or whose
+// value is too long to keep.
+TEST(GezeigteZahl, ShortTextsAskedAgain) {
+    std::vector<std::string> texte = {"150",
+                                      "9.0",
+                                      "    0.10",
+                                      "<0.05",
+                                      "5",
+                                      std::string("5\0", 2),
+                                      std::string("5\0\0", 3),
+                                      std::string("\0", 1),
+                                      "0.0001",
+                                      "100000",
+                                      "1e5",
+                                      "12345e5",
+                                      "-0.0",
+                                      "inf",
+                                      "   ",
+                                      " 1",
+                                      "1 ",
+                                      "00000000"};
+    std::mt19937 zufall(20240611);
+    std::uniform_int_distribution<int> zeichen(0, 13), laenge(1, 8);
+    constexpr std::string_view Alphabet = "0123456789. -<";
+    for (int i = 0; i < 3000; ++i) {
+        std::string text;
+        for (int n = laenge(zufall); n > 0; --n) text += Alphabet[static_cast<std::size_t>(zeichen(zufall))];
+        texte.push_back(text);
+    }
+    std::uniform_int_distribution<std::size_t> welcher(0, texte.size() - 1);
+    // Each text twice in order, then at random.
+    for (std::size_t i = 0; i < 2 * texte.size(); ++i) Vergleichen(texte[i % texte.size()]);
+    for (int i = 0; i < 200000; ++i) Vergleichen(texte[welcher(zufall)]);
+}
+
 // Numbers written as typed values: exactly the shortest form, for
 // values read from few decimals as for any other.
 TEST(Zahlwert, AsZahlWritesIt) {
     const auto vergleichen = [](double wert) {
-        std::string aus = "|", erwartet = "|";
-        {
-            Satz satz(aus);
-            Zahlwert(satz, wert);
-        }
-        erwartet += Kuerzest(wert);
-        EXPECT_EQ(aus, erwartet) << wert;
+        std::array<char, 40> zeichen;
+        EXPECT_EQ(std::string_view(zeichen.data(), Zahlwert(zeichen.data(), wert)), Kuerzest(wert)) << wert;
     };
     for (double wert : {0.0,
                         -0.0,
