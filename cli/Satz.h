@@ -61,7 +61,7 @@ private:
     }
 
     std::string& aus_;
-    std::array<char, 1024> zeichen_;  // not cleared: only what is written is read
+    std::array<char, 4096> zeichen_;  // not cleared: only what is written is read
     char* z_ = zeichen_.data();
     char* ende_ = z_ + zeichen_.size();
     bool imText_ = false;
