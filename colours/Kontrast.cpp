@@ -26,11 +26,12 @@ bool HellePalette(const QPalette& palette) {
     return Leuchtdichte(palette.color(QPalette::WindowText)) < Leuchtdichte(palette.color(QPalette::Window));
 }
 
-QColor AufDunklemGrund(const QColor& farbe, const QColor& grund) {
+QColor AufDunklemGrund(const QColor& farbe, const QColor& grund, double mindestens) {
     QColor hell = farbe;
-    for (int l = farbe.lightness(); l < 255 && Kontrast(hell, grund) < MindestKontrast;) {
+    for (int l = farbe.lightness(); l < 255 && Kontrast(hell, grund) < mindestens;) {
         l = std::min(l + 4, 255);
-        hell = QColor::fromHsl(farbe.hslHue(), farbe.hslSaturation(), l);
+        // Measured in the 8 bits a channel it is drawn and written in.
+        hell = QColor(QColor::fromHsl(farbe.hslHue(), farbe.hslSaturation(), l).rgb());
     }
     return hell;
 }
