@@ -93,6 +93,23 @@ TEST(Kontrast, GivesTheRatiosOfKnownColourPairs) {
     for (const auto& f : faelle) EXPECT_NEAR(Kontrast(f.a, f.b), f.ratio, 0.01) << f.a.name().toStdString();
 }
 
+// A colour lightened for a dark ground is written into pictures as #rrggbb:
+// it must have its contrast in those 8 bits a channel.
+TEST(Kontrast, ALightenedColourHasItsContrastAsWritten) {
+    const QColor knopf(0x35, 0x35, 0x35);
+    const struct {
+        QColor farbe;
+        double mindestens;
+    } faelle[] = {
+        {QColor(0x00, 0x00, 0x80), grepton::MindestKontrast}, {QColor(0x38, 0x38, 0x38), grepton::MindestKontrast},
+        {QColor(0xa0, 0x68, 0x18), grepton::GrafikKontrast},  {QColor(0x60, 0x50, 0x10), grepton::GrafikKontrast},
+        {QColor(0xc0, 0x00, 0x00), grepton::GrafikKontrast},  {Qt::black, grepton::GrafikKontrast}};
+    for (const auto& f : faelle) {
+        const QColor hell = grepton::AufDunklemGrund(f.farbe, knopf, f.mindestens);
+        EXPECT_GE(Kontrast(QColor(hell.name()), knopf), f.mindestens) << f.farbe.name().toStdString();
+    }
+}
+
 TEST_F(DesktopTest, MenuItemsShowAndAnswerTheDesktopsStandardKeys) {
     struct Fall {
         const char* aktion;
