@@ -28,4 +28,9 @@ QColor Zeitfarbe(const QPalette& palette, bool theoretisch);
 // cup a grey, both lightened to read on the window.
 Umfaerbung Saugerbildfarben(const QPalette& palette);
 
+// The tool bar glyphs' colours on this palette: as drawn on a light one; on a
+// dark one each colour of theirs with less than GrafikKontrast against the
+// buttons lightened in its own hue until it has that.
+Umfaerbung Werkzeugbildfarben(const QPalette& palette);
+
 }  // namespace grepton

@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusTipEvent>
+#include <QStyle>
+#include <QStyleOption>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
@@ -66,6 +68,15 @@ constexpr QSize SaugerbildGroesse(240, 70);
 // A picture drawn from one of the window's SVG sources, at a size in pixels.
 QPixmap Fensterbild(const QString& datei, QSize groesse, qreal pixelverhaeltnis = 1, const Umfaerbung& farben = {}) {
     return SvgBild(QStringLiteral(":/hauptfenster/") + datei, groesse, pixelverhaeltnis, Qt::transparent, farben);
+}
+
+// A disabled glyph as the style greys it on this window's palette. Greyed from
+// lightened colours it would stand out as much as an enabled one; greyed from
+// the source's own it stays dim on a dark button.
+QPixmap Gegraut(const QPixmap& quellfarben, const QWidget& fenster) {
+    QStyleOption art;
+    art.initFrom(&fenster);
+    return fenster.style()->generatedIconPixmap(QIcon::Disabled, quellfarben, &art);
 }
 
 void Schriftfarbe(QLabel* label, const QColor& farbe) {
@@ -343,12 +354,13 @@ QWidget* THauptfenster::WerkzeugleisteAnlegen() {
         // Speed buttons never take the keyboard focus.
         knopf->setFocusPolicy(Qt::NoFocus);
         knopf->setIconSize(QSize(20, 20));
-        knopf->setIcon(QIcon(Fensterbild(QLatin1String(k.text), QSize(20, 20), devicePixelRatioF())));
+        werkzeugknoepfe_.emplace_back(knopf, k.text);
         knopf->setToolTip(QLatin1String(k.hinweis));
         knopf->setStatusTip(QLatin1String(k.hinweis));
         connect(knopf, &QToolButton::clicked, this, k.aktion);
         reihe->addWidget(knopf);
     }
+    WerkzeugbilderAktualisieren();
     auto* starthilfe = new QToolButton;
     starthilfe->setObjectName(QStringLiteral("ButtonStarthilfe"));
     starthilfe->setVisible(false);
@@ -621,9 +633,23 @@ void THauptfenster::FarbenAktualisieren() {
                                        Saugerbildfarben(p)));
 }
 
+void THauptfenster::WerkzeugbilderAktualisieren() {
+    const Umfaerbung farben = Werkzeugbildfarben(palette());
+    for (auto& [knopf, glyphe] : werkzeugknoepfe_) {
+        const QString datei = QLatin1String(glyphe);
+        const QPixmap quellfarben = Fensterbild(datei, knopf->iconSize(), devicePixelRatioF());
+        QIcon bild(farben.empty() ? quellfarben : Fensterbild(datei, knopf->iconSize(), devicePixelRatioF(), farben));
+        if (!farben.empty()) bild.addPixmap(Gegraut(quellfarben, *this), QIcon::Disabled);
+        knopf->setIcon(bild);
+    }
+}
+
 void THauptfenster::changeEvent(QEvent* event) {
     // A new colour scheme of the desktop.
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) FarbenAktualisieren();
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        FarbenAktualisieren();
+        WerkzeugbilderAktualisieren();
+    }
     QMainWindow::changeEvent(event);
 }
 

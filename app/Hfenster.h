@@ -20,6 +20,7 @@ class QIcon;
 class QLabel;
 class QMenu;
 class QProgressBar;
+class QToolButton;
 
 namespace grepton {
 
@@ -147,6 +148,8 @@ private:
     void NeuberechnenWennFaellig();
     // Text colours of values, times and indicators for the current palette.
     void FarbenAktualisieren();
+    // The tool bar glyphs, drawn to read on the buttons of the current palette.
+    void WerkzeugbilderAktualisieren();
     void Neuberechnung();
     // The file name and the modified mark in the title.
     void DateiTitel();
@@ -169,6 +172,7 @@ private:
     TAnimated* bmpArt_ = nullptr;
     QProgressBar* gauge_ = nullptr;
     QComboBox* cboxPumpe_ = nullptr;
+    std::vector<std::pair<QToolButton*, const char*>> werkzeugknoepfe_;  // each speed button and its glyph file
     // What the last recalculation found and said, for Copy Results.
     std::optional<SaugerErgebnis> sauger_;
     std::vector<std::string> meldungen_;

@@ -14,6 +14,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <QToolButton>
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -25,6 +28,7 @@
 #include "Farben.h"
 #include "Fenstersymbol.h"
 #include "Hfenster.h"
+#include "Svgbild.h"
 #include "Uebernahme.h"
 
 namespace {
@@ -271,6 +275,81 @@ TEST_F(DesktopTest, TheCupPictureIsRedrawnInReadableColoursUnderADarkScheme) {
         EXPECT_GE(Kontrast(wert, grund), 4.5);
     }
     EXPECT_EQ(bild->BitMap().toImage(), hell) << "the light scheme's picture is as it was";
+}
+
+// The tool bar's buttons and the glyph each shows.
+const struct {
+    const char* knopf;
+    const char* glyphe;
+} Werkzeugknoepfe[] = {{"ButtonSumme", "summe"},       {"ButtonWerkstueck", "werkstueck"},
+                       {"ButtonSaugnapf", "saugnapf"}, {"ButtonTechDaten", "techdaten"},
+                       {"ButtonLeitung", "leitung"},   {"sbNotiz", "notiz"},
+                       {"ButtonDrucken", "drucken"},   {"ButtonBerechnung", "berechnung"},
+                       {"ButtonVorgabe", "vorgabe"},   {"ButtonHilfe", "hilfe"}};
+
+// A tool button's glyph as it is drawn in one mode, at the button's pixel ratio.
+QImage Knopfbild(const QToolButton& knopf, QIcon::Mode modus = QIcon::Normal) {
+    return knopf.icon()
+        .pixmap(knopf.iconSize(), knopf.devicePixelRatioF(), modus)
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+// The contrast against its ground of a picture's parts: of the fully covered
+// pixels that have a neighbour of their colour, the least and the mean. A
+// pixel alone in its colour is where the edges of two parts mix.
+struct Bildkontrast {
+    double kleinster = 21;
+    double mittel = 0;
+};
+Bildkontrast TeileKontrast(const QImage& bild, const QColor& grund) {
+    const auto gleich = [&bild](QRgb farbe, int x, int y) { return bild.valid(x, y) && bild.pixel(x, y) == farbe; };
+    Bildkontrast k;
+    int pixel = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb farbe = bild.pixel(x, y);
+            if (qAlpha(farbe) != 255 || !(gleich(farbe, x - 1, y) || gleich(farbe, x + 1, y) ||
+                                          gleich(farbe, x, y - 1) || gleich(farbe, x, y + 1)))
+                continue;
+            const double kontrast = Kontrast(QColor(farbe), grund);
+            k.kleinster = std::min(k.kleinster, kontrast);
+            k.mittel += kontrast;
+            ++pixel;
+        }
+    EXPECT_GT(pixel, 0);
+    k.mittel /= std::max(pixel, 1);
+    return k;
+}
+
+// The glyphs' dark outlines, cups and strokes would stand at about 1:1 to
+// 1.7:1 on dark buttons.
+TEST_F(DesktopTest, ToolBarGlyphsReachTheGraphicsContrastOnTheButtonsOfADarkScheme) {
+    std::vector<QImage> hell;
+    for (const auto& k : Werkzeugknoepfe) {
+        const auto* knopf = fenster.findChild<QToolButton*>(QLatin1String(k.knopf));
+        ASSERT_NE(knopf, nullptr) << k.knopf;
+        hell.push_back(Knopfbild(*knopf));
+        const QPixmap gezeichnet =
+            grepton::SvgBild(QStringLiteral(":/hauptfenster/%1.svg").arg(QLatin1String(k.glyphe)), knopf->iconSize(),
+                             knopf->devicePixelRatioF());
+        EXPECT_EQ(hell.back(), gezeichnet.toImage().convertToFormat(QImage::Format_ARGB32))
+            << k.knopf << " shows its picture drawn at build time";
+    }
+    {
+        const DunklesSchema dunkel;
+        for (const auto& k : Werkzeugknoepfe) {
+            const auto* knopf = fenster.findChild<QToolButton*>(QLatin1String(k.knopf));
+            const QColor grund = knopf->palette().color(QPalette::Button);
+            const Bildkontrast an = TeileKontrast(Knopfbild(*knopf), grund);
+            EXPECT_GE(an.kleinster, grepton::GrafikKontrast) << k.knopf;
+            EXPECT_LT(TeileKontrast(Knopfbild(*knopf, QIcon::Disabled), grund).mittel, an.mittel)
+                << k.knopf << " disabled stands back";
+        }
+    }
+    for (std::size_t i = 0; i < hell.size(); ++i)
+        EXPECT_EQ(Knopfbild(*fenster.findChild<QToolButton*>(QLatin1String(Werkzeugknoepfe[i].knopf))), hell[i])
+            << Werkzeugknoepfe[i].knopf << ": the light scheme's glyph is as it was";
 }
 
 TEST_F(DesktopTest, CopyResultsPutsInputsResultsAndMessagesOnTheClipboard) {
