@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -91,6 +92,18 @@ TEST(Kontrast, GivesTheRatiosOfKnownColourPairs) {
         {QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35), 1.0},
     };
     for (const auto& f : faelle) EXPECT_NEAR(Kontrast(f.a, f.b), f.ratio, 0.01) << f.a.name().toStdString();
+}
+
+// The luminance is worked out without std::pow: it must agree with the formula
+// to the last few bits over the whole range of a channel.
+TEST(Kontrast, AgreesWithTheLuminanceFormulaOverEveryChannelValue) {
+    const auto anteil = [](double k) { return k <= 0.04045 ? k / 12.92 : std::pow((k + 0.055) / 1.055, 2.4); };
+    for (int stufe = 0; stufe <= 0xffff; stufe += 7) {
+        QColor grau;
+        grau.setRgbF(stufe / 65535.0f, stufe / 65535.0f, stufe / 65535.0f);
+        const double erwartet = 1.05 / (anteil(grau.redF()) + 0.05);
+        EXPECT_NEAR(Kontrast(grau, Qt::white), erwartet, erwartet * 1e-14) << stufe;
+    }
 }
 
 TEST_F(DesktopTest, MenuItemsShowAndAnswerTheDesktopsStandardKeys) {
