@@ -3,20 +3,23 @@
 
 #include "DlgInfo.h"
 #include "Dlganim.h"
-#include "Dlgber.h"
-#include "Dlgleit.h"
 #include "Dlgnot.h"
-#include "Dlgsaug.h"
 #include "Dlgstart.h"
-#include "Dlgtech.h"
-#include "Dlgvorg.h"
-#include "Dlgwerk.h"
 
 namespace grepton {
 
 void ZusatzAnschliessen(THauptfenster& hauptfenster, Sitzung& sitzung, Zusatzdienste& zusatz) {
     auto& a = hauptfenster.anschluss_;
     QWidget* owner = &hauptfenster;
+    const auto dialog = [&zusatz, &sitzung, owner](Zusatzdienste::Dialog welcher) -> std::function<void()> {
+        return [&zusatz, &sitzung, owner, welcher] { zusatz.DialogZeigen(welcher, owner, sitzung); };
+    };
+    a.dlgWerkstueck = dialog(Zusatzdienste::Dialog::Werkstueck);
+    a.dlgSaugnapf = dialog(Zusatzdienste::Dialog::Saugnapf);
+    a.dlgTechnischeDaten = dialog(Zusatzdienste::Dialog::TechnischeDaten);
+    a.dlgLeitungen = dialog(Zusatzdienste::Dialog::Leitungen);
+    a.dlgBerechnung = dialog(Zusatzdienste::Dialog::Berechnung);
+    a.dlgVorgabeSaugnapf = dialog(Zusatzdienste::Dialog::VorgabeSaugnapf);
     a.drucken = [&, owner](bool druckdialog) { zusatz.Drucken(owner, sitzung, druckdialog); };
     a.pdfExport = [&, owner] { zusatz.PdfExportieren(owner, sitzung); };
     a.pdfMitKurve = [&, owner] { zusatz.PdfMitKurveExportieren(owner, sitzung); };
@@ -32,12 +35,6 @@ void ZusatzAnschliessen(THauptfenster& hauptfenster, Sitzung& sitzung, Zusatzdie
 void AnschluesseHerstellen(THauptfenster& hauptfenster, Sitzung& sitzung, Zusatzdienste& zusatz) {
     auto& a = hauptfenster.anschluss_;
     QWidget* owner = &hauptfenster;
-    a.dlgWerkstueck = ModalerDialog<TDlgWerkstueck>(sitzung, owner);
-    a.dlgSaugnapf = ModalerDialog<TDlgSaugnapf>(sitzung, owner);
-    a.dlgTechnischeDaten = ModalerDialog<TDlgTechnischeDaten>(sitzung, owner);
-    a.dlgLeitungen = ModalerDialog<TDlgLeitungen>(sitzung, owner);
-    a.dlgBerechnung = ModalerDialog<TDlgBerechnung>(sitzung, owner);
-    a.dlgVorgabeSaugnapf = ModalerDialog<TDlgVorgabeSaugnapf>(sitzung, owner);
     a.dlgNotiz = ModalerDialog<TDlgNotiz>(sitzung, owner);
     a.aboutBox = ModalerDialog<TAboutBox>(sitzung, owner);
     a.dlgAnimation = ModalerDialog<TDlgAnimation>(sitzung, owner);

@@ -9,7 +9,8 @@ namespace grepton {
 
 void AnschluesseHerstellen(THauptfenster& hauptfenster, Sitzung& sitzung, Zusatzdienste& zusatz);
 
-// Only the commands served by `zusatz`: printing, PDF files, curve window, hand-over.
+// Only the commands served by `zusatz`: the input and option dialogs,
+// printing, PDF files, curve window, hand-over.
 void ZusatzAnschliessen(THauptfenster& hauptfenster, Sitzung& sitzung, Zusatzdienste& zusatz);
 
 }  // namespace grepton

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hfenster.h"
 
-#include <QAbstractButton>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -17,7 +16,6 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScreen>
-#include <QShortcut>
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QStyleOption>
@@ -51,7 +49,6 @@ namespace grepton {
 
 namespace {
 
-const QKeySequence HilfeTaste(Qt::Key_F1);
 // A long evacuation time, for the width of the time panels.
 constexpr const char* ZeitMuster = "  999.99";
 
@@ -150,13 +147,6 @@ QFrame* Untergrund(const char* name, const QString& kopf, QLayout* inhalt) {
 }
 
 }  // namespace
-
-void HilfetasteVerbinden(QWidget& dialog) {
-    auto* hilfe = dialog.findChild<QAbstractButton*>(QStringLiteral("ButtonHilfe"));
-    if (!hilfe) return;
-    auto* taste = new QShortcut(HilfeTaste, &dialog);
-    QObject::connect(taste, &QShortcut::activated, hilfe, &QAbstractButton::click);
-}
 
 QIcon THauptfenster::Symbol() {
     QIcon symbol;
@@ -304,7 +294,7 @@ void THauptfenster::MenueAnlegen() {
     const std::vector<std::pair<const char*, QKeySequence>> tasten = {
         {"Beenden1", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {"Drucken2", QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {"Index1", HilfeTaste},
+        {"Index1", QKeySequence(HilfeTaste)},
         {"Neu1", QKeySequence(QKeySequence::New)},
         {"Oeffnen1", QKeySequence(QKeySequence::Open)},
         {"Speichern1", QKeySequence(QKeySequence::Save)},

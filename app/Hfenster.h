@@ -7,11 +7,11 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "Benutzer.h"
+#include "ModalerDialog.h"
 #include "SaugerAuslegen.h"
 #include "Sitzung.h"
 
@@ -25,27 +25,6 @@ class QToolButton;
 namespace grepton {
 
 class TAnimated;
-
-// F1 in a dialog with a Help button does what that button does.
-void HilfetasteVerbinden(QWidget& dialog);
-
-// The runner of a command's dialog: creates it with `owner` as owner, shows it
-// modally and releases it when it closes. Dialogs of the input and option
-// commands take the session; the others may take the owner alone.
-template <class Dialog>
-std::function<void()> ModalerDialog(Sitzung& sitzung, QWidget* owner) {
-    return [&sitzung, owner] {
-        if constexpr (std::is_constructible_v<Dialog, Sitzung&, QWidget*>) {
-            Dialog dialog(sitzung, owner);
-            HilfetasteVerbinden(dialog);
-            dialog.exec();
-        } else {
-            Dialog dialog(owner);
-            HilfetasteVerbinden(dialog);
-            dialog.exec();
-        }
-    };
-}
 
 class THauptfenster : public QMainWindow, public Benutzer {
     Q_OBJECT

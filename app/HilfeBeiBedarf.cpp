@@ -1,21 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HilfeBeiBedarf.h"
 
-#include "Hilfefenster.h"
-
 namespace grepton {
 
-HilfeBeiBedarf::HilfeBeiBedarf(QString dateiname, QStringList verzeichnisse)
-    : dateiname_(std::move(dateiname)), verzeichnisse_(std::move(verzeichnisse)) {}
+HilfeBeiBedarf::HilfeBeiBedarf(std::function<std::unique_ptr<Hilfe>()> bauen) : bauen_(std::move(bauen)) {}
 
 HilfeBeiBedarf::~HilfeBeiBedarf() = default;
 
-Hilfefenster& HilfeBeiBedarf::Fenster() {
-    if (!fenster_) {
-        fenster_ = verzeichnisse_.isEmpty() ? std::make_unique<Hilfefenster>(dateiname_)
-                                            : std::make_unique<Hilfefenster>(dateiname_, verzeichnisse_);
-    }
-    return *fenster_;
+Hilfe& HilfeBeiBedarf::Fenster() {
+    if (!fenster_) fenster_ = bauen_();
+    return fenster_ ? *fenster_ : Hilfe::keine();
 }
 
 void HilfeBeiBedarf::Inhalt() { Fenster().Inhalt(); }

@@ -3,19 +3,17 @@
 // The help system of the program: knows the help file from the start, but
 // builds the help viewer window only for the first request, so that starting
 // the program does not pay for a window that may never be shown.
-#include <QString>
-#include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "Hilfe.h"
 
 namespace grepton {
 
-class Hilfefenster;
-
 class HilfeBeiBedarf final : public Hilfe {
 public:
-    explicit HilfeBeiBedarf(QString dateiname, QStringList verzeichnisse = {});
+    // `bauen` makes the viewer; it may give none, and is then asked again next time.
+    explicit HilfeBeiBedarf(std::function<std::unique_ptr<Hilfe>()> bauen);
     ~HilfeBeiBedarf() override;
 
     void Inhalt() override;
@@ -25,14 +23,13 @@ public:
     // Closes a viewer that was built; builds none.
     void Beenden() override;
 
-    // The viewer, built on first use.
-    Hilfefenster& Fenster();
+    // The viewer, built on first use; requests go nowhere while there is none.
+    Hilfe& Fenster();
     bool Gebaut() const { return fenster_ != nullptr; }
 
 private:
-    QString dateiname_;
-    QStringList verzeichnisse_;  // empty: the viewer's own places
-    std::unique_ptr<Hilfefenster> fenster_;
+    std::function<std::unique_ptr<Hilfe>()> bauen_;
+    std::unique_ptr<Hilfe> fenster_;
 };
 
 }  // namespace grepton

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the main window needs only when the user asks for it: printing, the
-// PDF files, the evacuation-curve window and the hand-over at quit. They bring
-// Qt's printing, charts and network modules, which the first window does not
-// need; the program loads them from a module on first use (Zusatzmodul).
+// What the main window needs only when the user asks for it: the input and
+// option dialogs, the help viewer, printing, the PDF files, the
+// evacuation-curve window and the hand-over at quit. The first window needs
+// none of them, and the last ones bring Qt's printing, charts and network
+// modules; the program loads them from a module on first use (Zusatzmodul).
+#include <QString>
 #include <functional>
+#include <memory>
 
+#include "Hilfe.h"
 #include "Sitzung.h"
 
 class QWidget;
@@ -15,6 +19,14 @@ namespace grepton {
 class Zusatzdienste {
 public:
     virtual ~Zusatzdienste() = default;
+
+    // The dialogs of the input and option commands.
+    enum class Dialog { Werkstueck, Saugnapf, TechnischeDaten, Leitungen, Berechnung, VorgabeSaugnapf };
+    // Shows the dialog modally with `owner` as owner (F1 answering its Help
+    // button); on OK it writes the session.
+    virtual void DialogZeigen(Dialog dialog, QWidget* owner, Sitzung& sitzung) = 0;
+    // A new help viewer for the help file `dateiname`; none when it cannot be built.
+    virtual std::unique_ptr<Hilfe> HilfefensterBauen(const QString& dateiname) = 0;
 
     // From the menu the print dialog comes first; from the tool bar the report
     // goes to the current printer.

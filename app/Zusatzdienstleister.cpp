@@ -2,9 +2,38 @@
 #include "Zusatzdienstleister.h"
 
 #include "Auswahlprogramm.h"
+#include "Dlgber.h"
+#include "Dlgleit.h"
+#include "Dlgsaug.h"
+#include "Dlgtech.h"
+#include "Dlgvorg.h"
+#include "Dlgwerk.h"
 #include "Fensterplatz.h"
+#include "Hilfefenster.h"
+#include "ModalerDialog.h"
 
 namespace grepton {
+
+void Zusatzdienstleister::DialogZeigen(Dialog dialog, QWidget* owner, Sitzung& sitzung) {
+    switch (dialog) {
+    case Dialog::Werkstueck:
+        return ModalerDialog<TDlgWerkstueck>(sitzung, owner)();
+    case Dialog::Saugnapf:
+        return ModalerDialog<TDlgSaugnapf>(sitzung, owner)();
+    case Dialog::TechnischeDaten:
+        return ModalerDialog<TDlgTechnischeDaten>(sitzung, owner)();
+    case Dialog::Leitungen:
+        return ModalerDialog<TDlgLeitungen>(sitzung, owner)();
+    case Dialog::Berechnung:
+        return ModalerDialog<TDlgBerechnung>(sitzung, owner)();
+    case Dialog::VorgabeSaugnapf:
+        return ModalerDialog<TDlgVorgabeSaugnapf>(sitzung, owner)();
+    }
+}
+
+std::unique_ptr<Hilfe> Zusatzdienstleister::HilfefensterBauen(const QString& dateiname) {
+    return std::make_unique<Hilfefenster>(dateiname);
+}
 
 void Zusatzdienstleister::Drucken(QWidget* owner, const Sitzung& sitzung, bool druckdialog) {
     druckbefehl_.Drucken(owner, sitzung, druckdialog);

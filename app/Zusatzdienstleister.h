@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The services of Zusatzdienste themselves: the print commands, the curve
-// window and the hand-over. Built into the program's module, and into the
+// The services of Zusatzdienste themselves: the dialogs, the help viewer, the
+// print commands, the curve window and the hand-over. Built into the program's module, and into the
 // tests directly.
 #include <QPointer>
 
@@ -13,6 +13,8 @@ namespace grepton {
 
 class Zusatzdienstleister final : public Zusatzdienste {
 public:
+    void DialogZeigen(Dialog dialog, QWidget* owner, Sitzung& sitzung) override;
+    std::unique_ptr<Hilfe> HilfefensterBauen(const QString& dateiname) override;
     void Drucken(QWidget* owner, const Sitzung& sitzung, bool druckdialog) override;
     void PdfExportieren(QWidget* owner, const Sitzung& sitzung) override;
     void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung) override;

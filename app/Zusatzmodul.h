@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Zusatzdienste from their module, loaded with the first request, so that
-// the start of the program does not load Qt's printing, charts and network.
+// the start of the program neither maps the dialogs' and help viewer's code
+// nor loads Qt's printing, charts and network.
 #include <QString>
 #include <memory>
 
+#include "Rueckmeldung.h"
 #include "Zusatzdienste.h"
 
 // The module's one exported function; it returns new services.
@@ -12,11 +14,20 @@
 
 namespace grepton {
 
+// The entry point takes the program's hooks for help and messages.
+using ZusatzEinstieg = Zusatzdienste*(Hilfe* hilfe, Rueckmeldung* rueckmeldung);
+
 class Zusatzmodul final : public Zusatzdienste {
 public:
     // `datei`: the module, relative to the folder of the running program.
     explicit Zusatzmodul(QString datei);
     ~Zusatzmodul() override;
+
+    // When the module cannot be loaded, the error is raised to the command
+    // that shows the dialog.
+    void DialogZeigen(Dialog dialog, QWidget* owner, Sitzung& sitzung) override;
+    // Reports a module that cannot be loaded, and gives no viewer.
+    std::unique_ptr<Hilfe> HilfefensterBauen(const QString& dateiname) override;
 
     void Drucken(QWidget* owner, const Sitzung& sitzung, bool druckdialog) override;
     void PdfExportieren(QWidget* owner, const Sitzung& sitzung) override;

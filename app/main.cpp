@@ -83,13 +83,13 @@ int main(int argc, char** argv) {
     // installed theme icon is the same picture, and looking it up in the icon
     // themes would take longer than the bare window needs to start.
     QApplication::setWindowIcon(grepton::THauptfenster::Symbol());
+    // The dialogs, the help viewer, printing, PDF files, the curve window and
+    // the hand-over load on first use.
+    grepton::Zusatzmodul zusatz(QStringLiteral(GREPTON_ZUSATZ_MODUL));
     // Declared before the main window, so it outlives every window that asks for help;
     // its viewer window is built on the first request.
-    grepton::HilfeBeiBedarf hilfe(grepton::HilfeDatei);
+    grepton::HilfeBeiBedarf hilfe([&zusatz] { return zusatz.HilfefensterBauen(grepton::HilfeDatei); });
     grepton::Hilfe::setzen(&hilfe);
-
-    // Printing, PDF files, the curve window and the hand-over load on first use.
-    grepton::Zusatzmodul zusatz(QStringLiteral(GREPTON_ZUSATZ_MODUL));
     grepton::THauptfenster hauptfenster(sitzung);
     grepton::AnschluesseHerstellen(hauptfenster, sitzung, zusatz);
 

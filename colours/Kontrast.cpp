@@ -2,13 +2,26 @@
 #include "Kontrast.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace grepton {
 
 namespace {
 
-double Anteil(double kanal) { return kanal <= 0.04045 ? kanal / 12.92 : std::pow((kanal + 0.055) / 1.055, 2.4); }
+// y^2.4 for y in (0, 1]: y² times the square of y's fifth root, which Newton's
+// method finds from above to the last bit. The window's first colours would
+// otherwise map libm's pow code and tables into memory at start.
+double HochZweiKommaVier(double y) {
+    double wurzel = 1.0;
+    for (;;) {
+        const double quadrat = wurzel * wurzel;
+        const double naechste = (4.0 * wurzel + y / (quadrat * quadrat)) / 5.0;
+        if (naechste >= wurzel) break;
+        wurzel = naechste;
+    }
+    return y * y * wurzel * wurzel;
+}
+
+double Anteil(double kanal) { return kanal <= 0.04045 ? kanal / 12.92 : HochZweiKommaVier((kanal + 0.055) / 1.055); }
 
 double Leuchtdichte(const QColor& farbe) {
     return 0.2126 * Anteil(farbe.redF()) + 0.7152 * Anteil(farbe.greenF()) + 0.0722 * Anteil(farbe.blueF());

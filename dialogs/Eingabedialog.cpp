@@ -59,3 +59,8 @@ bool TEingabedialog::OkZeigen(const Pruefergebnis& ergebnis, std::initializer_li
 }
 
 }  // namespace grepton
+
+// The meta-object code lies with the class, not with the other dialogs': the
+// program's notes dialog builds on this class without pulling in the input
+// dialogs, which it loads from its module.
+#include "moc_Eingabedialog.cpp"

@@ -21,6 +21,8 @@ Hilfe* eingesetzt = nullptr;
 
 Hilfe& Hilfe::aktuell() { return eingesetzt ? *eingesetzt : keineHilfe; }
 
+Hilfe& Hilfe::keine() { return keineHilfe; }
+
 void Hilfe::setzen(Hilfe* hilfe) { eingesetzt = hilfe; }
 
 }  // namespace grepton

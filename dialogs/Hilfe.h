@@ -19,6 +19,8 @@ public:
 
     // The installed help system; until one is installed, requests go nowhere.
     static Hilfe& aktuell();
+    // Help where requests go nowhere.
+    static Hilfe& keine();
     static void setzen(Hilfe* hilfe);
 };
 

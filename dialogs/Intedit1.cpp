@@ -33,3 +33,6 @@ bool TIntEdit::ZeichenZulaessig(QChar key) const {
 bool TIntEdit::ImZulBereich(qint32 value) const { return grepton::ImZulBereich(Feld(), value); }
 
 }  // namespace grepton
+
+// The meta-object code lies with the class, not with the dialogs' (see Eingabedialog.cpp).
+#include "moc_Intedit1.cpp"

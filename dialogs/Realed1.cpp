@@ -47,3 +47,6 @@ double TRealEdit::StrToReal(const QString& s) const {
 QString TRealEdit::RealToStr(double value) const { return QText(grepton::RealToStr(Feld(), value)); }
 
 }  // namespace grepton
+
+// The meta-object code lies with the class, not with the dialogs' (see Eingabedialog.cpp).
+#include "moc_Realed1.cpp"

@@ -35,3 +35,6 @@ TSpinButton::TSpinButton(QWidget* parent) : QWidget(parent) {
 }
 
 }  // namespace grepton
+
+// The meta-object code lies with the class, not with the dialogs' (see Eingabedialog.cpp).
+#include "moc_Spinbutton.cpp"

@@ -96,3 +96,6 @@ void TZahlEdit::MessageWithHint(QWidget* owner, const QString& text, const QStri
 }
 
 }  // namespace grepton
+
+// The meta-object code lies with the class, not with the dialogs' (see Eingabedialog.cpp).
+#include "moc_Zahledit.cpp"

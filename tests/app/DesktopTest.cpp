@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <set>
@@ -111,6 +112,18 @@ TEST(Kontrast, ALightenedColourHasItsContrastAsWritten) {
     for (const auto& f : faelle) {
         const QColor hell = grepton::AufDunklemGrund(f.farbe, knopf, f.mindestens);
         EXPECT_GE(Kontrast(QColor(hell.name()), knopf), f.mindestens) << f.farbe.name().toStdString();
+    }
+}
+
+// The luminance is worked out without std::pow: it must agree with the formula
+// to the last few bits over the whole range of a channel.
+TEST(Kontrast, AgreesWithTheLuminanceFormulaOverEveryChannelValue) {
+    const auto anteil = [](double k) { return k <= 0.04045 ? k / 12.92 : std::pow((k + 0.055) / 1.055, 2.4); };
+    for (int stufe = 0; stufe <= 0xffff; stufe += 7) {
+        QColor grau;
+        grau.setRgbF(stufe / 65535.0f, stufe / 65535.0f, stufe / 65535.0f);
+        const double erwartet = 1.05 / (anteil(grau.redF()) + 0.05);
+        EXPECT_NEAR(Kontrast(grau, Qt::white), erwartet, erwartet * 1e-14) << stufe;
     }
 }
 

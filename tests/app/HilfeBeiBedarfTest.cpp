@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <memory>
 
 #include "Aufzeichnung.h"
 #include "HilfeBeiBedarf.h"
@@ -22,14 +23,17 @@ int Hilfefenster_() {
 
 TEST(HilfeBeiBedarf, BuildsTheViewerOnTheFirstRequestOnly) {
     test::Aufzeichnung aufzeichnung;
-    HilfeBeiBedarf hilfe(QStringLiteral("GREPTNGB.HLP"));  // found beside the test program
+    HilfeBeiBedarf hilfe([] {  // the help file is found beside the test program
+        return std::make_unique<Hilfefenster>(QStringLiteral("GREPTNGB.HLP"));
+    });
     hilfe.Beenden();
     EXPECT_FALSE(hilfe.Gebaut()) << "quitting needs no viewer";
     EXPECT_EQ(Hilfefenster_(), 0);
 
     hilfe.Stichwort(QStringLiteral("Mass"));
     ASSERT_TRUE(hilfe.Gebaut());
-    Hilfefenster* fenster = &hilfe.Fenster();
+    auto* fenster = dynamic_cast<Hilfefenster*>(&hilfe.Fenster());
+    ASSERT_NE(fenster, nullptr);
     EXPECT_TRUE(fenster->isVisible());
     EXPECT_FALSE(fenster->AktuelleSeite().isEmpty());
     const QString seite = fenster->AktuelleSeite();
@@ -41,6 +45,20 @@ TEST(HilfeBeiBedarf, BuildsTheViewerOnTheFirstRequestOnly) {
     hilfe.Beenden();
     EXPECT_FALSE(fenster->isVisible());
     EXPECT_EQ(aufzeichnung.texte(), QStringList()) << "the help file was found";
+}
+
+TEST(HilfeBeiBedarf, AsksAgainWhenNoViewerCouldBeBuilt) {
+    int versuche = 0;
+    HilfeBeiBedarf hilfe([&versuche] {
+        ++versuche;
+        return std::unique_ptr<Hilfe>();
+    });
+    hilfe.Inhalt();
+    hilfe.Stichwort(QStringLiteral("Mass"));
+    EXPECT_FALSE(hilfe.Gebaut());
+    EXPECT_EQ(versuche, 2);
+    hilfe.Beenden();
+    EXPECT_EQ(versuche, 2) << "quitting builds nothing";
 }
 
 }  // namespace

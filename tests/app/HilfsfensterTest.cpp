@@ -21,6 +21,8 @@
 #include "Dlgnot.h"
 #include "Dlgstart.h"
 #include "Hfenster.h"
+#include "Hilfsfenster.h"
+#include "Produktschrift.h"
 #include "Sitzung.h"
 
 namespace {
@@ -191,6 +193,34 @@ TEST_F(AnimationTest, TheArrowButtonsTurnTheDirectionAtTheFrameShown) {
     EXPECT_FALSE(animation.isVisible());
 }
 
+// The splash's name is drawn at build time: it takes the room the name in its
+// typeface would take, and the text colour of the palette, light or dark.
+TEST(Bilder, TheSplashNameTakesTheRoomAndColourOfItsTypeface) {
+    QLabel schrift(QStringLiteral("Grepton"));
+    schrift.setFont(grepton::ProduktSchriftart(false));
+    for (const QColor text : {QColor(Qt::black), QColor(0xe6, 0xe6, 0xe6)}) {
+        SCOPED_TRACE(text.name().toStdString());
+        QWidget fenster;
+        QPalette farben = fenster.palette();
+        farben.setColor(QPalette::WindowText, text);
+        fenster.setPalette(farben);
+        const QLabel* name = grepton::ProduktSchrift(&fenster, false);
+        EXPECT_EQ(name->sizeHint(), schrift.sizeHint());
+        const QImage bild = name->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(bild.isNull());
+        int deckend = 0;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                const QColor punkt = bild.pixelColor(x, y);
+                if (punkt.alpha() < 255) continue;
+                ++deckend;
+                EXPECT_EQ(punkt.rgb(), text.rgb());
+            }
+        }
+        EXPECT_GT(deckend, 100) << "the strokes are drawn";
+    }
+}
+
 // Every picture is drawn for its window's device pixel ratio, with that many
 // times the pixels. The tests run once more at QT_SCALE_FACTOR=2, where an
 // enlarged 1× picture would fail.
@@ -209,7 +239,12 @@ TEST(Bilder, HaveThePixelsOfTheirWindowsScale) {
             const QPixmap bild = label->pixmap();
             if (bild.isNull()) continue;
             EXPECT_EQ(bild.devicePixelRatio(), faktor);
-            EXPECT_EQ(bild.size(), label->contentsRect().size() * faktor);
+            // A picture of its own size, such as the splash's name, stands in the middle.
+            if (label->hasScaledContents())
+                EXPECT_EQ(bild.size(), label->contentsRect().size() * faktor);
+            else
+                EXPECT_TRUE(label->contentsRect().size().expandedTo(bild.size() / faktor) ==
+                            label->contentsRect().size());
         }
         for (const TAnimated* streifen : fenster->findChildren<TAnimated*>()) {
             EXPECT_EQ(streifen->BitMap().devicePixelRatio(), faktor) << streifen->objectName().toStdString();

@@ -3,13 +3,17 @@
 // the program has them.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "Anschluesse.h"
 #include "Aufzeichnung.h"
@@ -50,17 +54,68 @@ TEST_F(ZusatzmodulTest, TheCurveWindowComesFromTheModuleAndChoosesThePump) {
     EXPECT_EQ(fenster.findChildren<QWidget*>(QStringLiteral("Kurvenfenster")).size(), 1);
 }
 
+// An input dialog from the module writes the program's session; its help key
+// and its messages reach the program's hooks, not the module's copies.
+TEST_F(ZusatzmodulTest, AnInputDialogComesFromTheModuleWithTheProgramsHelp) {
+    grepton::test::HilfeAufzeichnung hilfe;
+    grepton::Zusatzmodul zusatz(QStringLiteral(GREPTON_ZUSATZ_MODUL));
+    THauptfenster fenster{sitzung};
+    grepton::ZusatzAnschliessen(fenster, sitzung, zusatz);
+    bool gezeigt = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || gezeigt) return;
+        gezeigt = true;
+        QApplication::setActiveWindow(dialog);
+        QTest::keyClick(dialog, Qt::Key_F1);
+        auto* ok = dialog->findChild<QAbstractButton*>(QStringLiteral("ButtonOK"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("efMasse"))->setText(QStringLiteral("12.5"));
+        ok->click();  // refused for the dimension, through the program's message hook
+        dialog->findChild<QLineEdit*>(QStringLiteral("efAbmessung"))->setText(QStringLiteral("200"));
+        ok->click();
+        if (dialog->isVisible()) QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+    });
+    timer.start(0);
+    Befehl(fenster, "Werkstck1");
+    EXPECT_TRUE(gezeigt);
+    EXPECT_EQ(hilfe.aufrufe, QStringList{QStringLiteral("Stichwort:Mass")});
+    ASSERT_EQ(rueckmeldung.meldungen.size(), 1u);
+    EXPECT_TRUE(rueckmeldung.meldungen[0].text.contains(QStringLiteral("dimension")));
+    EXPECT_EQ(sitzung.calc.Masse, 12.5);
+    EXPECT_EQ(sitzung.calc.Abmessung, 200);
+}
+
+TEST_F(ZusatzmodulTest, TheHelpViewerComesFromTheModule) {
+    grepton::Zusatzmodul zusatz(QStringLiteral(GREPTON_ZUSATZ_MODUL));
+    const std::unique_ptr<grepton::Hilfe> hilfe = zusatz.HilfefensterBauen(QStringLiteral("GREPTNGB.HLP"));
+    ASSERT_NE(hilfe, nullptr);
+    hilfe->Inhalt();
+    auto* fenster = dynamic_cast<QWidget*>(hilfe.get());
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_TRUE(rueckmeldung.meldungen.empty()) << rueckmeldung.texte().join('|').toStdString();
+    hilfe->Beenden();
+    EXPECT_FALSE(fenster->isVisible());
+}
+
 TEST_F(ZusatzmodulTest, AMissingModuleIsReportedByEveryCommandButTheHandOver) {
     grepton::Zusatzmodul zusatz(QStringLiteral("fehlt/grepton-zusatz.so"));
     THauptfenster fenster{sitzung};
     grepton::ZusatzAnschliessen(fenster, sitzung, zusatz);
-    for (const char* befehl : {"ExportPdf1", "ExportPdfKurve1", "Evakuierungskurve1"}) {
+    for (const char* befehl : {"Werkstck1", "Saugnapf1", "TechnischeDaten1", "Leitungen1", "Berechnung1",
+                               "VorgabeSaugnapf1", "ExportPdf1", "ExportPdfKurve1", "Evakuierungskurve1"}) {
         rueckmeldung.meldungen.clear();
         Befehl(fenster, befehl);
         ASSERT_EQ(rueckmeldung.meldungen.size(), 1u) << befehl;
         EXPECT_EQ(rueckmeldung.meldungen[0].art, QStringLiteral("Fehler")) << befehl;
         EXPECT_TRUE(rueckmeldung.meldungen[0].text.contains(QStringLiteral("fehlt/grepton-zusatz.so"))) << befehl;
     }
+    // Help builds no viewer and says why, each time it is asked.
+    rueckmeldung.meldungen.clear();
+    EXPECT_EQ(zusatz.HilfefensterBauen(QStringLiteral("GREPTNGB.HLP")), nullptr);
+    ASSERT_EQ(rueckmeldung.meldungen.size(), 1u);
+    EXPECT_TRUE(rueckmeldung.meldungen[0].text.contains(QStringLiteral("fehlt/grepton-zusatz.so")));
     rueckmeldung.meldungen.clear();
     fenster.anschluss_.uebergabe();
     EXPECT_TRUE(rueckmeldung.meldungen.empty());
