@@ -8,17 +8,6 @@
 
 namespace grepton {
 
-namespace {
-
-// Decimals of a cup's volume text by list and row.
-int VolumenStellen(SaugerArt art, int zeile) {
-    if (art == SaugerArt::Flach) return zeile <= 6 ? 3 : 1;
-    if (zeile <= 2) return 3;
-    return zeile <= 6 ? 2 : 1;
-}
-
-}  // namespace
-
 void ErgebnisseLoeschen(Sitzung& sitzung) {
     // The texts emptied in place, keeping their room; the rest as a fresh set
     // has them. Bound by name: a member added to the panels does not compile
@@ -47,9 +36,9 @@ void ErgebnisAnzeigen(Sitzung& sitzung, const SaugerErgebnis& ergebnis) {
     const bool flach = ergebnis.Art == SaugerArt::Flach;
     aus.afArt.assign(flach ? std::string_view("Flat") : std::string_view("Bellow"));
     aus.bmpArt = flach ? BildFlach : BildBalg;
-    GanzzahlTextSetzen(aus.afDurchmesser, zeile.Durchmesser);
-    FestkommaTextSetzen(aus.afHub, zeile.Hub, 1, 3);
-    FestkommaTextSetzen(aus.afVolumen, zeile.Volumen, VolumenStellen(ergebnis.Art, ergebnis.Zeile));
+    aus.afDurchmesser = zeile.Texte.Durchmesser;
+    aus.afHub = zeile.Texte.Hub;
+    aus.afVolumen = zeile.Texte.Volumen;
     GanzzahlTextSetzen(aus.afAnzahl, ergebnis.Anzahl);
     zeile.Modell.back() = nitril ? '1' : '2';
     sitzung.spur.ModellGesetzt(ergebnis.Art, ergebnis.Zeile);

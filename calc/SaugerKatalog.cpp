@@ -1,7 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaugerKatalog.h"
 
+#include "Zahltext.h"
+
 namespace grepton {
+
+namespace {
+
+// Decimals of a cup's volume text by list and row.
+int VolumenStellen(SaugerArt art, int zeile) {
+    if (art == SaugerArt::Flach) return zeile <= 6 ? 3 : 1;
+    if (zeile <= 2) return 3;
+    return zeile <= 6 ? 2 : 1;
+}
+
+void TexteSetzen(std::span<SaugerDaten> liste, SaugerArt art) {
+    int nummer = 1;
+    for (SaugerDaten& zeile : liste) {
+        GanzzahlTextSetzen(zeile.Texte.Durchmesser, zeile.Durchmesser);
+        FestkommaTextSetzen(zeile.Texte.Hub, zeile.Hub, 1, 3);
+        FestkommaTextSetzen(zeile.Texte.Volumen, zeile.Volumen, VolumenStellen(art, nummer++));
+    }
+}
+
+}  // namespace
 
 std::span<SaugerDaten> SaugerKatalog::Liste(SaugerArt art) {
     if (art == SaugerArt::Flach) return FlachSauger;
@@ -40,6 +62,8 @@ void KatalogFuellen(SaugerKatalog& katalog) {
         {"R/94412/01", 150, 121.88, 38, 250, 260, true},
     }};
     katalog.PumpenNamen = {"R/94102/10", "R/94102/20", "R/94102/30", "R/94102/60", "R/94102/90", "R/94102/120"};
+    TexteSetzen(katalog.FlachSauger, SaugerArt::Flach);
+    TexteSetzen(katalog.BalgSauger, SaugerArt::Balg);
 }
 
 }  // namespace grepton

@@ -11,6 +11,14 @@ namespace grepton {
 
 enum class SaugerArt { Flach, Balg };
 
+// What the result panels show of a row, made once with the catalogue: the
+// row's values never change, and a batch shows a row for every case.
+struct Zeilentexte {
+    std::string Durchmesser, Hub, Volumen;
+
+    bool operator==(const Zeilentexte&) const = default;
+};
+
 struct SaugerDaten {
     std::string Modell;        // ten characters, the last one the material digit
     std::int16_t Durchmesser;  // mm, nominal
@@ -19,6 +27,7 @@ struct SaugerDaten {
     double MinRadius;          // mm
     double Volumen;            // cm³
     bool Geeignet;
+    Zeilentexte Texte = {};
 
     bool operator==(const SaugerDaten&) const = default;
 };

@@ -56,8 +56,9 @@ void WerteZuruecksetzen(Sitzung& sitzung, const Sitzung& start) {
     sitzung.spur = {};
 }
 
-std::string Sitzung::PumpenText() const {
-    if (anzeige.CBoxPumpe < 0 || anzeige.CBoxPumpe >= PumpenAnzahl) return {};
+const std::string& Sitzung::PumpenText() const {
+    static const std::string keine;
+    if (anzeige.CBoxPumpe < 0 || anzeige.CBoxPumpe >= PumpenAnzahl) return keine;
     return katalog.PumpenNamen[static_cast<std::size_t>(anzeige.CBoxPumpe)];
 }
 

@@ -33,8 +33,9 @@ struct Sitzung {
     Eingabepuffer puffer;
     Rechenspur spur;
 
-    // The order number of the selected pump, empty when none is selected.
-    std::string PumpenText() const;
+    // The order number of the selected pump, empty when none is selected;
+    // valid as long as the session.
+    const std::string& PumpenText() const;
 };
 
 // Makes a session that started as a copy of `start` equal to it again after

@@ -636,8 +636,13 @@ Ganzzahlwert Number(std::string_view text, std::int32_t minWert) {
 
 void GanzzahlTextSetzen(std::string& text, std::int64_t wert) {
     std::array<char, 24 + KurzerText> zeichen{};  // zeros after the text for KurzSetzen
-    char* const ende = std::to_chars(zeichen.data(), zeichen.data() + 24, wert).ptr;
-    KurzSetzen(text, zeichen.data(), static_cast<std::size_t>(ende - zeichen.data()));
+    char* const ende = zeichen.data() + 24;
+    // The digits of the magnitude two at a time, as the small counts and
+    // levels shown need; the unsigned negation holds the lowest value too.
+    const auto betrag = static_cast<std::uint64_t>(wert);
+    char* anfang = Ganzziffern(wert < 0 ? 0 - betrag : betrag, ende);
+    if (wert < 0) *--anfang = '-';
+    KurzSetzen(text, anfang, static_cast<std::size_t>(ende - anfang));
 }
 
 std::string GanzzahlText(std::int64_t wert) {

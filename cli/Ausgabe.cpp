@@ -204,7 +204,7 @@ void JsonSauger(Satz& satz, const Fall& fall) {
 
 void JsonPumpe(Satz& satz, const Fall& fall) {
     const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
-    const std::string pumpe = fall.sitzung.PumpenText();
+    const std::string& pumpe = fall.sitzung.PumpenText();
     const auto& t = a.afZeitV;
     static_assert(ZeitStufen == 8);
     char* z = satz.Platz(
@@ -464,7 +464,7 @@ void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool a
     // The panels' texts, which need no quotes, and the numbers in one room:
     // no check of the room for each piece.
     const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
-    const std::string pumpe = fall.sitzung.PumpenText();
+    const std::string& pumpe = fall.sitzung.PumpenText();
     const std::array<const std::string*, 7> vorn{&a.afArt,       &a.afDurchmesser, &a.afHub,   &a.afVolumen,
                                                  &a.afWerkstoff, &a.afType,        &a.afAnzahl};
     // The numbers' room (a whole number 24, a shortest form 40) and the commas.

@@ -137,10 +137,18 @@ TEST(FestkommaTextSetzen, InPlaceAsTheShortestFormOverRandomValues) {
         panel = vorher[n % 4];
         HundertstelTextSetzen(panel, wert, stellen);
         vergleichen(wert, 2, stellen);
+        HundertstelTextSetzen(panel, -wert, stellen);
+        vergleichen(-wert, 2, stellen);
         const int nachKomma = nachKommaVon(zufall);
         FestkommaTextSetzen(panel, wert, nachKomma, stellen);
         vergleichen(wert, nachKomma, stellen);
     }
+    // Where the digits of times stop fitting in one word, and every width.
+    for (const double wert : {0.0, 0.004, 0.005, 0.01, 9.995, 99999.99, 999999.99, 999999.995, 1e6, -0.004, -1e6})
+        for (int stellen = 0; stellen <= 12; ++stellen) {
+            HundertstelTextSetzen(panel, wert, stellen);
+            vergleichen(wert, 2, stellen);
+        }
 }
 
 TEST(GanzzahlTextSetzen, AsToCharsWritesItInPlace) {
@@ -480,9 +488,10 @@ TEST(Number, ReadsSignedIntegersAndFallsBelowTheLowerBoundOtherwise) {
 // Plain digits are read in a pass of their own: every text reads as
 // TextAlsGanzzahl reads it, around the nine digits that pass takes.
 TEST(Number, ReadsLikeTextAlsGanzzahl) {
-    for (const char* text : {"0", "-0", "7", "-7", "85", "-30", "123456789", "-123456789", "999999999", "1234567890",
-                             "-1234567890", "2147483648", "-", "", "--5", "5-", " 5", "+5", "5 ", "1e3", "1.0", "0x1",
-                             "12\xC3\xA4", "/", ":"}) {
+    for (const char* text :
+         {"0",          "-0",          "7",          "-7",  "85",         "-30", "123456789", "-123456789", "999999999",
+          "1234567890", "-1234567890", "2147483648", "-",   "",           "--5", "5-",        " 5",         "+5",
+          "5 ",         "1e3",         "1.0",        "0x1", "12\xC3\xA4", "/",   ":"}) {
         const auto erwartet = TextAlsGanzzahl(text);
         const Ganzzahlwert zahl = Number(text, 1);
         EXPECT_EQ(zahl.piep, !erwartet) << text;
