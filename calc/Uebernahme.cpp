@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Uebernahme.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <type_traits>
+#include <utility>
+#include <variant>
 
 #include "Eingabefeld.h"
 #include "Eingaberegeln.h"
@@ -222,6 +225,52 @@ Vakuumfeld VakuumNachDruck(double betriebsdruck, std::int16_t angenommen, bool g
     return Geprueft(feld, zahlfeld, eingabe).umgewandelt;
 }
 
+namespace {
+
+// The summary panel whose text a numeric field's dialog opens with.
+constexpr std::pair<Feld, std::string Eingabepanels::*> Oeffnungstexte[] = {
+    {Feld::Masse, &Eingabepanels::kfMasse},
+    {Feld::Temperatur, &Eingabepanels::kfTemperatur},
+    {Feld::Radius, &Eingabepanels::kfRadius},
+    {Feld::Abmessung, &Eingabepanels::kfAbmessung},
+    {Feld::MinAnzahlSauger, &Eingabepanels::kfMinAnzahlSauger},
+    {Feld::Reibungsfaktor, &Eingabepanels::kfReibungsfaktor},
+    {Feld::MinHub, &Eingabepanels::kfMinHub},
+    {Feld::Vakuum, &Eingabepanels::kfVakuum},
+    {Feld::Betriebsdruck, &Eingabepanels::kfBetriebsdruck},
+    {Feld::Luftdruck, &Eingabepanels::kfLuftdruck},
+    {Feld::SFaktor, &Eingabepanels::kfSFaktor},
+    {Feld::Ax, &Eingabepanels::kfAx},
+    {Feld::Ay, &Eingabepanels::kfAy},
+    {Feld::Leitungsdurchmesser, &Eingabepanels::kfLeitungsdurchmesser},
+    {Feld::Leitungslaenge, &Eingabepanels::kfLeitungslaenge},
+    {Feld::Behaeltervolumen, &Eingabepanels::kfBehaeltervolumen},
+};
+
+}  // namespace
+
+Pruefspeicher::Pruefspeicher(const Eingabepanels& oeffnung) : nurWerte_(true) {
+    for (const auto& [feld, panel] : Oeffnungstexte) {
+        const std::string& text = oeffnung.*panel;
+        Oeffnung& o = oeffnung_[static_cast<std::size_t>(feld)];
+        if (text.size() > Oeffnung::Platz) continue;
+        // Kept only when it reads as a number: what a beep gives depends on the field's minimum.
+        const Zahlfeld zahlfeld = ZahlfeldVon(feld);
+        if (const auto* real = std::get_if<const RealFeld*>(&zahlfeld)) {
+            const Realwert r = StrToReal(text, (*real)->MinWert, (*real)->NachKomma);
+            if (r.piep) continue;
+            o.real = r.wert;
+            o.nachKomma = (*real)->NachKomma;
+        } else {
+            const Ganzzahlwert g = Number(text, std::get<const IntFeld*>(zahlfeld)->MinWert);
+            if (g.piep) continue;
+            o.ganz = g.wert;
+        }
+        std::copy(text.begin(), text.end(), o.text.begin());
+        o.laenge = text.size();
+    }
+}
+
 void Pruefspeicher::Merken(Eintrag& e, std::string_view eingabe) {
     // A text without room is checked all the same, and not kept.
     e.laenge = eingabe.size() <= Eintrag::Platz ? eingabe.size() : Eintrag::Leer;
@@ -304,7 +353,7 @@ public:
     bool Int(Feld f, const IntFeld& feld, std::string_view eingabe, Feldwert<Ganzzahl>& wert,
              std::string_view meldung) {
         if (ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, meldung, true);
-        return Gezaehlt(PruefeInt(feld, eingabe, wert.Wert), f, meldung);
+        return Gezaehlt(PruefeInt(feld, speicher_->Gelesen(f, feld, eingabe), wert.Wert), f, meldung);
     }
     template <typename Puffer>
     bool Int(Feld f, const IntFeld& feld, std::string_view eingabe, Puffer& puffer) {
