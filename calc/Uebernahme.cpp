@@ -374,6 +374,20 @@ private:
     Pruefspeicher* speicher_;
 };
 
+// The checks of a dialog's buffers work on a copy, which the buffers take
+// only when every check passed. Values alone are the caller's scratch, never
+// read after a refusal: they are checked in place.
+template <typename Dialog>
+struct Wertfelder : std::false_type {};
+template <template <template <typename> class> class Felder>
+struct Wertfelder<Felder<Feldwert>> : std::true_type {};
+template <typename Dialog>
+using Arbeitsfelder = std::conditional_t<Wertfelder<Dialog>::value, Dialog&, Dialog>;
+template <typename Dialog>
+void Behalten(Dialog& puffer, const Dialog& v) {
+    if (&puffer != &v) puffer = v;
+}
+
 template <typename T>
 std::string_view TextVon(const Feldpuffer<T>& f) {
     return f.Text;
@@ -390,7 +404,7 @@ template <typename Dialog>
 bool WerkstueckNehmen(Sitzung& sitzung, Dialog& puffer, const WerkstueckTexte& t, Pruefspeicher* speicher,
                       Pruefergebnis& e, Eingabepanels* panels) {
     Pruefer p(speicher, e);
-    Dialog v = puffer;
+    Arbeitsfelder<Dialog> v = puffer;
     v.Eben = t.Eben;
     const bool gueltig =
         p.Real(Feld::Masse, Felder::Masse, t.Masse, v.Masse) &&
@@ -400,7 +414,7 @@ bool WerkstueckNehmen(Sitzung& sitzung, Dialog& puffer, const WerkstueckTexte& t
         (!t.Radius || (t.Eben && t.Radius->empty()) || p.Real(Feld::Radius, Felder::Radius, *t.Radius, v.Radius)) &&
         (!t.Abmessung || p.Real(Feld::Abmessung, Felder::Abmessung, *t.Abmessung, v.Abmessung));
     if (!gueltig) return false;
-    puffer = v;
+    Behalten(puffer, v);
     const bool abmessung = t.AbmessungBeruecksichtigen;
     e.silikonHinweis =
         WerkstueckSchreiben(sitzung.calc, panels,
@@ -414,7 +428,7 @@ template <typename Dialog>
 bool SaugnapfNehmen(Sitzung& sitzung, Dialog& puffer, const SaugnapfTexte& t, Pruefspeicher* speicher, Pruefergebnis& e,
                     Eingabepanels* panels) {
     Pruefer p(speicher, e);
-    Dialog v = puffer;
+    Arbeitsfelder<Dialog> v = puffer;
     v.Nitril = t.Nitril && !sitzung.calc.TemperaturSilikon;
     v.Horizontal = t.Horizontal;
     v.Vertikal = t.Vertikal;
@@ -426,7 +440,7 @@ bool SaugnapfNehmen(Sitzung& sitzung, Dialog& puffer, const SaugnapfTexte& t, Pr
         (reibungLeer || p.Real(Feld::Reibungsfaktor, Felder::Reibungsfaktor, *t.Reibungsfaktor, v.Reibungsfaktor)) &&
         p.Real(Feld::MinHub, Felder::MinHub, t.MinHub, v.MinHub);
     if (!gueltig) return false;
-    puffer = v;
+    Behalten(puffer, v);
     SaugnapfSchreiben(sitzung.calc, panels,
                       {v.MinAnzahlSauger.Wert, TextVon(v.MinAnzahlSauger), v.Nitril, v.Horizontal, v.Vertikal,
                        v.Reibungsfaktor.Wert, TextVon(v.Reibungsfaktor), v.MinHub.Wert, TextVon(v.MinHub)});
@@ -448,7 +462,7 @@ template <typename Dialog>
 bool TechnikNehmen(Sitzung& sitzung, Dialog& puffer, const TechnikTexte& t, Pruefspeicher* speicher, Pruefergebnis& e,
                    Eingabepanels* panels) {
     Pruefer p(speicher, e);
-    Dialog v = puffer;
+    Arbeitsfelder<Dialog> v = puffer;
     // The pressure is read once, for the vacuum's maximum, the vacuum left
     // out and its own check.
     const Realwert druck = p.Gelesen(Feld::Betriebsdruck, Felder::Betriebsdruck, t.Betriebsdruck);
@@ -467,7 +481,7 @@ bool TechnikNehmen(Sitzung& sitzung, Dialog& puffer, const TechnikTexte& t, Prue
         e.ablehnung->meldung = VakuumMeldungFuer(static_cast<std::int16_t>(vakuum.MaxWert));
     if (!gueltig) return false;
     v.VakuumGekuerzt = false;
-    puffer = v;
+    Behalten(puffer, v);
     TechnikSchreiben(sitzung.calc, panels,
                      {v.Vakuum.Wert, TextVon(v.Vakuum), v.Betriebsdruck.Wert, TextVon(v.Betriebsdruck),
                       v.Luftdruck.Wert, TextVon(v.Luftdruck), v.SFaktor.Wert, TextVon(v.SFaktor), v.Ax.Wert,
@@ -479,7 +493,7 @@ template <typename Dialog>
 bool LeitungNehmen(Sitzung& sitzung, Dialog& puffer, const LeitungTexte& t, Pruefspeicher* speicher, Pruefergebnis& e,
                    Eingabepanels* panels) {
     Pruefer p(speicher, e);
-    Dialog v = puffer;
+    Arbeitsfelder<Dialog> v = puffer;
     const bool gueltig =
         p.Real(Feld::Leitungsdurchmesser, Felder::Leitungsdurchmesser, t.Leitungsdurchmesser, v.Leitungsdurchmesser) &&
         p.Int(Feld::Leitungslaenge, Felder::Leitungslaenge, t.Leitungslaenge, v.Leitungslaenge) &&
@@ -489,7 +503,7 @@ bool LeitungNehmen(Sitzung& sitzung, Dialog& puffer, const LeitungTexte& t, Prue
         const Feld fehlend = *fehler == Leitungsfehler::LaengeFehlt ? Feld::Leitungslaenge : Feld::Leitungsdurchmesser;
         return p.Ablehnen(fehlend, Leitungsmeldung(*fehler));
     }
-    puffer = v;
+    Behalten(puffer, v);
     LeitungSchreiben(sitzung.calc, panels,
                      {v.Leitungsdurchmesser.Wert, TextVon(v.Leitungsdurchmesser), v.Leitungslaenge.Wert,
                       TextVon(v.Leitungslaenge), v.Behaeltervolumen.Wert, TextVon(v.Behaeltervolumen)});

@@ -292,7 +292,8 @@ Pruefergebnis LeitungBestaetigen(Sitzung& sitzung, LeitungPuffer& puffer, const 
 // application): they return whether every check passed. On values alone, for
 // a caller that shows no input text (a batch, with a speicher that asks for
 // values only): when every check passes, only the state is written; buffers
-// hold no texts, and the summary panels keep what they show.
+// hold no texts, and the summary panels keep what they show. The values are
+// checked in place, so after a refusal they are the caller's to drop.
 bool WerkstueckBestaetigen(Sitzung& sitzung, WerkstueckPuffer& puffer, const WerkstueckTexte& texte,
                            Pruefspeicher* speicher, Pruefergebnis& ergebnis);
 bool WerkstueckBestaetigen(Sitzung& sitzung, WerkstueckWerte& werte, const WerkstueckTexte& texte,
