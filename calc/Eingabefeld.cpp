@@ -61,8 +61,6 @@ bool ImZulBereich(const RealFeld& feld, std::string_view text, bool& piep) {
     return p.angenommen;
 }
 
-bool ImZulBereich(const IntFeld& feld, std::int32_t wert) { return feld.MinWert <= wert && wert <= feld.MaxWert; }
-
 Pruefung PruefeReal(const RealFeld& feld, std::string_view eingabe, double& wert) {
     return PruefeReal(feld, StrToReal(eingabe, feld.MinWert, feld.NachKomma), wert);
 }
@@ -80,13 +78,6 @@ Pruefung PruefeReal(const RealFeld& feld, std::string_view eingabe, double& wert
 }
 
 template <typename Ganzzahl>
-Pruefung PruefeInt(const IntFeld& feld, Ganzzahlwert zahl, Ganzzahl& wert) {
-    if (!ImZulBereich(feld, zahl.wert)) return {false, zahl.piep};
-    wert = static_cast<Ganzzahl>(zahl.wert);
-    return {true, zahl.piep};
-}
-
-template <typename Ganzzahl>
 Pruefung PruefeInt(const IntFeld& feld, std::string_view eingabe, Ganzzahl& wert) {
     return PruefeInt(feld, Number(eingabe, feld.MinWert), wert);
 }
@@ -98,8 +89,6 @@ Pruefung PruefeInt(const IntFeld& feld, std::string_view eingabe, Ganzzahl& wert
     return p;
 }
 
-template Pruefung PruefeInt<std::int16_t>(const IntFeld&, Ganzzahlwert, std::int16_t&);
-template Pruefung PruefeInt<std::int32_t>(const IntFeld&, Ganzzahlwert, std::int32_t&);
 template Pruefung PruefeInt<std::int16_t>(const IntFeld&, std::string_view, std::int16_t&);
 template Pruefung PruefeInt<std::int32_t>(const IntFeld&, std::string_view, std::int32_t&);
 template Pruefung PruefeInt<std::int16_t>(const IntFeld&, std::string_view, std::int16_t&, std::string&);

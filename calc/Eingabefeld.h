@@ -72,7 +72,9 @@ std::string RealToStr(const RealFeld& feld, double wert);
 
 // Range test of a real field: bounds and text through StrToReal, both ends in.
 bool ImZulBereich(const RealFeld& feld, std::string_view text, bool& piep);
-bool ImZulBereich(const IntFeld& feld, std::int32_t wert);
+inline bool ImZulBereich(const IntFeld& feld, std::int32_t wert) {
+    return feld.MinWert <= wert && wert <= feld.MaxWert;
+}
 
 // The field check behind every OK: on success the accepted value and its
 // canonical text (real fields) or typed text (integer fields, cut to 20
@@ -100,8 +102,13 @@ std::string AngenommenerText(const RealFeld& feld, double wert);
 template <typename Ganzzahl>
 Pruefung PruefeInt(const IntFeld& feld, std::string_view eingabe, Ganzzahl& wert);
 // The check of a text already converted by Number with the field's minimum.
+// Inline: a batch checks every integer field of every row.
 template <typename Ganzzahl>
-Pruefung PruefeInt(const IntFeld& feld, Ganzzahlwert umgewandelt, Ganzzahl& wert);
+Pruefung PruefeInt(const IntFeld& feld, Ganzzahlwert umgewandelt, Ganzzahl& wert) {
+    if (!ImZulBereich(feld, umgewandelt.wert)) return {false, umgewandelt.piep};
+    wert = static_cast<Ganzzahl>(umgewandelt.wert);
+    return {true, umgewandelt.piep};
+}
 
 inline constexpr std::size_t TextLaenge = 20;  // length of an accepted text
 

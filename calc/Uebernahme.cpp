@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Uebernahme.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <type_traits>
+#include <utility>
+#include <variant>
 
 #include "Eingabefeld.h"
 #include "Eingaberegeln.h"
@@ -222,6 +225,52 @@ Vakuumfeld VakuumNachDruck(double betriebsdruck, std::int16_t angenommen, bool g
     return Geprueft(feld, zahlfeld, eingabe).umgewandelt;
 }
 
+namespace {
+
+// The summary panel whose text a numeric field's dialog opens with.
+constexpr std::pair<Feld, std::string Eingabepanels::*> Oeffnungstexte[] = {
+    {Feld::Masse, &Eingabepanels::kfMasse},
+    {Feld::Temperatur, &Eingabepanels::kfTemperatur},
+    {Feld::Radius, &Eingabepanels::kfRadius},
+    {Feld::Abmessung, &Eingabepanels::kfAbmessung},
+    {Feld::MinAnzahlSauger, &Eingabepanels::kfMinAnzahlSauger},
+    {Feld::Reibungsfaktor, &Eingabepanels::kfReibungsfaktor},
+    {Feld::MinHub, &Eingabepanels::kfMinHub},
+    {Feld::Vakuum, &Eingabepanels::kfVakuum},
+    {Feld::Betriebsdruck, &Eingabepanels::kfBetriebsdruck},
+    {Feld::Luftdruck, &Eingabepanels::kfLuftdruck},
+    {Feld::SFaktor, &Eingabepanels::kfSFaktor},
+    {Feld::Ax, &Eingabepanels::kfAx},
+    {Feld::Ay, &Eingabepanels::kfAy},
+    {Feld::Leitungsdurchmesser, &Eingabepanels::kfLeitungsdurchmesser},
+    {Feld::Leitungslaenge, &Eingabepanels::kfLeitungslaenge},
+    {Feld::Behaeltervolumen, &Eingabepanels::kfBehaeltervolumen},
+};
+
+}  // namespace
+
+Pruefspeicher::Pruefspeicher(const Eingabepanels& oeffnung) : nurWerte_(true) {
+    for (const auto& [feld, panel] : Oeffnungstexte) {
+        const std::string& text = oeffnung.*panel;
+        Oeffnung& o = oeffnung_[static_cast<std::size_t>(feld)];
+        if (text.size() > Oeffnung::Platz) continue;
+        // Kept only when it reads as a number: what a beep gives depends on the field's minimum.
+        const Zahlfeld zahlfeld = ZahlfeldVon(feld);
+        if (const auto* real = std::get_if<const RealFeld*>(&zahlfeld)) {
+            const Realwert r = StrToReal(text, (*real)->MinWert, (*real)->NachKomma);
+            if (r.piep) continue;
+            o.real = r.wert;
+            o.nachKomma = (*real)->NachKomma;
+        } else {
+            const Ganzzahlwert g = Number(text, std::get<const IntFeld*>(zahlfeld)->MinWert);
+            if (g.piep) continue;
+            o.ganz = g.wert;
+        }
+        std::copy(text.begin(), text.end(), o.text.begin());
+        o.laenge = text.size();
+    }
+}
+
 void Pruefspeicher::Merken(Eintrag& e, std::string_view eingabe) {
     // A text without room is checked all the same, and not kept.
     e.laenge = eingabe.size() <= Eintrag::Platz ? eingabe.size() : Eintrag::Leer;
@@ -304,7 +353,7 @@ public:
     bool Int(Feld f, const IntFeld& feld, std::string_view eingabe, Feldwert<Ganzzahl>& wert,
              std::string_view meldung) {
         if (ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, meldung, true);
-        return Gezaehlt(PruefeInt(feld, eingabe, wert.Wert), f, meldung);
+        return Gezaehlt(PruefeInt(feld, speicher_->Gelesen(f, feld, eingabe), wert.Wert), f, meldung);
     }
     template <typename Puffer>
     bool Int(Feld f, const IntFeld& feld, std::string_view eingabe, Puffer& puffer) {
@@ -325,6 +374,20 @@ private:
     Pruefspeicher* speicher_;
 };
 
+// The checks of a dialog's buffers work on a copy, which the buffers take
+// only when every check passed. Values alone are the caller's scratch, never
+// read after a refusal: they are checked in place.
+template <typename Dialog>
+struct Wertfelder : std::false_type {};
+template <template <template <typename> class> class Felder>
+struct Wertfelder<Felder<Feldwert>> : std::true_type {};
+template <typename Dialog>
+using Arbeitsfelder = std::conditional_t<Wertfelder<Dialog>::value, Dialog&, Dialog>;
+template <typename Dialog>
+void Behalten(Dialog& puffer, const Dialog& v) {
+    if (&puffer != &v) puffer = v;
+}
+
 template <typename T>
 std::string_view TextVon(const Feldpuffer<T>& f) {
     return f.Text;
@@ -341,7 +404,7 @@ template <typename Dialog>
 bool WerkstueckNehmen(Sitzung& sitzung, Dialog& puffer, const WerkstueckTexte& t, Pruefspeicher* speicher,
                       Pruefergebnis& e, Eingabepanels* panels) {
     Pruefer p(speicher, e);
-    Dialog v = puffer;
+    Arbeitsfelder<Dialog> v = puffer;
     v.Eben = t.Eben;
     const bool gueltig =
         p.Real(Feld::Masse, Felder::Masse, t.Masse, v.Masse) &&
@@ -351,7 +414,7 @@ bool WerkstueckNehmen(Sitzung& sitzung, Dialog& puffer, const WerkstueckTexte& t
         (!t.Radius || (t.Eben && t.Radius->empty()) || p.Real(Feld::Radius, Felder::Radius, *t.Radius, v.Radius)) &&
         (!t.Abmessung || p.Real(Feld::Abmessung, Felder::Abmessung, *t.Abmessung, v.Abmessung));
     if (!gueltig) return false;
-    puffer = v;
+    Behalten(puffer, v);
     const bool abmessung = t.AbmessungBeruecksichtigen;
     e.silikonHinweis =
         WerkstueckSchreiben(sitzung.calc, panels,
@@ -365,7 +428,7 @@ template <typename Dialog>
 bool SaugnapfNehmen(Sitzung& sitzung, Dialog& puffer, const SaugnapfTexte& t, Pruefspeicher* speicher, Pruefergebnis& e,
                     Eingabepanels* panels) {
     Pruefer p(speicher, e);
-    Dialog v = puffer;
+    Arbeitsfelder<Dialog> v = puffer;
     v.Nitril = t.Nitril && !sitzung.calc.TemperaturSilikon;
     v.Horizontal = t.Horizontal;
     v.Vertikal = t.Vertikal;
@@ -377,7 +440,7 @@ bool SaugnapfNehmen(Sitzung& sitzung, Dialog& puffer, const SaugnapfTexte& t, Pr
         (reibungLeer || p.Real(Feld::Reibungsfaktor, Felder::Reibungsfaktor, *t.Reibungsfaktor, v.Reibungsfaktor)) &&
         p.Real(Feld::MinHub, Felder::MinHub, t.MinHub, v.MinHub);
     if (!gueltig) return false;
-    puffer = v;
+    Behalten(puffer, v);
     SaugnapfSchreiben(sitzung.calc, panels,
                       {v.MinAnzahlSauger.Wert, TextVon(v.MinAnzahlSauger), v.Nitril, v.Horizontal, v.Vertikal,
                        v.Reibungsfaktor.Wert, TextVon(v.Reibungsfaktor), v.MinHub.Wert, TextVon(v.MinHub)});
@@ -399,7 +462,7 @@ template <typename Dialog>
 bool TechnikNehmen(Sitzung& sitzung, Dialog& puffer, const TechnikTexte& t, Pruefspeicher* speicher, Pruefergebnis& e,
                    Eingabepanels* panels) {
     Pruefer p(speicher, e);
-    Dialog v = puffer;
+    Arbeitsfelder<Dialog> v = puffer;
     // The pressure is read once, for the vacuum's maximum, the vacuum left
     // out and its own check.
     const Realwert druck = p.Gelesen(Feld::Betriebsdruck, Felder::Betriebsdruck, t.Betriebsdruck);
@@ -418,7 +481,7 @@ bool TechnikNehmen(Sitzung& sitzung, Dialog& puffer, const TechnikTexte& t, Prue
         e.ablehnung->meldung = VakuumMeldungFuer(static_cast<std::int16_t>(vakuum.MaxWert));
     if (!gueltig) return false;
     v.VakuumGekuerzt = false;
-    puffer = v;
+    Behalten(puffer, v);
     TechnikSchreiben(sitzung.calc, panels,
                      {v.Vakuum.Wert, TextVon(v.Vakuum), v.Betriebsdruck.Wert, TextVon(v.Betriebsdruck),
                       v.Luftdruck.Wert, TextVon(v.Luftdruck), v.SFaktor.Wert, TextVon(v.SFaktor), v.Ax.Wert,
@@ -430,7 +493,7 @@ template <typename Dialog>
 bool LeitungNehmen(Sitzung& sitzung, Dialog& puffer, const LeitungTexte& t, Pruefspeicher* speicher, Pruefergebnis& e,
                    Eingabepanels* panels) {
     Pruefer p(speicher, e);
-    Dialog v = puffer;
+    Arbeitsfelder<Dialog> v = puffer;
     const bool gueltig =
         p.Real(Feld::Leitungsdurchmesser, Felder::Leitungsdurchmesser, t.Leitungsdurchmesser, v.Leitungsdurchmesser) &&
         p.Int(Feld::Leitungslaenge, Felder::Leitungslaenge, t.Leitungslaenge, v.Leitungslaenge) &&
@@ -440,7 +503,7 @@ bool LeitungNehmen(Sitzung& sitzung, Dialog& puffer, const LeitungTexte& t, Prue
         const Feld fehlend = *fehler == Leitungsfehler::LaengeFehlt ? Feld::Leitungslaenge : Feld::Leitungsdurchmesser;
         return p.Ablehnen(fehlend, Leitungsmeldung(*fehler));
     }
-    puffer = v;
+    Behalten(puffer, v);
     LeitungSchreiben(sitzung.calc, panels,
                      {v.Leitungsdurchmesser.Wert, TextVon(v.Leitungsdurchmesser), v.Leitungslaenge.Wert,
                       TextVon(v.Leitungslaenge), v.Behaeltervolumen.Wert, TextVon(v.Behaeltervolumen)});

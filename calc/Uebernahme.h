@@ -128,7 +128,11 @@ struct Pruefergebnis {
 // and the checks run on values alone (the Werte entries).
 class Pruefspeicher {
 public:
-    explicit Pruefspeicher(bool nurWerte = false) : nurWerte_(nurWerte) {}
+    Pruefspeicher() : nurWerte_(false) {}
+    // For values alone. A field left out has the text its dialog opens with,
+    // the same in every row: each field's text in oeffnung is read here once,
+    // and a text equal to it later is not read again.
+    explicit Pruefspeicher(const Eingabepanels& oeffnung);
     bool NurWerte() const { return nurWerte_; }
 
     struct Eintrag {
@@ -164,9 +168,18 @@ public:
     // The text as StrToReal reads it. A short decimal is read faster than it
     // is looked up: for values alone it is read, not remembered.
     Realwert Gelesen(Feld feld, const RealFeld& zahlfeld, std::string_view eingabe) {
-        if (nurWerte_)
+        if (nurWerte_) {
+            const Oeffnung& o = oeffnung_[static_cast<std::size_t>(feld)];
+            if (o.Haelt(eingabe) && o.nachKomma == zahlfeld.NachKomma) return {o.real, false};
             if (const auto wert = KurzeEingabe(eingabe, zahlfeld.NachKomma)) return {*wert, false};
+        }
         return Nachgeschlagen(feld, zahlfeld, eingabe);
+    }
+    // The text as Number reads it with the field's minimum.
+    Ganzzahlwert Gelesen(Feld feld, const IntFeld& zahlfeld, std::string_view eingabe) const {
+        if (nurWerte_)
+            if (const Oeffnung& o = oeffnung_[static_cast<std::size_t>(feld)]; o.Haelt(eingabe)) return {o.ganz, false};
+        return Number(eingabe, zahlfeld.MinWert);
     }
 
 private:
@@ -193,8 +206,25 @@ private:
         Paar& paar = paare_[static_cast<std::size_t>(feld)];
         return paar.eintrag[paar.juengster];
     }
+    // The opening text of a field and its number, kept only when it is one.
+    struct Oeffnung {
+        static constexpr std::size_t Platz = 8;
+        std::array<char, Platz> text{};
+        std::size_t laenge = Platz + 1;  // none held
+        std::int16_t nachKomma = -1;     // of a real field
+        double real = 0;
+        std::int32_t ganz = 0;
+
+        bool Haelt(std::string_view t) const {
+            if (laenge != t.size()) return false;
+            for (std::size_t i = 0; i < t.size(); ++i)
+                if (t[i] != text[i]) return false;
+            return true;
+        }
+    };
     const bool nurWerte_;
     std::array<Paar, FeldAnzahl> paare_{};
+    std::array<Oeffnung, FeldAnzahl> oeffnung_{};
 };
 
 // A text with more characters than a field of that length holds.
@@ -262,7 +292,8 @@ Pruefergebnis LeitungBestaetigen(Sitzung& sitzung, LeitungPuffer& puffer, const 
 // application): they return whether every check passed. On values alone, for
 // a caller that shows no input text (a batch, with a speicher that asks for
 // values only): when every check passes, only the state is written; buffers
-// hold no texts, and the summary panels keep what they show.
+// hold no texts, and the summary panels keep what they show. The values are
+// checked in place, so after a refusal they are the caller's to drop.
 bool WerkstueckBestaetigen(Sitzung& sitzung, WerkstueckPuffer& puffer, const WerkstueckTexte& texte,
                            Pruefspeicher* speicher, Pruefergebnis& ergebnis);
 bool WerkstueckBestaetigen(Sitzung& sitzung, WerkstueckWerte& werte, const WerkstueckTexte& texte,

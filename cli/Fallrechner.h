@@ -56,7 +56,8 @@ class Fallrechner {
 public:
     // A batch prints no input text: nurWerte takes the inputs over on values
     // alone and leaves the input summary as it was at start-up.
-    explicit Fallrechner(bool nurWerte = false) : pruefspeicher_(nurWerte) {}
+    explicit Fallrechner(bool nurWerte = false)
+        : pruefspeicher_(nurWerte ? Pruefspeicher(vorlage_.anzeige.eingabe) : Pruefspeicher()) {}
 
     // Each case starts from the state after start-up.
     const Fall& Berechnen(const Auftrag& auftrag);

@@ -2,6 +2,9 @@
 // Field checks, value rules and what an accepted dialog writes.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "Anwendungseingabe.h"
 #include "Eingabefeld.h"
 #include "Eingaberegeln.h"
 #include "Sitzung.h"
@@ -228,6 +231,62 @@ TEST(VorgabeUebernehmen, AutomaticKeepsTheLastIndex) {
     EXPECT_EQ(s.calc.VorgabeIndex, 3);
     EXPECT_TRUE(s.anzeige.StatusAutom);
 }
+
+// What an application leaves in the state, with its refusal and beeps.
+std::string Ergebnis(const Sitzung& s, const Pruefergebnis& e) {
+    const CalcState& c = s.calc;
+    std::ostringstream text;
+    for (double wert : {c.Masse, double(c.Temperatur), double(c.MinAnzahlSauger), c.MinHub, double(c.Vakuum),
+                        c.Betriebsdruck, double(c.Luftdruck), c.SFaktor, c.Ax, c.Ay, c.Leitungsdurchmesser,
+                        double(c.Leitungslaenge), c.Behaeltervolumen})
+        text << wert << ' ';
+    if (e.ablehnung) text << static_cast<int>(e.ablehnung->feld) << ' ' << e.ablehnung->meldung;
+    text << " beeps " << e.piepe;
+    return text.str();
+}
+
+struct Oeffnungsfall {
+    std::string Eingabepanels::*panel;
+    const char* text;
+};
+
+void PrintTo(const Oeffnungsfall& f, std::ostream* os) { *os << '"' << f.text << '"'; }
+
+class OeffnungstextTest : public testing::TestWithParam<Oeffnungsfall> {};
+
+// Fields left out are checked with the texts their dialogs open with, which
+// a check memory for values reads once. Texts that need rounding, are no
+// number, are too long to keep or out of range read as the dialogs read them;
+// so does a memory made from other texts than the session opens with.
+TEST_P(OeffnungstextTest, FieldsLeftOutReadAsTheDialogsReadThem) {
+    const auto& f = GetParam();
+    Sitzung geaendert;
+    geaendert.anzeige.eingabe.*f.panel = f.text;
+    Anwendungstexte texte;
+    texte[Feld::Masse] = "10";
+    texte[Feld::OhneAbmessung] = "1";
+    for (const Eingabepanels& gemerkt : {geaendert.anzeige.eingabe, Eingabepanels{}}) {
+        Sitzung mitTexten = geaendert;
+        const std::string erwartet = Ergebnis(mitTexten, AnwendungUebernehmen(mitTexten, texte));
+        Pruefspeicher speicher(gemerkt);
+        for (int zeile = 0; zeile < 2; ++zeile) {
+            Sitzung nurWerte = geaendert;
+            EXPECT_EQ(Ergebnis(nurWerte, AnwendungUebernehmen(nurWerte, texte, &speicher)), erwartet);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, OeffnungstextTest,
+    testing::Values(Oeffnungsfall{&Eingabepanels::kfSFaktor, "2.25"}, Oeffnungsfall{&Eingabepanels::kfSFaktor, "9.96"},
+                    Oeffnungsfall{&Eingabepanels::kfLuftdruck, " 900"}, Oeffnungsfall{&Eingabepanels::kfLuftdruck, "0"},
+                    Oeffnungsfall{&Eingabepanels::kfTemperatur, "-25"}, Oeffnungsfall{&Eingabepanels::kfMinHub, "abc"},
+                    Oeffnungsfall{&Eingabepanels::kfAx, "0.000000001"}, Oeffnungsfall{&Eingabepanels::kfAy, ""},
+                    Oeffnungsfall{&Eingabepanels::kfVakuum, "75"}, Oeffnungsfall{&Eingabepanels::kfVakuum, "x"},
+                    Oeffnungsfall{&Eingabepanels::kfBetriebsdruck, "3.5"},
+                    Oeffnungsfall{&Eingabepanels::kfLeitungslaenge, "300"},
+                    Oeffnungsfall{&Eingabepanels::kfLeitungsdurchmesser, "4.0"},
+                    Oeffnungsfall{&Eingabepanels::kfBehaeltervolumen, "1e1"}));
 
 }  // namespace
 }  // namespace grepton
