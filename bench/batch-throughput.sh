@@ -25,21 +25,27 @@ trap 'rm -rf "$dir"' EXIT
 pin=()
 if command -v taskset >/dev/null; then pin=(taskset -c "${CORE:-0}"); fi
 
-# Best time in ns of: NAME COMMAND...; the records go to $dir/NAME.
+# Best time in ns of: NAME COMMAND... The timed runs write to /dev/null, so
+# that the figure is the program's and not the file system's (removing the
+# previous run's output file, for one, fell into the timed span).
 declare -A best
 laufen() {
   local name=$1 start end status=0
   shift
   start=$(date +%s%N)
-  "${pin[@]}" "$@" <"$dir/rows.csv" >"$dir/$name" 2>/dev/null || status=$?
+  "${pin[@]}" "$@" <"$dir/rows.csv" >/dev/null 2>&1 || status=$?
   end=$(date +%s%N)
-  # 0: every row found a cup, 3: some calculations refused; both are valid.
-  if [[ $status != 0 && $status != 3 ]]; then
-    echo "$name failed with exit status $status" >&2
-    exit 2
-  fi
+  pruefen "$name" "$status"
   local ns=$((end - start))
   if [[ -z ${best[$name]:-} || $ns -lt ${best[$name]} ]]; then best[$name]=$ns; fi
+}
+
+# 0: every row found a cup, 3: some calculations refused; both are valid.
+pruefen() {
+  if [[ $2 != 0 && $2 != 3 ]]; then
+    echo "$1 failed with exit status $2" >&2
+    exit 2
+  fi
 }
 
 for ((run = 1; run <= runs; run++)); do
@@ -49,7 +55,14 @@ for ((run = 1; run <= runs; run++)); do
   done
 done
 
+# The records themselves, compared once.
 for format in csv json; do
+  status=0
+  "$bin/grepton-stapelreferenz" "$format" <"$dir/rows.csv" >"$dir/lean.$format" 2>/dev/null || status=$?
+  pruefen "lean.$format" "$status"
+  status=0
+  "$bin/grepton-calc" --batch - --format "$format" <"$dir/rows.csv" >"$dir/calc.$format" 2>/dev/null || status=$?
+  pruefen "calc.$format" "$status"
   if ! cmp -s "$dir/lean.$format" "$dir/calc.$format"; then
     echo "grepton-calc --format $format writes other records than the lean reference" >&2
     exit 2
