@@ -173,7 +173,7 @@ std::size_t Gruppenplatz(std::size_t schluessel, std::initializer_list<const std
     return laenge;
 }
 
-void JsonSauger(Satz& satz, const Fall& fall) {
+void JsonSauger(Satz& satz, const Fall& fall, Kraefte& kraefte) {
     if (!fall.sauger) {
         Schluessel<"cup">(satz);
         satz += "null,";
@@ -195,10 +195,10 @@ void JsonSauger(Satz& satz, const Fall& fall) {
     z = GanzzahlZeichen(z, static_cast<std::size_t>(a.GaugeAuslastung));
     *z++ = ',';
     z = Schluessel<"required_force_n">(z);
-    z = KuerzesteZeichen(z, fall.sauger->Kraft);
+    z = Kraft(z, fall.sauger->Kraft, kraefte.erforderlich);
     *z++ = ',';
     z = Schluessel<"permissible_force_n">(z);
-    z = KuerzesteZeichen(z, fall.sauger->ZulaessigeKraft);
+    z = Kraft(z, fall.sauger->ZulaessigeKraft, kraefte.zulaessig);
     satz.Bis(Kopie(z, "},"));
 }
 
@@ -217,16 +217,19 @@ void JsonPumpe(Satz& satz, const Fall& fall) {
     z = JsonFeld<"time">(z, a.afZeitVx);
     z = Schluessel<"times">(z);
     *z++ = '{';
-    // The keys "10" ... "80", each after the comma that ends the one before.
-    constexpr auto stufen = [] {
-        std::array<std::array<char, 6>, ZeitStufen> s{};
-        for (std::size_t i = 0; i < s.size(); ++i) s[i] = {',', '"', static_cast<char>('1' + i), '0', '"', ':'};
+    // The keys "10" ... "80" with the quote that opens their texts, each but
+    // the first after the comma that ends the one before: seven characters
+    // copied for each, whatever its length.
+    static constexpr auto stufen = [] {
+        std::array<std::array<char, 8>, ZeitStufen> s{};
+        for (std::size_t i = 0; i < s.size(); ++i) s[i] = {',', '"', static_cast<char>('1' + i), '0', '"', ':', '"'};
         return s;
     }();
     static_assert(ZeitStufen <= 9, "the keys have two digits");
     for (std::size_t i = 0; i < t.size(); ++i) {
-        z = Kopie(z, std::string_view(stufen[i].data() + (i == 0 ? 1 : 0), i == 0 ? 5 : 6));
-        *z++ = '"';
+        const std::size_t ohneKomma = i == 0 ? 1 : 0;
+        std::memcpy(z, stufen[i].data() + ohneKomma, 7);
+        z += 7 - ohneKomma;
         z = Kopie(z, t[i]);
         *z++ = '"';
     }
@@ -360,10 +363,11 @@ void JsonSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool 
         satz += '}';
         return;
     }
-    JsonSauger(satz, fall);
+    Kraefte kraefte;
+    JsonSauger(satz, fall, kraefte);
     JsonPumpe(satz, fall);
     Schluessel<"values">(satz);
-    JsonWerte(satz, fall);
+    JsonWerte(satz, fall, kraefte);
     satz += ',';
     if (allePumpen) JsonPumpenSchreiben(satz.Text(), fall);
     Schluessel<"messages">(satz);
@@ -456,7 +460,7 @@ void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool a
     if (fall.fehler) {
         satz.Bis(std::fill_n(satz.Platz(23), 23, ','));
         CsvFeld(satz, FehlerText(*fall.fehler));
-        CsvWerte(satz, fall);
+        CsvWerte(satz, fall, {});
         if (allePumpen) CsvPumpenSchreiben(satz.Text(), fall);
         CsvEnde(satz, id);
         return;
@@ -476,12 +480,13 @@ void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool a
         z = Kopie(z, *text);
         *z++ = ',';
     }
+    Kraefte kraefte;
     if (fall.sauger) {
         z = GanzzahlZeichen(z, static_cast<std::size_t>(a.GaugeAuslastung));
         *z++ = ',';
-        z = KuerzesteZeichen(z, fall.sauger->Kraft);
+        z = Kraft(z, fall.sauger->Kraft, kraefte.erforderlich);
         *z++ = ',';
-        z = KuerzesteZeichen(z, fall.sauger->ZulaessigeKraft);
+        z = Kraft(z, fall.sauger->ZulaessigeKraft, kraefte.zulaessig);
     } else {
         z = Kopie(z, ",,");
     }
@@ -499,7 +504,7 @@ void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool a
     satz.Bis(z);
     CsvMeldungen(satz, fall.meldungen);
     satz += ',';
-    CsvWerte(satz, fall);
+    CsvWerte(satz, fall, kraefte);
     if (allePumpen) CsvPumpenSchreiben(satz.Text(), fall);
     CsvEnde(satz, id);
 }

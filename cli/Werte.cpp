@@ -143,6 +143,9 @@ char* Ganzzahlwert(char* z, int wert) {
 
 constexpr std::size_t WertAnzahl = 18;
 
+// The forces' decimals in the report.
+constexpr int KraftNachkomma = 2;
+
 // The names of the typed values, in the order WerteSchreiben writes them.
 constexpr std::array<std::string_view, WertAnzahl> Namen{
     "mass_kg",    "diameter_mm",   "stroke_mm", "volume_cm3", "cups",  "rate_of_load_pct",
@@ -157,7 +160,7 @@ constexpr std::size_t Wertplatz = 64;
 // that is not shown is written from the number, any other value from the
 // text shown; the forces are shown in the report with two decimals.
 template <class Vor>
-void WerteSchreiben(Satz& satz, const Fall& fall, Vor vor, std::string_view leer) {
+void WerteSchreiben(Satz& satz, const Fall& fall, const Kraefte& kraefte, Vor vor, std::string_view leer) {
     const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
     char* z = satz.Platz(WertAnzahl * Wertplatz);
     std::size_t i = 0;
@@ -174,20 +177,25 @@ void WerteSchreiben(Satz& satz, const Fall& fall, Vor vor, std::string_view leer
     gezeigt(a.afAnzahl);
     z = vor(z, i++);
     z = fall.sauger ? Ganzzahlwert(z, a.GaugeAuslastung) : Kopie(z, leer);
-    // The forces as the report shows them, from their numbers where those are certain.
-    const auto kraft = [&](double wert) {
+    // The forces as the report shows them, from the digits of their texts
+    // where those decide it.
+    const auto kraft = [&](double wert, const Kraftwert& typisch) {
         z = vor(z, i++);
         if (!fall.sauger) {
             z = Kopie(z, leer);
-        } else if (const auto zahl = FestkommaZahl(wert, 2)) {
+        } else if (typisch.gefunden) {
+            static_assert(sizeof(typisch.zeichen) >= 32);
+            std::memcpy(z, typisch.zeichen.data(), 32);  // a typed value has at most 24 characters
+            z += typisch.laenge;
+        } else if (const auto zahl = FestkommaZahl(wert, KraftNachkomma)) {
             z = Festkomma(z, *zahl);
         } else {
             Festkommapuffer text;
-            oderLeer(GezeigteZahl(z, FestkommaText(wert, 2, text)));
+            oderLeer(GezeigteZahl(z, FestkommaText(wert, KraftNachkomma, text)));
         }
     };
-    kraft(fall.sauger ? fall.sauger->Kraft : 0);
-    kraft(fall.sauger ? fall.sauger->ZulaessigeKraft : 0);
+    kraft(fall.sauger ? fall.sauger->Kraft : 0, kraefte.erforderlich);
+    kraft(fall.sauger ? fall.sauger->ZulaessigeKraft : 0, kraefte.zulaessig);
     gezeigt(a.afZeitVx);
     for (const std::string& zeit : a.afZeitV) gezeigt(zeit);
     gezeigt(a.afVakuum);
@@ -196,14 +204,22 @@ void WerteSchreiben(Satz& satz, const Fall& fall, Vor vor, std::string_view leer
 
 }  // namespace
 
+char* Kraft(char* z, double kraft, Kraftwert& wert) {
+    const auto [ende, festkomma] = KuerzesteZeichen(z, kraft, KraftNachkomma, wert.zeichen.data());
+    wert.gefunden = festkomma != nullptr;
+    wert.laenge = festkomma ? static_cast<std::size_t>(festkomma - wert.zeichen.data()) : 0;
+    return ende;
+}
+
 char* Zahlwert(char* z, double wert) {
     if (char* ende = WenigeStellen(z, wert)) return ende;
     return KuerzesteZeichen(z, wert);
 }
 
-void JsonWerte(Satz& satz, const Fall& fall) {
-    // The keys with their quotes and colons, each after the comma that ends
-    // the value before, made when compiling.
+void JsonWerte(Satz& satz, const Fall& fall, const Kraefte& kraefte) {
+    // The keys with their quotes and colons, each but the first after the
+    // comma that ends the value before, made when compiling; copied in their
+    // whole room, which a value's room holds, so that no length decides how.
     struct Schluessel {
         std::array<char, 24> text{};
         std::size_t laenge = 0;
@@ -212,7 +228,7 @@ void JsonWerte(Satz& satz, const Fall& fall) {
         std::array<Schluessel, WertAnzahl> s{};
         for (std::size_t i = 0; i < WertAnzahl; ++i) {
             auto& [text, laenge] = s[i];
-            text[laenge++] = ',';
+            if (i > 0) text[laenge++] = ',';
             text[laenge++] = '"';
             for (char c : Namen[i]) text[laenge++] = c;
             text[laenge++] = '"';
@@ -220,12 +236,13 @@ void JsonWerte(Satz& satz, const Fall& fall) {
         }
         return s;
     }();
+    static_assert(sizeof(Schluessel::text) + 40 <= Wertplatz);
     satz += '{';
     WerteSchreiben(
-        satz, fall,
+        satz, fall, kraefte,
         [](char* z, std::size_t i) {
-            const std::size_t ohneKomma = i == 0 ? 1 : 0;
-            return Kopie(z, {schluessel[i].text.data() + ohneKomma, schluessel[i].laenge - ohneKomma});
+            std::memcpy(z, schluessel[i].text.data(), sizeof(Schluessel::text));
+            return z + schluessel[i].laenge;
         },
         "null");
     satz += fall.sitzung.anzeige.ausgabe.ZeitenTheoretisch ? std::string_view(",\"theoretical\":true}")
@@ -239,13 +256,13 @@ void CsvWerteKopf(std::string& aus) {
     }
 }
 
-void CsvWerte(Satz& satz, const Fall& fall) {
+void CsvWerte(Satz& satz, const Fall& fall, const Kraefte& kraefte) {
     if (fall.fehler) {
         satz.Bis(std::fill_n(satz.Platz(WertAnzahl), WertAnzahl, ','));
         return;
     }
     WerteSchreiben(
-        satz, fall,
+        satz, fall, kraefte,
         [](char* z, std::size_t) {
             *z = ',';
             return z + 1;
