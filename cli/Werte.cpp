@@ -71,9 +71,12 @@ struct Gelesene {
     struct Eintrag {
         std::uint64_t text = 0, wert = 0;  // no text is empty: an unused entry matches none
     };
-    std::array<Eintrag, 1024> eintraege{};
+    // Room for the few thousand texts of a large batch's times, with few of
+    // them in one another's place.
+    static constexpr int Bits = 12;
+    std::array<Eintrag, std::size_t{1} << Bits> eintraege{};
 
-    Eintrag& Zu(std::uint64_t text) { return eintraege[(text * 0x9E3779B97F4A7C15) >> 54]; }
+    Eintrag& Zu(std::uint64_t text) { return eintraege[(text * 0x9E3779B97F4A7C15) >> (64 - Bits)]; }
 };
 
 // One for each thread that writes records.
