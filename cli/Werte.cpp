@@ -94,17 +94,32 @@ thread_local Gelesene gelesene;
     return ende;
 }
 
+// A short text by its word: found, or read and kept.
+char* Nachschlagen(char* z, std::string_view text, std::uint64_t wort) {
+    Gelesene::Eintrag& eintrag = gelesene.Zu(wort);
+    if (eintrag.text != wort || eintrag.wert >> 56 != text.size()) return Merken(z, text, wort, eintrag);
+    std::memcpy(z, &eintrag.wert, 8);
+    return z + (eintrag.wert >> 48 & 0xFF);
+}
+
 }  // namespace
 
 char* GezeigteZahl(char* z, std::string_view text) {
     const std::size_t n = text.size();
     if (n == 0) return z;  // an empty panel
     if (n > 8 || std::endian::native != std::endian::little) return Gelesen(z, text);
-    const std::uint64_t wort = Wort(text.data(), n);
-    Gelesene::Eintrag& eintrag = gelesene.Zu(wort);
-    if (eintrag.text != wort || eintrag.wert >> 56 != n) return Merken(z, text, wort, eintrag);
-    std::memcpy(z, &eintrag.wert, 8);
-    return z + (eintrag.wert >> 48 & 0xFF);
+    return Nachschlagen(z, text, Wort(text.data(), n));
+}
+
+char* GezeigteZahl(char* z, const std::string& text) {
+    const std::size_t n = text.size();
+    if (n == 0) return z;  // an empty panel
+    if (n > 8 || std::endian::native != std::endian::little) return Gelesen(z, text);
+    // Eight characters read at once from the room of 16 every string has
+    // (TextKopie), those after the text masked off.
+    std::uint64_t wort;
+    std::memcpy(&wort, text.data(), 8);
+    return Nachschlagen(z, text, wort & ~std::uint64_t{0} >> (64 - 8 * n));
 }
 
 namespace {
@@ -115,7 +130,7 @@ char* Festkomma(char* z, Festkommazahl zahl) {
     // More digits than the digits alone decide.
     std::array<char, 32> zeichen;
     char* const ende = zeichen.data() + zeichen.size();
-    return GezeigteZahl(z, {FestkommaZeichen(zahl, ende), ende});
+    return GezeigteZahl(z, std::string_view(FestkommaZeichen(zahl, ende), ende));
 }
 
 // A value that is some n / 10^k, n below 10^15 and k at most 9 (a number read
@@ -168,7 +183,7 @@ void WerteSchreiben(Satz& satz, const Fall& fall, const Kraefte& kraefte, Vor vo
     char* z = satz.Platz(WertAnzahl * Wertplatz);
     std::size_t i = 0;
     const auto oderLeer = [&](char* ende) { z = ende != z ? ende : Kopie(z, leer); };
-    const auto gezeigt = [&](std::string_view text) {
+    const auto gezeigt = [&](const std::string& text) {
         z = vor(z, i++);
         oderLeer(GezeigteZahl(z, text));
     };
