@@ -229,20 +229,19 @@ void JsonPumpe(Satz& satz, const Fall& fall) {
     z = JsonFeld<"vacuum">(z, a.afVakuum);
     z = JsonFeld<"time">(z, a.afZeitVx);
     z = Schluessel<"times">(z);
-    *z++ = '{';
-    // The keys "10" ... "80" with the quote that opens their texts, each but
-    // the first after the comma that ends the one before: seven characters
-    // copied for each, whatever its length.
+    // The keys "10" ... "80" with the quote that opens their texts, each
+    // after the brace that opens the object or the comma that ends the text
+    // before: seven characters for each, copied in a piece of eight.
     static constexpr auto stufen = [] {
         std::array<std::array<char, 8>, ZeitStufen> s{};
-        for (std::size_t i = 0; i < s.size(); ++i) s[i] = {',', '"', static_cast<char>('1' + i), '0', '"', ':', '"'};
+        for (std::size_t i = 0; i < s.size(); ++i)
+            s[i] = {i == 0 ? '{' : ',', '"', static_cast<char>('1' + i), '0', '"', ':', '"'};
         return s;
     }();
     static_assert(ZeitStufen <= 9, "the keys have two digits");
     for (std::size_t i = 0; i < t.size(); ++i) {
-        const std::size_t ohneKomma = i == 0 ? 1 : 0;
-        std::memcpy(z, stufen[i].data() + ohneKomma, 7);
-        z += 7 - ohneKomma;
+        std::memcpy(z, stufen[i].data(), 8);
+        z += 7;
         z = TextKopie(z, t[i]);
         *z++ = '"';
     }
