@@ -504,7 +504,7 @@ void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool a
         z = Kopie(z, ",,");
     }
     *z++ = ',';
-    z = Kopie(z, pumpe);
+    z = TextKopie(z, pumpe);
     *z++ = ',';
     z = TextKopie(z, a.afVakuum);
     *z++ = ',';
