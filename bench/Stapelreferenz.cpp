@@ -81,10 +81,11 @@ void Setzen(Sitzung& s, const std::vector<std::string_view>& z, cli::Meldungen& 
     }
 }
 
-// The cheapest exact shortest form there is, the one grepton-calc uses too.
-void Zahl(std::string& aus, double wert) {
+// The cheapest exact shortest form there is, the one grepton-calc uses too;
+// a force's typed value is found with it.
+void Kraft(std::string& aus, double kraft, cli::Kraftwert& wert) {
     std::array<char, 40> puffer;
-    aus.append(puffer.data(), KuerzesteZeichen(puffer.data(), wert));
+    aus.append(puffer.data(), cli::Kraft(puffer.data(), kraft, wert));
 }
 
 void Ganzzahl(std::string& aus, std::size_t wert) {
@@ -111,6 +112,7 @@ void CsvMeldungen(std::string& aus, const cli::Meldungen& m) {
 
 void Csv(std::string& aus, const cli::Fall& fall, std::size_t nummer) {
     const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
+    cli::Kraefte kraefte;
     Ganzzahl(aus, nummer);
     for (const std::string* text :
          {&a.afArt, &a.afDurchmesser, &a.afHub, &a.afVolumen, &a.afWerkstoff, &a.afType, &a.afAnzahl}) {
@@ -121,9 +123,9 @@ void Csv(std::string& aus, const cli::Fall& fall, std::size_t nummer) {
     if (fall.sauger) {
         Ganzzahl(aus, static_cast<std::size_t>(a.GaugeAuslastung));
         aus += ',';
-        Zahl(aus, fall.sauger->Kraft);
+        Kraft(aus, fall.sauger->Kraft, kraefte.erforderlich);
         aus += ',';
-        Zahl(aus, fall.sauger->ZulaessigeKraft);
+        Kraft(aus, fall.sauger->ZulaessigeKraft, kraefte.zulaessig);
     } else {
         aus += ",,";
     }
@@ -142,7 +144,7 @@ void Csv(std::string& aus, const cli::Fall& fall, std::size_t nummer) {
     aus += ',';
     {
         cli::Satz satz(aus);
-        cli::CsvWerte(satz, fall);
+        cli::CsvWerte(satz, fall, kraefte);
     }
     aus += '\n';
 }
@@ -157,6 +159,7 @@ void JsonText(std::string& aus, std::string_view name, std::string_view text) {
 
 void Json(std::string& aus, const cli::Fall& fall, std::size_t nummer) {
     const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
+    cli::Kraefte kraefte;
     aus += "{\"line\":";
     Ganzzahl(aus, nummer);
     aus += ",\"cup\":";
@@ -172,9 +175,9 @@ void Json(std::string& aus, const cli::Fall& fall, std::size_t nummer) {
         aus += "\"rate_of_load\":";
         Ganzzahl(aus, static_cast<std::size_t>(a.GaugeAuslastung));
         aus += ",\"required_force_n\":";
-        Zahl(aus, fall.sauger->Kraft);
+        Kraft(aus, fall.sauger->Kraft, kraefte.erforderlich);
         aus += ",\"permissible_force_n\":";
-        Zahl(aus, fall.sauger->ZulaessigeKraft);
+        Kraft(aus, fall.sauger->ZulaessigeKraft, kraefte.zulaessig);
         aus += "},";
     } else {
         aus += "null,";
@@ -194,7 +197,7 @@ void Json(std::string& aus, const cli::Fall& fall, std::size_t nummer) {
     aus += a.ZeitenTheoretisch ? "},\"theoretical\":true},\"values\":" : "},\"theoretical\":false},\"values\":";
     {
         cli::Satz satz(aus);
-        cli::JsonWerte(satz, fall);
+        cli::JsonWerte(satz, fall, kraefte);
     }
     aus += ",\"messages\":[";
     for (std::size_t i = 0; i < fall.meldungen.Anzahl(); ++i) {

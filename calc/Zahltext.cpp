@@ -130,30 +130,32 @@ Dezimalform KuerzesteForm(double betrag) {
     return form;
 }
 
-// Rounds the digits to nachKomma places after the point, half away from zero.
-void Runden(Dezimalform& form, int nachKomma) {
-    const int behalten = form.punkt + nachKomma;
+// Rounds the anzahl digits at ziffern, the point after punkt of them, to
+// nachKomma places after the point, half away from zero; a carry past the
+// first digit writes one more.
+void Runden(char* ziffern, int& anzahl, int& punkt, int nachKomma) {
+    const int behalten = punkt + nachKomma;
     if (behalten < 0) {
-        form.anzahl = 0;
+        anzahl = 0;
         return;
     }
-    if (behalten >= form.anzahl) return;
-    const bool aufrunden = form.ziffern[static_cast<std::size_t>(behalten)] >= '5';
-    form.anzahl = behalten;
+    if (behalten >= anzahl) return;
+    const bool aufrunden = ziffern[behalten] >= '5';
+    anzahl = behalten;
     if (!aufrunden) return;
     int i = behalten - 1;
-    while (i >= 0 && form.ziffern[static_cast<std::size_t>(i)] == '9')
-        form.ziffern[static_cast<std::size_t>(i--)] = '0';
+    while (i >= 0 && ziffern[i] == '9') ziffern[i--] = '0';
     if (i >= 0) {
-        ++form.ziffern[static_cast<std::size_t>(i)];
+        ++ziffern[i];
     } else {
-        const auto ende = form.ziffern.begin() + form.anzahl;
-        std::copy_backward(form.ziffern.begin(), ende, ende + 1);
-        form.ziffern[0] = '1';
-        ++form.anzahl;
-        ++form.punkt;
+        std::copy_backward(ziffern, ziffern + anzahl, ziffern + anzahl + 1);
+        ziffern[0] = '1';
+        ++anzahl;
+        ++punkt;
     }
 }
+
+void Runden(Dezimalform& form, int nachKomma) { Runden(form.ziffern.data(), form.anzahl, form.punkt, nachKomma); }
 
 bool NurNullen(const Dezimalform& form) {
     return std::all_of(form.ziffern.begin(), form.ziffern.begin() + form.anzahl, [](char c) { return c == '0'; });
@@ -340,6 +342,35 @@ char* KuerzesteZeichen(char* z, double wert) {
     const char* anfang = Ganzziffern(dezimal.significand, raum.Ende());
     const auto n = static_cast<int>(raum.Ende() - anfang);
     return Auslegung(z, anfang, n, dezimal.exponent + n - 1);
+}
+
+Zeichenenden KuerzesteZeichen(char* z, double wert, int nachKomma, char* festkomma) {
+    if (!(std::fabs(wert) < 0x1p53)) return {KuerzesteZeichen(z, wert), nullptr};
+    const bool minus = std::signbit(wert);
+    if (minus) *z++ = '-';
+    if (wert == 0) {
+        *z = '0';
+        *festkomma = '0';
+        return {z + 1, festkomma + 1};
+    }
+    const auto dezimal = jkj::dragonbox::to_decimal(wert, jkj::dragonbox::policy::sign::ignore);
+    Ziffernraum raum;
+    char* anfang = Ganzziffern(dezimal.significand, raum.Ende());
+    int n = static_cast<int>(raum.Ende() - anfang);
+    int punkt = dezimal.exponent + n;
+    z = Auslegung(z, anfang, n, punkt - 1);
+    // The fixed-point text shows these digits rounded; the double it reads as
+    // has them as its shortest digits, without the zeros that end them, where
+    // they are at most 15.
+    Runden(anfang, n, punkt, std::max(nachKomma, 0));
+    while (n > 0 && anfang[n - 1] == '0') --n;
+    if (n == 0) {
+        *festkomma = '0';
+        return {z, festkomma + 1};
+    }
+    if (n > 15) return {z, nullptr};
+    if (minus) *festkomma++ = '-';
+    return {z, Auslegung(festkomma, anfang, n, punkt - 1)};
 }
 
 namespace {

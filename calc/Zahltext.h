@@ -156,6 +156,16 @@ void GanzzahlTextSetzen(std::string& text, std::int64_t wert);
 // exactly as std::to_chars writes it; from the digits of Dragonbox, laid out
 // by KuerzesteAuslegung. Room for 40 characters; returns the end.
 char* KuerzesteZeichen(char* z, double wert);
+// The same, and from the same digits at festkomma the shortest text of the
+// double that FestkommaText(wert, nachKomma) reads as, where those digits
+// decide it: below 2^53, and at most 15 of them after rounding. Room for 40
+// characters at each; returns both ends, nullptr for the second where
+// nothing was written there.
+struct Zeichenenden {
+    char* kuerzeste;
+    char* festkomma;
+};
+Zeichenenden KuerzesteZeichen(char* z, double wert, int nachKomma, char* festkomma);
 std::string KuerzesterText(double wert);
 
 }  // namespace grepton

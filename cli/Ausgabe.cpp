@@ -157,6 +157,18 @@ char* JsonFeld(char* z, std::string_view text) {
     return z + 2;
 }
 
+// The same for a panel's text, with room for 16 characters of it whatever
+// its length.
+template <Name N>
+char* JsonFeld(char* z, const std::string& text) {
+    z = Schluessel<N>(z);
+    *z++ = '"';
+    z = TextKopie(z, text);
+    z[0] = '"';
+    z[1] = ',';
+    return z + 2;
+}
+
 void JsonText(Satz& satz, std::string_view text) {
     if (Besonders(text, JsonBesonders))
         cli::JsonText(satz.Text(), text);
@@ -165,15 +177,16 @@ void JsonText(Satz& satz, std::string_view text) {
 }
 
 // The room of a group of keys with texts and numbers: each key with its
-// punctuation, each text, a whole number 24 and a shortest form 40.
+// punctuation, each text, a whole number 24 and a shortest form 40, and what
+// the last text may write beyond its end.
 std::size_t Gruppenplatz(std::size_t schluessel, std::initializer_list<const std::string*> texte,
                          std::size_t ganzzahlen, std::size_t zahlen) {
-    std::size_t laenge = schluessel * (Schluesselplatz + 4) + ganzzahlen * 24 + zahlen * 40;
+    std::size_t laenge = schluessel * (Schluesselplatz + 4) + ganzzahlen * 24 + zahlen * 40 + Textueberhang;
     for (const std::string* text : texte) laenge += text->size();
     return laenge;
 }
 
-void JsonSauger(Satz& satz, const Fall& fall) {
+void JsonSauger(Satz& satz, const Fall& fall, Kraefte& kraefte) {
     if (!fall.sauger) {
         Schluessel<"cup">(satz);
         satz += "null,";
@@ -195,10 +208,10 @@ void JsonSauger(Satz& satz, const Fall& fall) {
     z = GanzzahlZeichen(z, static_cast<std::size_t>(a.GaugeAuslastung));
     *z++ = ',';
     z = Schluessel<"required_force_n">(z);
-    z = KuerzesteZeichen(z, fall.sauger->Kraft);
+    z = Kraft(z, fall.sauger->Kraft, kraefte.erforderlich);
     *z++ = ',';
     z = Schluessel<"permissible_force_n">(z);
-    z = KuerzesteZeichen(z, fall.sauger->ZulaessigeKraft);
+    z = Kraft(z, fall.sauger->ZulaessigeKraft, kraefte.zulaessig);
     satz.Bis(Kopie(z, "},"));
 }
 
@@ -216,18 +229,20 @@ void JsonPumpe(Satz& satz, const Fall& fall) {
     z = JsonFeld<"vacuum">(z, a.afVakuum);
     z = JsonFeld<"time">(z, a.afZeitVx);
     z = Schluessel<"times">(z);
-    *z++ = '{';
-    // The keys "10" ... "80", each after the comma that ends the one before.
-    constexpr auto stufen = [] {
-        std::array<std::array<char, 6>, ZeitStufen> s{};
-        for (std::size_t i = 0; i < s.size(); ++i) s[i] = {',', '"', static_cast<char>('1' + i), '0', '"', ':'};
+    // The keys "10" ... "80" with the quote that opens their texts, each
+    // after the brace that opens the object or the comma that ends the text
+    // before: seven characters for each, copied in a piece of eight.
+    static constexpr auto stufen = [] {
+        std::array<std::array<char, 8>, ZeitStufen> s{};
+        for (std::size_t i = 0; i < s.size(); ++i)
+            s[i] = {i == 0 ? '{' : ',', '"', static_cast<char>('1' + i), '0', '"', ':', '"'};
         return s;
     }();
     static_assert(ZeitStufen <= 9, "the keys have two digits");
     for (std::size_t i = 0; i < t.size(); ++i) {
-        z = Kopie(z, std::string_view(stufen[i].data() + (i == 0 ? 1 : 0), i == 0 ? 5 : 6));
-        *z++ = '"';
-        z = Kopie(z, t[i]);
+        std::memcpy(z, stufen[i].data(), 8);
+        z += 7;
+        z = TextKopie(z, t[i]);
         *z++ = '"';
     }
     z = Kopie(z, "},");
@@ -360,10 +375,11 @@ void JsonSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool 
         satz += '}';
         return;
     }
-    JsonSauger(satz, fall);
+    Kraefte kraefte;
+    JsonSauger(satz, fall, kraefte);
     JsonPumpe(satz, fall);
     Schluessel<"values">(satz);
-    JsonWerte(satz, fall);
+    JsonWerte(satz, fall, kraefte);
     satz += ',';
     if (allePumpen) JsonPumpenSchreiben(satz.Text(), fall);
     Schluessel<"messages">(satz);
@@ -456,7 +472,7 @@ void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool a
     if (fall.fehler) {
         satz.Bis(std::fill_n(satz.Platz(23), 23, ','));
         CsvFeld(satz, FehlerText(*fall.fehler));
-        CsvWerte(satz, fall);
+        CsvWerte(satz, fall, {});
         if (allePumpen) CsvPumpenSchreiben(satz.Text(), fall);
         CsvEnde(satz, id);
         return;
@@ -467,39 +483,41 @@ void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool a
     const std::string& pumpe = fall.sitzung.PumpenText();
     const std::array<const std::string*, 7> vorn{&a.afArt,       &a.afDurchmesser, &a.afHub,   &a.afVolumen,
                                                  &a.afWerkstoff, &a.afType,        &a.afAnzahl};
-    // The numbers' room (a whole number 24, a shortest form 40) and the commas.
-    std::size_t laenge = pumpe.size() + a.afVakuum.size() + a.afZeitVx.size() + 24 + 2 * 40 + 32;
+    // The numbers' room (a whole number 24, a shortest form 40), the commas
+    // and what the last text may write beyond its end.
+    std::size_t laenge = pumpe.size() + a.afVakuum.size() + a.afZeitVx.size() + 24 + 2 * 40 + 32 + Textueberhang;
     for (const std::string* text : vorn) laenge += text->size();
     for (const auto& zeit : a.afZeitV) laenge += zeit.size();
     char* z = satz.Platz(laenge);
     for (const std::string* text : vorn) {
-        z = Kopie(z, *text);
+        z = TextKopie(z, *text);
         *z++ = ',';
     }
+    Kraefte kraefte;
     if (fall.sauger) {
         z = GanzzahlZeichen(z, static_cast<std::size_t>(a.GaugeAuslastung));
         *z++ = ',';
-        z = KuerzesteZeichen(z, fall.sauger->Kraft);
+        z = Kraft(z, fall.sauger->Kraft, kraefte.erforderlich);
         *z++ = ',';
-        z = KuerzesteZeichen(z, fall.sauger->ZulaessigeKraft);
+        z = Kraft(z, fall.sauger->ZulaessigeKraft, kraefte.zulaessig);
     } else {
         z = Kopie(z, ",,");
     }
     *z++ = ',';
-    z = Kopie(z, pumpe);
+    z = TextKopie(z, pumpe);
     *z++ = ',';
-    z = Kopie(z, a.afVakuum);
+    z = TextKopie(z, a.afVakuum);
     *z++ = ',';
-    z = Kopie(z, a.afZeitVx);
+    z = TextKopie(z, a.afZeitVx);
     for (const auto& zeit : a.afZeitV) {
         *z++ = ',';
-        z = Kopie(z, zeit);
+        z = TextKopie(z, zeit);
     }
     z = Kopie(z, a.ZeitenTheoretisch ? ",1," : ",0,");
     satz.Bis(z);
     CsvMeldungen(satz, fall.meldungen);
     satz += ',';
-    CsvWerte(satz, fall);
+    CsvWerte(satz, fall, kraefte);
     if (allePumpen) CsvPumpenSchreiben(satz.Text(), fall);
     CsvEnde(satz, id);
 }

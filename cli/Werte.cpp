@@ -71,9 +71,12 @@ struct Gelesene {
     struct Eintrag {
         std::uint64_t text = 0, wert = 0;  // no text is empty: an unused entry matches none
     };
-    std::array<Eintrag, 1024> eintraege{};
+    // Room for the few thousand texts of a large batch's times, with few of
+    // them in one another's place.
+    static constexpr int Bits = 12;
+    std::array<Eintrag, std::size_t{1} << Bits> eintraege{};
 
-    Eintrag& Zu(std::uint64_t text) { return eintraege[(text * 0x9E3779B97F4A7C15) >> 54]; }
+    Eintrag& Zu(std::uint64_t text) { return eintraege[(text * 0x9E3779B97F4A7C15) >> (64 - Bits)]; }
 };
 
 // One for each thread that writes records.
@@ -91,17 +94,32 @@ thread_local Gelesene gelesene;
     return ende;
 }
 
+// A short text by its word: found, or read and kept.
+char* Nachschlagen(char* z, std::string_view text, std::uint64_t wort) {
+    Gelesene::Eintrag& eintrag = gelesene.Zu(wort);
+    if (eintrag.text != wort || eintrag.wert >> 56 != text.size()) return Merken(z, text, wort, eintrag);
+    std::memcpy(z, &eintrag.wert, 8);
+    return z + (eintrag.wert >> 48 & 0xFF);
+}
+
 }  // namespace
 
 char* GezeigteZahl(char* z, std::string_view text) {
     const std::size_t n = text.size();
     if (n == 0) return z;  // an empty panel
     if (n > 8 || std::endian::native != std::endian::little) return Gelesen(z, text);
-    const std::uint64_t wort = Wort(text.data(), n);
-    Gelesene::Eintrag& eintrag = gelesene.Zu(wort);
-    if (eintrag.text != wort || eintrag.wert >> 56 != n) return Merken(z, text, wort, eintrag);
-    std::memcpy(z, &eintrag.wert, 8);
-    return z + (eintrag.wert >> 48 & 0xFF);
+    return Nachschlagen(z, text, Wort(text.data(), n));
+}
+
+char* GezeigteZahl(char* z, const std::string& text) {
+    const std::size_t n = text.size();
+    if (n == 0) return z;  // an empty panel
+    if (n > 8 || std::endian::native != std::endian::little) return Gelesen(z, text);
+    // Eight characters read at once from the room of 16 every string has
+    // (TextKopie), those after the text masked off.
+    std::uint64_t wort;
+    std::memcpy(&wort, text.data(), 8);
+    return Nachschlagen(z, text, wort & ~std::uint64_t{0} >> (64 - 8 * n));
 }
 
 namespace {
@@ -112,7 +130,7 @@ char* Festkomma(char* z, Festkommazahl zahl) {
     // More digits than the digits alone decide.
     std::array<char, 32> zeichen;
     char* const ende = zeichen.data() + zeichen.size();
-    return GezeigteZahl(z, {FestkommaZeichen(zahl, ende), ende});
+    return GezeigteZahl(z, std::string_view(FestkommaZeichen(zahl, ende), ende));
 }
 
 // A value that is some n / 10^k, n below 10^15 and k at most 9 (a number read
@@ -143,6 +161,9 @@ char* Ganzzahlwert(char* z, int wert) {
 
 constexpr std::size_t WertAnzahl = 18;
 
+// The forces' decimals in the report.
+constexpr int KraftNachkomma = 2;
+
 // The names of the typed values, in the order WerteSchreiben writes them.
 constexpr std::array<std::string_view, WertAnzahl> Namen{
     "mass_kg",    "diameter_mm",   "stroke_mm", "volume_cm3", "cups",  "rate_of_load_pct",
@@ -157,12 +178,12 @@ constexpr std::size_t Wertplatz = 64;
 // that is not shown is written from the number, any other value from the
 // text shown; the forces are shown in the report with two decimals.
 template <class Vor>
-void WerteSchreiben(Satz& satz, const Fall& fall, Vor vor, std::string_view leer) {
+void WerteSchreiben(Satz& satz, const Fall& fall, const Kraefte& kraefte, Vor vor, std::string_view leer) {
     const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
     char* z = satz.Platz(WertAnzahl * Wertplatz);
     std::size_t i = 0;
     const auto oderLeer = [&](char* ende) { z = ende != z ? ende : Kopie(z, leer); };
-    const auto gezeigt = [&](std::string_view text) {
+    const auto gezeigt = [&](const std::string& text) {
         z = vor(z, i++);
         oderLeer(GezeigteZahl(z, text));
     };
@@ -174,20 +195,25 @@ void WerteSchreiben(Satz& satz, const Fall& fall, Vor vor, std::string_view leer
     gezeigt(a.afAnzahl);
     z = vor(z, i++);
     z = fall.sauger ? Ganzzahlwert(z, a.GaugeAuslastung) : Kopie(z, leer);
-    // The forces as the report shows them, from their numbers where those are certain.
-    const auto kraft = [&](double wert) {
+    // The forces as the report shows them, from the digits of their texts
+    // where those decide it.
+    const auto kraft = [&](double wert, const Kraftwert& typisch) {
         z = vor(z, i++);
         if (!fall.sauger) {
             z = Kopie(z, leer);
-        } else if (const auto zahl = FestkommaZahl(wert, 2)) {
+        } else if (typisch.gefunden) {
+            static_assert(sizeof(typisch.zeichen) >= 32);
+            std::memcpy(z, typisch.zeichen.data(), 32);  // a typed value has at most 24 characters
+            z += typisch.laenge;
+        } else if (const auto zahl = FestkommaZahl(wert, KraftNachkomma)) {
             z = Festkomma(z, *zahl);
         } else {
             Festkommapuffer text;
-            oderLeer(GezeigteZahl(z, FestkommaText(wert, 2, text)));
+            oderLeer(GezeigteZahl(z, FestkommaText(wert, KraftNachkomma, text)));
         }
     };
-    kraft(fall.sauger ? fall.sauger->Kraft : 0);
-    kraft(fall.sauger ? fall.sauger->ZulaessigeKraft : 0);
+    kraft(fall.sauger ? fall.sauger->Kraft : 0, kraefte.erforderlich);
+    kraft(fall.sauger ? fall.sauger->ZulaessigeKraft : 0, kraefte.zulaessig);
     gezeigt(a.afZeitVx);
     for (const std::string& zeit : a.afZeitV) gezeigt(zeit);
     gezeigt(a.afVakuum);
@@ -196,14 +222,22 @@ void WerteSchreiben(Satz& satz, const Fall& fall, Vor vor, std::string_view leer
 
 }  // namespace
 
+char* Kraft(char* z, double kraft, Kraftwert& wert) {
+    const auto [ende, festkomma] = KuerzesteZeichen(z, kraft, KraftNachkomma, wert.zeichen.data());
+    wert.gefunden = festkomma != nullptr;
+    wert.laenge = festkomma ? static_cast<std::size_t>(festkomma - wert.zeichen.data()) : 0;
+    return ende;
+}
+
 char* Zahlwert(char* z, double wert) {
     if (char* ende = WenigeStellen(z, wert)) return ende;
     return KuerzesteZeichen(z, wert);
 }
 
-void JsonWerte(Satz& satz, const Fall& fall) {
-    // The keys with their quotes and colons, each after the comma that ends
-    // the value before, made when compiling.
+void JsonWerte(Satz& satz, const Fall& fall, const Kraefte& kraefte) {
+    // The keys with their quotes and colons, each but the first after the
+    // comma that ends the value before, made when compiling; copied in their
+    // whole room, which a value's room holds, so that no length decides how.
     struct Schluessel {
         std::array<char, 24> text{};
         std::size_t laenge = 0;
@@ -212,7 +246,7 @@ void JsonWerte(Satz& satz, const Fall& fall) {
         std::array<Schluessel, WertAnzahl> s{};
         for (std::size_t i = 0; i < WertAnzahl; ++i) {
             auto& [text, laenge] = s[i];
-            text[laenge++] = ',';
+            if (i > 0) text[laenge++] = ',';
             text[laenge++] = '"';
             for (char c : Namen[i]) text[laenge++] = c;
             text[laenge++] = '"';
@@ -220,12 +254,13 @@ void JsonWerte(Satz& satz, const Fall& fall) {
         }
         return s;
     }();
+    static_assert(sizeof(Schluessel::text) + 40 <= Wertplatz);
     satz += '{';
     WerteSchreiben(
-        satz, fall,
+        satz, fall, kraefte,
         [](char* z, std::size_t i) {
-            const std::size_t ohneKomma = i == 0 ? 1 : 0;
-            return Kopie(z, {schluessel[i].text.data() + ohneKomma, schluessel[i].laenge - ohneKomma});
+            std::memcpy(z, schluessel[i].text.data(), sizeof(Schluessel::text));
+            return z + schluessel[i].laenge;
         },
         "null");
     satz += fall.sitzung.anzeige.ausgabe.ZeitenTheoretisch ? std::string_view(",\"theoretical\":true}")
@@ -239,13 +274,13 @@ void CsvWerteKopf(std::string& aus) {
     }
 }
 
-void CsvWerte(Satz& satz, const Fall& fall) {
+void CsvWerte(Satz& satz, const Fall& fall, const Kraefte& kraefte) {
     if (fall.fehler) {
         satz.Bis(std::fill_n(satz.Platz(WertAnzahl), WertAnzahl, ','));
         return;
     }
     WerteSchreiben(
-        satz, fall,
+        satz, fall, kraefte,
         [](char* z, std::size_t) {
             *z = ',';
             return z + 1;

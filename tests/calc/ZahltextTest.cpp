@@ -363,6 +363,81 @@ TEST(KuerzesteZeichen, AsToCharsWritesIt) {
     EXPECT_EQ(fehler, 0);
 }
 
+// A writer that shows a number and also its fixed-point text's typed value
+// gets both from one set of digits: the first as std::to_chars writes the
+// number, the second as reading FestkommaText's text and writing that double
+// gives, wherever that takes at most 15 digits (fixed seed: forces to a
+// hundredth and their halves with neighbours, values that round to zero or
+// carry into a new digit, any finite double, every count of decimals).
+TEST(KuerzesteZeichen, WithTheTypedValueOfTheFixedPointTextAsReadingItBack) {
+    std::mt19937_64 zufall(20261227);
+    std::uniform_int_distribution<int> nachKommaVon(0, 12), artVon(0, 5);
+    std::uniform_int_distribution<std::int64_t> hundertstelVon(-100'000'000, 100'000'000);
+    std::vector<double> werte{0.0,
+                              -0.0,
+                              0.005,
+                              -0.005,
+                              0.0049999,
+                              9.995,
+                              99.995,
+                              -999.995,
+                              0x1p53,
+                              -0x1p53,
+                              std::nextafter(0x1p53, 0.0),
+                              1e300,
+                              std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN(),
+                              148.29450000000003,
+                              5e-324};
+    for (int n = 0; n < 300'000; ++n) {
+        const double halb = (static_cast<double>(hundertstelVon(zufall)) + 0.5) / 100;
+        switch (artVon(zufall)) {
+        case 0:
+            werte.push_back(static_cast<double>(hundertstelVon(zufall)) / 100);
+            break;
+        case 1:
+            werte.push_back(halb);
+            break;
+        case 2:
+            werte.push_back(std::nextafter(halb, (n & 1) ? 1e300 : -1e300));
+            break;
+        case 3:
+            werte.push_back(static_cast<double>(hundertstelVon(zufall)) / 3.0);
+            break;
+        default: {
+            double wert = 0;
+            do wert = std::bit_cast<double>(zufall() >> (zufall() % 12));
+            while (!std::isfinite(wert));
+            werte.push_back(wert);
+        }
+        }
+    }
+    int fehler = 0;
+    for (std::size_t i = 0; i < werte.size() && fehler < 10; ++i) {
+        const double wert = werte[i];
+        const int nachKomma = i % 2 == 0 ? 2 : nachKommaVon(zufall);
+        std::array<char, 40> zeichen, festkomma, erwartet;
+        const auto [ende, festkommaEnde] = KuerzesteZeichen(zeichen.data(), wert, nachKomma, festkomma.data());
+        const std::string_view kuerzeste(erwartet.data(),
+                                         std::to_chars(erwartet.data(), erwartet.data() + 40, wert).ptr);
+        // The fixed-point text's digits from the first that is not zero to the last.
+        const std::string text = FestkommaTextAusKuerzesterForm(wert, nachKomma);
+        std::string ziffern;
+        for (char c : text)
+            if (c >= '0' && c <= '9' && (c != '0' || !ziffern.empty())) ziffern += c;
+        while (!ziffern.empty() && ziffern.back() == '0') ziffern.pop_back();
+        const bool entschieden = std::fabs(wert) < 0x1p53 && ziffern.size() <= 15;
+        const std::string erwartetFestkomma = entschieden ? UeberDouble(text) : "none";
+        const std::string gefunden = festkommaEnde ? std::string(festkomma.data(), festkommaEnde) : "none";
+        if (std::string_view(zeichen.data(), ende) != kuerzeste || gefunden != erwartetFestkomma) {
+            ++fehler;
+            ADD_FAILURE() << std::setprecision(17) << wert << " with " << nachKomma
+                          << " decimals: " << std::string_view(zeichen.data(), ende) << " and " << gefunden
+                          << " instead of " << kuerzeste << " and " << erwartetFestkomma;
+        }
+    }
+}
+
 TEST(GanzzahlGerundet, ExactHalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(GanzzahlGerundet(70.5), 70);
     EXPECT_EQ(GanzzahlGerundet(71.5), 72);
