@@ -198,7 +198,9 @@ void Hilfefenster::Vorzeigen() {
 
 void Hilfefenster::TitelSetzen() {
     const QString titel = ansicht_->documentTitle();
-    setWindowTitle(titel.isEmpty() ? Fenstertitel : Fenstertitel + QStringLiteral(" - ") + titel);
+    // The contents page bears the window's own name: said once.
+    setWindowTitle(titel.isEmpty() || titel == Fenstertitel ? Fenstertitel
+                                                            : Fenstertitel + QStringLiteral(" - ") + titel);
 }
 
 }  // namespace grepton

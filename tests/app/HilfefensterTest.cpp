@@ -76,6 +76,7 @@ TEST_F(HilfefensterTest, ContentsHelpOnHelpAndHistory) {
     fenster.Inhalt();
     EXPECT_EQ(fenster.AktuelleSeite(), "contents");
     EXPECT_EQ(Ansicht()->documentTitle(), "Grepton Help");
+    EXPECT_EQ(fenster.windowTitle(), "Grepton Help");
     EXPECT_FALSE(Aktion("ButtonZurueck")->isEnabled());
 
     fenster.HilfeZurHilfe();
