@@ -485,8 +485,10 @@ QWidget* THauptfenster::SaugnapfGruppeAnlegen() {
     bmpArt_->setFrameCount(3);
     bmpArt_->setTransparentColor(0xFFFFFF);
     // Until the first cup is shown the control shows its empty frame, which an
-    // empty strip draws the same; the cup pictures are drawn when needed.
-    QPixmap leer(SaugerbildGroesse * bmpArt_->devicePixelRatioF());
+    // empty strip draws the same; the cup pictures are drawn when needed. The
+    // strip gives the control its height; one transparent column draws as
+    // nothing as a whole strip would, without its pixels in memory at start.
+    QPixmap leer(QSize(1, SaugerbildGroesse.height()) * bmpArt_->devicePixelRatioF());
     leer.setDevicePixelRatio(bmpArt_->devicePixelRatioF());
     leer.fill(Qt::transparent);
     bmpArt_->setBitMap(leer);
