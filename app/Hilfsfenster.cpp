@@ -47,6 +47,7 @@ struct Namensmaske {
     bool Lesen(qreal pixelverhaeltnis) {
         verhaeltnis = static_cast<int>(std::lround(pixelverhaeltnis));
         if (verhaeltnis != pixelverhaeltnis) return false;
+        VorgezeichnetZumVerhaeltnis(verhaeltnis);
         const QResource daten(QStringLiteral(":/vorgezeichnet/hilfsfenster/produktname@%1.a8").arg(verhaeltnis));
         if (!daten.isValid() || daten.size() < 8 || daten.compressionAlgorithm() != QResource::NoCompression)
             return false;

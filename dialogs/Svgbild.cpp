@@ -2,6 +2,8 @@
 #include "Svgbild.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -18,6 +20,7 @@ namespace {
 // ":/vorgezeichnet/a/b@20x20@1@0.argb"); a null pixmap where there is none.
 QPixmap Vorgezeichnet(const QString& datei, QSize groesse, qreal pixelverhaeltnis, const QColor& grund) {
     if (!datei.startsWith(QLatin1String(":/")) || !datei.endsWith(QLatin1String(".svg"))) return {};
+    VorgezeichnetZumVerhaeltnis(pixelverhaeltnis);
     const QString name = QStringLiteral(":/vorgezeichnet/%1@%2x%3@%4@%5.argb")
                              .arg(QStringView(datei).sliced(2).chopped(4))
                              .arg(groesse.width())
@@ -73,6 +76,20 @@ QPixmap Gezeichnet(const QString& datei, QSize groesse, qreal pixelverhaeltnis, 
 }
 
 }  // namespace
+
+void VorgezeichnetZumVerhaeltnis(qreal pixelverhaeltnis) {
+    // Those of ratio 2 come from a resource file of their own, registered on
+    // the first request at that ratio: a start at ratio 1 holds none of their pages.
+    if (pixelverhaeltnis != 2) return;
+    static const bool gelesen = [] {
+        const QString programm = QCoreApplication::applicationDirPath();
+        for (const QString& ort : {programm, programm + QStringLiteral("/" GREPTON_DATEN_RELATIV)})
+            if (QResource::registerResource(QDir::cleanPath(ort + QStringLiteral("/grepton-bilder@2.rcc"))))
+                return true;
+        return false;
+    }();
+    static_cast<void>(gelesen);
+}
 
 QPixmap SvgBild(const QString& datei, QSize groesse, qreal pixelverhaeltnis, const QColor& grund,
                 const Umfaerbung& umfaerbung) {

@@ -16,6 +16,10 @@ namespace grepton {
 // Colours of an SVG source replaced by others, each written "#rrggbb" there.
 using Umfaerbung = std::vector<std::pair<QColor, QColor>>;
 
+// Makes the pictures drawn at build time for the device pixel ratio readable
+// under ":/vorgezeichnet/"; SvgBild does so itself.
+void VorgezeichnetZumVerhaeltnis(qreal pixelverhaeltnis);
+
 // `groesse` in device-independent pixels; the pixmap has groesse ×
 // `pixelverhaeltnis` pixels and that device pixel ratio.
 QPixmap SvgBild(const QString& datei, QSize groesse, qreal pixelverhaeltnis = 1, const QColor& grund = Qt::transparent,

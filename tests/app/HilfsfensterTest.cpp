@@ -247,9 +247,12 @@ TEST(Bilder, HaveThePixelsOfTheirWindowsScale) {
                             label->contentsRect().size());
         }
         for (const TAnimated* streifen : fenster->findChildren<TAnimated*>()) {
-            EXPECT_EQ(streifen->BitMap().devicePixelRatio(), faktor) << streifen->objectName().toStdString();
+            SCOPED_TRACE(streifen->objectName().toStdString());
+            EXPECT_EQ(streifen->BitMap().devicePixelRatio(), faktor);
+            // Until a cup is shown the cup picture's strip is one transparent column.
+            const bool leer = streifen->objectName() == QLatin1String("bmpArt");
             EXPECT_EQ(streifen->BitMap().size(),
-                      QSize(streifen->width() * streifen->FrameCount(), streifen->height()) * faktor);
+                      QSize(leer ? 1 : streifen->width() * streifen->FrameCount(), streifen->height()) * faktor);
         }
     }
 }

@@ -74,10 +74,13 @@ foreach(paar IN LISTS dateien)
   endif()
 endforeach()
 
-# The installed program looks for its help file relative to its own folder.
-if(PROGRAMME MATCHES "/grepton(;|$)" AND NOT EXISTS "${PREFIX}/${BINDIR}/${HILFE_RELATIV}/GREPTNGB.HLP")
-  message(SEND_ERROR "the help file is not where the program looks: ${BINDIR}/${HILFE_RELATIV}")
-endif()
+# The installed program looks for its help file and its pictures for ratio 2
+# relative to its own folder.
+foreach(datei GREPTNGB.HLP grepton-bilder@2.rcc)
+  if(PROGRAMME MATCHES "/grepton(;|$)" AND NOT EXISTS "${PREFIX}/${BINDIR}/${HILFE_RELATIV}/${datei}")
+    message(SEND_ERROR "${datei} is not where the program looks: ${BINDIR}/${HILFE_RELATIV}")
+  endif()
+endforeach()
 
 # The installed grepton-calc finds its report module relative to its own folder.
 if(PROGRAMME MATCHES "/grepton-calc(;|$)" AND BERICHT_RELATIV)

@@ -70,8 +70,9 @@ TEST(Vorgezeichnet, EveryPictureOfTheStartIsThereWithThePixelsOfItsSvg) {
                                  .arg(b.groesse.height())
                                  .arg(b.verhaeltnis)
                                  .arg(b.grund.rgba(), 0, 16);
-        EXPECT_TRUE(QResource(name).isValid()) << "drawn at run time instead";
+        // Those of ratio 2 are read with the first picture asked for at that ratio.
         GleichDemSvg(b);
+        EXPECT_TRUE(QResource(name).isValid()) << "drawn at run time instead";
     }
 }
 

@@ -34,7 +34,7 @@ for datei in usr/bin/grepton usr/bin/grepton-calc usr/share/applications/grepton
     usr/share/bash-completion/completions/grepton-calc usr/share/zsh/vendor-completions/_grepton-calc \
     usr/share/doc/grepton/copyright usr/share/doc/grepton/changelog.gz \
     usr/share/metainfo/org.grepton.Grepton.metainfo.xml usr/share/icons/hicolor/scalable/apps/grepton.svg \
-    usr/share/grepton/GREPTNGB.HLP; do
+    usr/share/grepton/GREPTNGB.HLP usr/share/grepton/grepton-bilder@2.rcc; do
     grep -qx "./$datei" <<<"$inhalt" || falsch "missing in the package: /$datei"
 done
 grep -qE '^\./usr/lib/[^/]+/grepton/grepton-bericht\.so$' <<<"$inhalt" ||
