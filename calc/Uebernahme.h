@@ -139,7 +139,8 @@ public:
         // Room for the longest text a field takes (seven characters of
         // UTF-8), held in place: most texts of a batch are new.
         static constexpr std::size_t Platz = 32;
-        static constexpr std::size_t Leer = Platz + 1;  // the laenge of an entry holding no text
+        // The laenge of an entry holding no text: the size of no text.
+        static constexpr std::size_t Leer = std::string_view::npos;
         std::array<char, Platz> eingabe{};
         std::size_t laenge = Leer;
         bool angenommen = false;
@@ -210,8 +211,8 @@ private:
     struct Oeffnung {
         static constexpr std::size_t Platz = 8;
         std::array<char, Platz> text{};
-        std::size_t laenge = Platz + 1;  // none held
-        std::int16_t nachKomma = -1;     // of a real field
+        std::size_t laenge = std::string_view::npos;  // none held: the size of no text
+        std::int16_t nachKomma = -1;                  // of a real field
         double real = 0;
         std::int32_t ganz = 0;
 

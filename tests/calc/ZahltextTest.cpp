@@ -534,6 +534,40 @@ TEST(StrToReal, ShortDecimalsAreReadExactly) {
     }
 }
 
+// The short reading takes a text exactly when it is digits with at most one
+// point, 1 to 15 digits and no more decimals than the field keeps, and gives
+// from_chars' double; every other text, with bytes around the digits' codes
+// and several points among them, is left to the long reading.
+TEST(KurzeEingabe, TakesExactlyThePlainShortDecimalsAsFromCharsReadsThem) {
+    constexpr std::string_view Andere("./:-+e \0\x80\xff\xfa\xba\x1e\x7f", 14);
+    std::mt19937 zufall(8088);
+    std::uniform_int_distribution<int> laenge(0, 17), art(0, 15), ziffer(0, 9), nachKomma(-1, 8);
+    std::uniform_int_distribution<std::size_t> anderes(0, Andere.size() - 1);
+    for (int i = 0; i < 400000; ++i) {
+        std::string text;
+        for (int n = laenge(zufall); n > 0; --n) {
+            const int a = art(zufall);
+            text += a < 12 ? static_cast<char>('0' + ziffer(zufall)) : a < 14 ? '.' : Andere[anderes(zufall)];
+        }
+        const int stellen = nachKomma(zufall);
+        const std::size_t punkt = text.find('.');
+        const bool schlicht = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+            return (c >= '0' && c <= '9') || c == '.';
+        }) && std::count(text.begin(), text.end(), '.') <= 1;
+        const std::size_t ziffern = text.size() - (punkt == std::string::npos ? 0 : 1);
+        const std::size_t nachPunkt = punkt == std::string::npos ? 0 : text.size() - punkt - 1;
+        const bool kurz =
+            schlicht && ziffern >= 1 && ziffern <= 15 && nachPunkt <= static_cast<std::size_t>(std::max(stellen, 0));
+        const auto gelesen = KurzeEingabe(text, stellen);
+        ASSERT_EQ(gelesen.has_value(), kurz) << '"' << text << "\" with " << stellen << " decimals";
+        if (!kurz) continue;
+        double erwartet = 0;
+        const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), erwartet);
+        ASSERT_TRUE(fehler == std::errc() && ende == text.data() + text.size()) << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*gelesen), std::bit_cast<std::uint64_t>(erwartet)) << text;
+    }
+}
+
 TEST(StrToReal, NoNumberBeepsAndFallsBelowTheLowerBound) {
     const Realwert leer = StrToReal("", "0.1", 1);
     EXPECT_TRUE(leer.piep);

@@ -3,6 +3,8 @@
 // that the window applies while its dialogs are accepted in order.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Eingaberegeln.h"
 #include "Evakuierung.h"
 #include "Fallrechner.h"
@@ -224,6 +226,24 @@ TEST_F(FallrechnerTest, EveryCaseStartsFromTheDefaults) {
     EXPECT_EQ(fall.sitzung.calc.VakuumMeldung, VakuumMeldungFuer(87));
     EXPECT_TRUE(fall.meldungen.Anzahl() == 0);
     EXPECT_EQ(fall.sitzung.katalog.BalgSauger[7].Modell, "R/94411/01") << "the silicone digit of the first case";
+}
+
+// A batch reads the operating pressure before any check of length, for the
+// vacuum's maximum: texts as long as the room its remembered checks keep, and
+// one byte longer, made of the bytes an unused room holds, are no number
+// held there and are refused with the pressure's message.
+TEST(FallrechnerWerte, TextsAsLongAsTheCheckMemorysRoomAreNotHeldThere) {
+    Fallrechner rechner(true);
+    for (const std::size_t laenge : {8u, 9u, 32u, 33u}) {
+        std::string druck(laenge, '\0');
+        druck.back() = static_cast<char>(laenge);
+        Auftrag auftrag;
+        auftrag[Feld::Betriebsdruck] = druck;
+        const Fall& fall = rechner.Berechnen(auftrag);
+        ASSERT_TRUE(fall.fehler) << laenge;
+        EXPECT_EQ(fall.fehler->option, Feld::Betriebsdruck) << laenge;
+        EXPECT_EQ(fall.fehler->meldung, Felder::Betriebsdruck.Meldung) << laenge;
+    }
 }
 
 }  // namespace
