@@ -233,11 +233,13 @@ TEST_F(FallrechnerTest, EveryCaseStartsFromTheDefaults) {
 // one byte longer, made of the bytes an unused room holds, are no number
 // held there and are refused with the pressure's message.
 TEST(FallrechnerWerte, TextsAsLongAsTheCheckMemorysRoomAreNotHeldThere) {
-    Fallrechner rechner(true);
     for (const std::size_t laenge : {8u, 9u, 32u, 33u}) {
+        Fallrechner rechner(true);  // its room unused
         std::string druck(laenge, '\0');
         druck.back() = static_cast<char>(laenge);
         Auftrag auftrag;
+        auftrag[Feld::Masse] = "10";
+        auftrag[Feld::OhneAbmessung] = "1";
         auftrag[Feld::Betriebsdruck] = druck;
         const Fall& fall = rechner.Berechnen(auftrag);
         ASSERT_TRUE(fall.fehler) << laenge;
