@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <utility>
 
 #include "Anwendungseingabe.h"
@@ -75,6 +77,20 @@ Einwand KurveSetzen(Aufruf& aufruf, std::string_view wert) {
     return std::nullopt;
 }
 
+Einwand VersatzSetzen(Aufruf& aufruf, std::string_view wert) {
+    if (aufruf.versatz) return std::string(Zweimal);
+    // Digits only: no sign, no blanks.
+    if (wert.empty() || !std::all_of(wert.begin(), wert.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return "\"" + std::string(wert) + "\" is not a whole number of 0 or more.";
+    std::size_t versatz = 0;
+    // Half the range leaves room for the part's own lines.
+    if (std::from_chars(wert.data(), wert.data() + wert.size(), versatz).ec != std::errc() ||
+        versatz > std::numeric_limits<std::size_t>::max() / 2)
+        return "\"" + std::string(wert) + "\" is too large.";
+    aufruf.versatz = versatz;
+    return std::nullopt;
+}
+
 Einwand NotizSetzen(Aufruf& aufruf, std::string_view wert) {
     auto& notizen = aufruf.auftrag.notizen;
     const auto frei = std::find(notizen.begin(), notizen.end(), std::nullopt);
@@ -96,6 +112,12 @@ constexpr Programmoption Programmoptionen[] = {
      "empty cell leaves the option out, a flag\n"
      "column holds 1 or 0",
      Einmal<&Aufruf::stapel>},
+    {"line-offset", "N",
+     "with --batch: add N to the line number of\n"
+     "every row, in the records and the messages,\n"
+     "for a part of a larger input that repeats its\n"
+     "header and leaves out the N lines after it",
+     VersatzSetzen},
     {"all-pumps", "",
      "compare the six pumps: a table (text), a\n"
      "\"pumps\" array (json), or their times to the\n"
@@ -169,6 +191,7 @@ std::variant<Aufruf, Bedienfehler> Pruefen(Aufruf aufruf) {
     if (GleicheDatei(aufruf.sichern, aufruf.kurve)) return Bedienfehler{"--save: the same file as --plot."};
     if (aufruf.sichern && aufruf.bericht && *aufruf.sichern == "-" && *aufruf.bericht == "-")
         return Bedienfehler{"--save: standard output already takes the report."};
+    if (aufruf.versatz && !aufruf.stapel) return Bedienfehler{"--line-offset: only with --batch."};
     if (aufruf.mitKurve && !aufruf.bericht) return Bedienfehler{"--with-curve: only with --report."};
     if (aufruf.auftrag.notizen[0] && !aufruf.bericht && !aufruf.sichern)
         return Bedienfehler{"--note: only with --report or --save."};
@@ -339,7 +362,8 @@ int Stapel(const Aufruf& aufruf, std::istream& standard, std::ostream& aus, std:
             return EinAusgabefehler;
         }
     }
-    return StapelRechnen(name == "-" ? standard : datei, aus, fehler, format, aufruf.allePumpen);
+    return StapelRechnen(name == "-" ? standard : datei, aus, fehler, format, aufruf.allePumpen,
+                         aufruf.versatz.value_or(0));
 }
 
 }  // namespace

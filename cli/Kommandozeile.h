@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of grepton-calc and the program behind it.
+#include <cstddef>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -25,6 +26,7 @@ struct Aufruf {
     std::optional<std::string_view> kurve;    // the curve picture's file
     bool mitKurve = false;                    // the report with the curve page
     bool allePumpen = false;                  // the six pumps in the output and the picture
+    std::optional<std::size_t> versatz;       // added to a batch row's line number
     std::optional<std::string_view> eingabe;  // a calculation file to start from
     std::optional<std::string_view> sichern;  // the calculation file to write
     bool hilfe = false;

@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::size_t Pufferlaenge = 1 << 16;
 
-std::string ZeilenText(std::size_t zeile) { return "line " + GanzzahlText(static_cast<std::int64_t>(zeile)) + ": "; }
+std::string ZeilenText(std::size_t zeile) { return "line " + std::to_string(zeile) + ": "; }
 
 // Two columns beside the options: a row's id, copied into its output, and a
 // calculation file that the row's options override.
@@ -139,7 +139,8 @@ const Fall& MitDatei(Fallrechner& rechner, Dateispeicher& speicher, std::string_
 
 }  // namespace
 
-int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Format format, bool allePumpen) {
+int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Format format, bool allePumpen,
+                  std::size_t versatz) {
     CsvLeser leser(ein);
     if (!leser.Lesen()) {
         if (ein.bad()) return Lesefehler(fehler);
@@ -168,6 +169,7 @@ int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Fo
     for (std::size_t i = 0; i < spalten.size(); ++i)
         ziele.push_back(i == kopf.id || i == kopf.eingabe ? &beiseite : &auftrag[spalten[i]]);
     while (geschrieben && leser.Lesen()) {
+        const std::size_t zeile = leser.Zeilennummer() + versatz;
         const Fall* fall = &zeilenfehler;
         Kennung id;
         if (auto meldung = Zeilenfehler(leser, spalten.size())) {
@@ -185,10 +187,10 @@ int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Fo
         }
         if (fall->fehler) {
             ungueltig = true;
-            Melden(fehler, ZeilenText(leser.Zeilennummer()) + FehlerText(*fall->fehler));
+            Melden(fehler, ZeilenText(zeile) + FehlerText(*fall->fehler));
         }
         abgelehnt = abgelehnt || fall->Ergebnisstatus() == Abgelehnt;
-        Schreiben(puffer, *fall, leser.Zeilennummer(), format, allePumpen, id);
+        Schreiben(puffer, *fall, zeile, format, allePumpen, id);
         if (puffer.size() >= Pufferlaenge) geschrieben = Ausgeben(aus, puffer);
     }
     if (ein.bad()) return Lesefehler(fehler);

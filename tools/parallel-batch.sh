@@ -17,22 +17,16 @@ format=${FORMAT:-csv}
 rows=${ROWS:-50000}
 
 if [[ ${1:-} == --teil ]]; then
-  # One part: $2 is its number from 1. Its status is grepton-calc's.
-  set +o pipefail
+  # One part: $2 is its number from 1; it leaves out the lines of the parts
+  # before it, which grepton-calc adds to its line numbers. Its status is
+  # grepton-calc's.
   versatz=$(((${2:?} - 1) * rows))
-  # A record starts where no quoted field is open; its line number moves up.
-  fehler=$(mktemp)
-  trap 'rm -f "$fehler"' EXIT
-  "$calc" --batch - --format "$format" 2>"$fehler" | awk -v o="$versatz" -v csv=$([[ $format == csv ]] && echo 1 || echo 0) '
-    NR == 1 && csv { if (o == 0) print; next }
-    !offen && csv && match($0, /^[0-9]+,/) { $0 = (substr($0, 1, RLENGTH - 1) + o) substr($0, RLENGTH) }
-    !csv && match($0, /^\{"line":[0-9]+/) { $0 = "{\"line\":" (substr($0, 9, RLENGTH - 8) + o) substr($0, RLENGTH + 1) }
-    { print; if (gsub(/"/, "\"") % 2) offen = !offen }'
-  status=${PIPESTATUS[0]}
-  awk -v o="$versatz" '
-    match($0, /^grepton-calc: line [0-9]+:/) { $0 = "grepton-calc: line " substr($0, 20, RLENGTH - 20) + o substr($0, RLENGTH) }
-    { print }' "$fehler" >&2
-  exit "$status"
+  teil=("$calc" --batch - --format "$format" --line-offset "$versatz")
+  # The CSV header comes once, with the first part.
+  [[ $format == csv && $versatz != 0 ]] || exec "${teil[@]}"
+  set +o pipefail
+  "${teil[@]}" | tail -n +2
+  exit "${PIPESTATUS[0]}"
 fi
 
 export CALC="$calc" FORMAT="$format" ROWS="$rows"

@@ -74,6 +74,24 @@ TEST(Stapel, WritesJsonLinesInInputOrder) {
               std::string::npos);
 }
 
+// A part of a larger input: its rows' line numbers move up in every format
+// and in the messages, those of its header stay the whole input's.
+TEST(Stapel, ALineOffsetMovesTheRowsLineNumbers) {
+    const std::string teil = Kopf + "10,200,2,,,,,\r\n\r\n7.5,,1,,,,,3\n";
+    const auto csv = Aufrufen({"--batch", "-", "--line-offset", "50000"}, teil);
+    EXPECT_EQ(csv.status, 2);
+    EXPECT_EQ(csv.fehler, "grepton-calc: line 50002: --ignore-dimension: Please enter 1 or 0.\n");
+    EXPECT_NE(csv.aus.find("\n50002,,"), std::string::npos) << csv.aus;
+    EXPECT_NE(csv.aus.find("\n50004,Flat,"), std::string::npos) << csv.aus;
+    const auto json = Aufrufen({"--batch", "-", "--format", "json", "--line-offset=7"}, teil);
+    EXPECT_EQ(json.aus.substr(0, 18), R"({"line":9,"error":)");
+    EXPECT_NE(json.aus.find("\n{\"line\":11,\"cup\":"), std::string::npos) << json.aus;
+    const auto text = Aufrufen({"--batch", "-", "--format", "text", "--line-offset", "0"}, teil);
+    EXPECT_EQ(text.fehler, "grepton-calc: line 2: --ignore-dimension: Please enter 1 or 0.\n");
+    const auto kopf = Aufrufen({"--batch", "-", "--line-offset", "100"}, "mass,\"dimension\n");
+    EXPECT_EQ(kopf.fehler, "grepton-calc: --batch: line 1: the quotes of the header are not closed.\n");
+}
+
 // An id is the row's own text: escaped in JSON, quoted in CSV, made visible
 // in the text output, for a row that is calculated and for one that is not.
 TEST(Stapel, AnIdIsWrittenSafelyInEveryFormat) {
