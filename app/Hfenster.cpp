@@ -146,6 +146,16 @@ QFrame* Untergrund(const char* name, const QString& kopf, QLayout* inhalt) {
     return band;
 }
 
+// Holds back font changes from a combo box while the window is built: Qt
+// builds a combo box's whole pop-up list on every font change, and the
+// building sends several. Its font stays the application's (a normal weight
+// under a bold group), so nothing is lost; the list is built when first opened.
+class SchriftwechselAufschub : public QObject {
+public:
+    explicit SchriftwechselAufschub(QWidget* ziel) : QObject(ziel) { ziel->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* ereignis) override { return ereignis->type() == QEvent::FontChange; }
+};
+
 }  // namespace
 
 QIcon THauptfenster::Symbol() {
@@ -186,6 +196,7 @@ THauptfenster::THauptfenster(Sitzung& sitzung, QWidget* parent) : QMainWindow(pa
     FormCreate();
     dateiinhalt_ = RechendateiText(sitzung_);
     AnzeigeAktualisieren();
+    delete cboxPumpeAufschub_;
 }
 
 void THauptfenster::FormCreate() {
@@ -524,6 +535,7 @@ QWidget* THauptfenster::PumpenGruppeAnlegen() {
     cboxPumpe_ = new QComboBox;
     cboxPumpe_->setObjectName(QStringLiteral("CBoxPumpe"));
     cboxPumpe_->setMaxVisibleItems(6);
+    cboxPumpeAufschub_ = new SchriftwechselAufschub(cboxPumpe_);
     cboxPumpe_->setFont(Normal());
     connect(cboxPumpe_, &QComboBox::currentIndexChanged, this, &THauptfenster::CBoxPumpeChange);
     raster->addWidget(Text(QStringLiteral("Evacuation time to")), 0, 0, 1, 3);

@@ -151,6 +151,7 @@ private:
     TAnimated* bmpArt_ = nullptr;
     QProgressBar* gauge_ = nullptr;
     QComboBox* cboxPumpe_ = nullptr;
+    QObject* cboxPumpeAufschub_ = nullptr;                               // only while the window is built
     std::vector<std::pair<QToolButton*, const char*>> werkzeugknoepfe_;  // each speed button and its glyph file
     // What the last recalculation found and said, for Copy Results.
     std::optional<SaugerErgebnis> sauger_;
