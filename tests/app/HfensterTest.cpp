@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -185,6 +186,22 @@ TEST_F(HauptfensterTest, ThePumpListHoldsTheSixPumpsWithTheFirstSelected) {
     EXPECT_EQ(pumpe->currentIndex(), 0);
     EXPECT_EQ(pumpe->maxVisibleItems(), 6);
     EXPECT_EQ(sitzung.anzeige.CBoxPumpe, 0);
+}
+
+// The pop-up list is built when first opened; font changes after the start
+// reach the list and its pop-up as before.
+TEST_F(HauptfensterTest, ThePumpListsPopUpHasThePumpsAndFollowsTheListsFont) {
+    QComboBox* pumpe = Pumpe();
+    EXPECT_FALSE(pumpe->font().bold()) << "the bold group caption reached the list";
+    QAbstractItemView* liste = pumpe->view();
+    EXPECT_EQ(liste->model()->rowCount(), 6);
+    EXPECT_EQ(liste->font(), QApplication::font());
+    const int breite = pumpe->sizeHint().width();
+    QFont gross = pumpe->font();
+    gross.setPointSize(gross.pointSize() + 7);
+    pumpe->setFont(gross);
+    EXPECT_EQ(liste->font().pointSize(), gross.pointSize());
+    EXPECT_GT(pumpe->sizeHint().width(), breite) << "the list kept the size of its old font";
 }
 
 TEST_F(HauptfensterTest, APumpChangeWithoutAMassOnlyReportsIt) {
