@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hfenster.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -146,6 +147,9 @@ QFrame* Untergrund(const char* name, const QString& kopf, QLayout* inhalt) {
     return band;
 }
 
+// A panel of the output area.
+bool Ausgabepanel(const QWidget& panel) { return panel.objectName().startsWith(QLatin1String("af")); }
+
 // Holds back font changes from a combo box while the window is built: Qt
 // builds a combo box's whole pop-up list on every font change, and the
 // building sends several. Its font stays the application's (a normal weight
@@ -186,17 +190,30 @@ THauptfenster::THauptfenster(Sitzung& sitzung, QWidget* parent) : QMainWindow(pa
     baender->addWidget(StatuszeileAnlegen());
     setCentralWidget(mitte);
     MenueAnlegen();
-    // The output panels' texts can be selected and copied.
-    for (auto& [panel, text] : panels_) {
-        if (!panel->objectName().startsWith(QLatin1String("af"))) continue;
-        panel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        panel->installEventFilter(this);
-    }
+    // The output panels become selectable on first touch; see AuswahlErlauben.
+    for (auto& [panel, text] : panels_)
+        if (Ausgabepanel(*panel)) panel->installEventFilter(this);
 
     FormCreate();
     dateiinhalt_ = RechendateiText(sitzung_);
     AnzeigeAktualisieren();
     delete cboxPumpeAufschub_;
+    aufgebaut_ = true;
+    if (QAccessible::isActive()) AuswahlErlauben();
+}
+
+// The output panels' texts can be selected and copied. Qt builds a text
+// document for every selectable label with a text (and for every label that
+// takes the focus); at start only the vacuum's "x" has one, so the panels
+// become selectable, and take the focus by click, with the first results shown
+// or when the pointer or the focus first reaches one of them, before Qt
+// handles it: the pointer enters a panel before it can click it.
+void THauptfenster::AuswahlErlauben() {
+    if (auswahlErlaubt_) return;
+    auswahlErlaubt_ = true;
+    for (auto& [panel, text] : panels_)
+        if (Ausgabepanel(*panel))
+            panel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void THauptfenster::FormCreate() {
@@ -605,6 +622,7 @@ QWidget* THauptfenster::StatuszeileAnlegen() {
 }
 
 void THauptfenster::AnzeigeAktualisieren() {
+    if (aufgebaut_) AuswahlErlauben();
     for (auto& [label, text] : panels_) label->setText(QString::fromStdString(*text));
     FarbenAktualisieren();
     const Ausgabepanels& a = sitzung_.anzeige.ausgabe;
@@ -666,6 +684,16 @@ bool THauptfenster::event(QEvent* event) {
 }
 
 bool THauptfenster::eventFilter(QObject* objekt, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::MouseButtonPress:
+    case QEvent::FocusIn:
+    case QEvent::ContextMenu:
+        if (objekt->isWidgetType() && Ausgabepanel(*static_cast<QWidget*>(objekt))) AuswahlErlauben();
+        break;
+    default:
+        break;
+    }
     if (objekt == kfMasse_ && event->type() == QEvent::MouseButtonDblClick) {
         Werkstck1Click();
         return true;

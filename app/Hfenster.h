@@ -121,6 +121,7 @@ private:
     QWidget* PumpenGruppeAnlegen();
     QWidget* StatuszeileAnlegen();
     QLabel* Panel(const char* name, const std::string& text, int breite, const char* muster);
+    void AuswahlErlauben();
 
     // Runs a dialog; false when it raised an error (reported, nothing follows).
     bool DialogZeigen(const std::function<void()>& dialog);
@@ -151,7 +152,10 @@ private:
     TAnimated* bmpArt_ = nullptr;
     QProgressBar* gauge_ = nullptr;
     QComboBox* cboxPumpe_ = nullptr;
-    QObject* cboxPumpeAufschub_ = nullptr;                               // only while the window is built
+    QObject* cboxPumpeAufschub_ = nullptr;
+    bool aufgebaut_ = false;       // the constructor has ended
+    bool auswahlErlaubt_ = false;  // the output panels' texts are selectable                               // only
+                                   // while the window is built
     std::vector<std::pair<QToolButton*, const char*>> werkzeugknoepfe_;  // each speed button and its glyph file
     // What the last recalculation found and said, for Copy Results.
     std::optional<SaugerErgebnis> sauger_;

@@ -188,6 +188,34 @@ TEST_F(HauptfensterTest, ThePumpListHoldsTheSixPumpsWithTheFirstSelected) {
     EXPECT_EQ(sitzung.anzeige.CBoxPumpe, 0);
 }
 
+// An output panel's text can be selected from the first touch on, before any
+// result: the vacuum's "x" is there from the start.
+TEST_F(HauptfensterTest, AnOutputPanelIsSelectableFromItsFirstTouch) {
+    const std::vector<std::pair<const char*, std::function<void(QLabel*)>>> beruehrungen = {
+        {"the pointer enters",
+         [](QLabel* panel) {
+             QEnterEvent eintritt(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+             QApplication::sendEvent(panel, &eintritt);
+         }},
+        {"a click", [](QLabel* panel) { QTest::mousePress(panel, Qt::LeftButton); }},
+        {"the focus",
+         [](QLabel* panel) {
+             QFocusEvent fokus(QEvent::FocusIn, Qt::OtherFocusReason);
+             QApplication::sendEvent(panel, &fokus);
+         }},
+    };
+    for (const auto& [name, beruehren] : beruehrungen) {
+        grepton::Sitzung eigene;
+        THauptfenster neu(eigene);
+        auto* vakuum = neu.findChild<QLabel*>(QStringLiteral("afVakuum"));
+        beruehren(vakuum);
+        EXPECT_TRUE(vakuum->textInteractionFlags() & Qt::TextSelectableByKeyboard) << name;
+        EXPECT_EQ(vakuum->focusPolicy(), Qt::ClickFocus) << name;
+        vakuum->setSelection(0, 1);
+        EXPECT_EQ(vakuum->selectedText(), QStringLiteral("x")) << name;
+    }
+}
+
 // The pop-up list is built when first opened; font changes after the start
 // reach the list and its pop-up as before.
 TEST_F(HauptfensterTest, ThePumpListsPopUpHasThePumpsAndFollowsTheListsFont) {
