@@ -39,6 +39,7 @@ bench: build
 	build/bin/grepton-bench
 	build/bin/grepton-fensterbench
 	bench/batch-throughput.sh build/bin
+	bench/calc-file-rows.sh build/bin
 	bench/start-up.sh build/bin
 
 clean:

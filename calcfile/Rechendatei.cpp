@@ -4,6 +4,8 @@
 #include <array>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "Dateizugriff.h"
 #include "Zahltext.h"
@@ -141,22 +143,92 @@ std::string Parsergrund(const json::exception& fehler) {
     return std::string(text);
 }
 
-json Parsen(std::string_view inhalt) {
-    std::set<std::string> gesehen;
-    // Refuses deep nesting and repeated keys while parsing, before anything is built.
-    const json::parser_callback_t pruefen = [&](int tiefe, json::parse_event_t ereignis, json& wert) {
-        if ((ereignis == json::parse_event_t::object_start || ereignis == json::parse_event_t::array_start) &&
-            tiefe >= TiefeMax)
-            throw Dateiablehnung{"", "nested deeper than a calculation file is."};
-        if (ereignis == json::parse_event_t::key && tiefe == 1 && !gesehen.insert(wert.get<std::string>()).second)
-            throw Dateiablehnung{wert.get<std::string>(), "given more than once."};
+// Builds the file's values as the parser reads them, and refuses deep
+// nesting and repeated keys at the point they are read, before anything more
+// is built: the checks of a callback without its calls through a
+// std::function and a set of key texts.
+class Dateibau final : public json::json_sax_t {
+public:
+    explicit Dateibau(json& wurzel) : wurzel_(wurzel) {}
+
+    bool null() override { return Wert(nullptr); }
+    bool boolean(bool wert) override { return Wert(wert); }
+    bool number_integer(number_integer_t wert) override { return Wert(wert); }
+    bool number_unsigned(number_unsigned_t wert) override { return Wert(wert); }
+    bool number_float(number_float_t wert, const string_t&) override { return Wert(wert); }
+    bool string(string_t& wert) override { return Wert(std::move(wert)); }
+    bool binary(binary_t& wert) override { return Wert(json::binary(std::move(wert))); }
+    bool start_object(std::size_t) override { return Oeffnen(json::object()); }
+    bool start_array(std::size_t) override { return Oeffnen(json::array()); }
+    bool end_object() override { return Schliessen(); }
+    bool end_array() override { return Schliessen(); }
+
+    bool key(string_t& name) override {
+        if (offen_.size() == 1) Erstmals(name);
+        ziel_ = &(*offen_.back())[name];
         return true;
-    };
-    try {
-        return json::parse(inhalt.begin(), inhalt.end(), pruefen);
-    } catch (const json::exception& fehler) {
+    }
+
+    bool parse_error(std::size_t, const std::string&, const json::exception& fehler) override {
         throw Dateiablehnung{"", "not a calculation file: " + Parsergrund(fehler)};
     }
+
+private:
+    // A key of the file's object given more than once is refused.
+    void Erstmals(const std::string& name) {
+        const auto feld = FeldNamens(name);
+        const std::size_t i = feld                ? static_cast<std::size_t>(*feld)
+                              : name == "format"  ? FeldAnzahl
+                              : name == "version" ? FeldAnzahl + 1
+                                                  : gesehen_.size();
+        const bool wieder =
+            i < gesehen_.size() ? std::exchange(gesehen_[i], true) : !andere_.insert(name).second;  // an unknown key
+        if (wieder) throw Dateiablehnung{name, "given more than once."};
+    }
+
+    bool Oeffnen(json leer) {
+        if (offen_.size() >= TiefeMax) throw Dateiablehnung{"", "nested deeper than a calculation file is."};
+        offen_.push_back(Ablegen(std::move(leer)));
+        return true;
+    }
+
+    bool Schliessen() {
+        offen_.pop_back();
+        return true;
+    }
+
+    bool Wert(json wert) {
+        Ablegen(std::move(wert));
+        return true;
+    }
+
+    // The value where the parser stands: the whole file, an array's next
+    // element or the value of the key just read.
+    json* Ablegen(json wert) {
+        if (offen_.empty()) {
+            wurzel_ = std::move(wert);
+            return &wurzel_;
+        }
+        if (offen_.back()->is_array()) {
+            offen_.back()->push_back(std::move(wert));
+            return &offen_.back()->back();
+        }
+        *ziel_ = std::move(wert);
+        return ziel_;
+    }
+
+    json& wurzel_;
+    std::vector<json*> offen_;  // the objects and arrays opened and not yet closed
+    json* ziel_ = nullptr;
+    std::array<bool, FeldAnzahl + 2> gesehen_{};  // the fields, "format" and "version"
+    std::set<std::string> andere_;
+};
+
+json Parsen(std::string_view inhalt) {
+    json datei;
+    Dateibau bau(datei);
+    json::sax_parse(inhalt.begin(), inhalt.end(), &bau);
+    return datei;
 }
 
 }  // namespace
