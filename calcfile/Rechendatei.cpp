@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Rechendatei.h"
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -107,31 +108,52 @@ void Notizen(const json& wert, Rechenangaben& angaben) {
     }
 }
 
-void FormPruefen(const json& datei) {
-    if (!datei.is_object()) throw Dateiablehnung{"", "not a Grepton calculation file."};
-    const auto format = datei.find("format");
-    if (format == datei.end() || *format != DateiFormat)
+// The values of a file's object by key, kept by the parser: the fields'
+// values (a preset and the notes as JSON), the form's two keys, and the
+// names of keys that are none of them.
+struct Dateiwerte {
+    bool objekt = false;
+    std::array<std::optional<json>, FeldAnzahl> felder;
+    std::optional<json> format, version;
+    std::set<std::string> unbekannt;
+};
+
+void FormPruefen(const Dateiwerte& datei) {
+    if (!datei.objekt) throw Dateiablehnung{"", "not a Grepton calculation file."};
+    if (!datei.format || *datei.format != DateiFormat)
         throw Dateiablehnung{"format", "not a Grepton calculation file (\"format\" must be \"grepton-calculation\")."};
-    const auto version = datei.find("version");
-    if (version == datei.end() || !version->is_number_integer() || version->get<std::int64_t>() < 1)
+    const auto& version = datei.version;
+    if (!version || !version->is_number_integer() || version->get<std::int64_t>() < 1)
         throw Dateiablehnung{"version", "must be the whole number 1."};
     if (version->get<std::int64_t>() > DateiVersion)
         throw Dateiablehnung{"version",
                              "written by a newer Grepton (version " + version->dump() + "); this one reads version 1."};
 }
 
-Rechenangaben Auswerten(const json& datei) {
+// The fields in the order of their names: a file's first fault is the one
+// met first in that order.
+constexpr auto FelderNachNamen = [] {
+    std::array<Feld, FeldAnzahl> felder{};
+    for (std::size_t i = 0; i < FeldAnzahl; ++i) felder[i] = static_cast<Feld>(i);
+    std::sort(felder.begin(), felder.end(), [](Feld a, Feld b) { return FeldName(a) < FeldName(b); });
+    return felder;
+}();
+
+Rechenangaben Auswerten(const Dateiwerte& datei) {
     FormPruefen(datei);
     Rechenangaben angaben;
-    for (const auto& [name, wert] : datei.items()) {
-        if (name == "format" || name == "version") continue;
-        const auto feld = FeldNamens(name);
-        if (!feld) throw Dateiablehnung{name, "unknown key."};
-        if (*feld == Feld::Notiz)
-            Notizen(wert, angaben);
+    const auto unbekannt = datei.unbekannt.begin();
+    for (const Feld feld : FelderNachNamen) {
+        if (unbekannt != datei.unbekannt.end() && *unbekannt < FeldName(feld))
+            throw Dateiablehnung{*unbekannt, "unknown key."};
+        const std::optional<json>& wert = datei.felder[static_cast<std::size_t>(feld)];
+        if (!wert) continue;
+        if (feld == Feld::Notiz)
+            Notizen(*wert, angaben);
         else
-            angaben.texte[static_cast<std::size_t>(*feld)] = OptionText(*feld, wert);
+            angaben.texte[static_cast<std::size_t>(feld)] = OptionText(feld, *wert);
     }
+    if (unbekannt != datei.unbekannt.end()) throw Dateiablehnung{*unbekannt, "unknown key."};
     return angaben;
 }
 
@@ -143,13 +165,13 @@ std::string Parsergrund(const json::exception& fehler) {
     return std::string(text);
 }
 
-// Builds the file's values as the parser reads them, and refuses deep
+// Keeps the file's values as the parser reads them, and refuses deep
 // nesting and repeated keys at the point they are read, before anything more
-// is built: the checks of a callback without its calls through a
-// std::function and a set of key texts.
+// is built. The values of the file's object go straight to their fields;
+// only a preset and the notes are built as JSON.
 class Dateibau final : public json::json_sax_t {
 public:
-    explicit Dateibau(json& wurzel) : wurzel_(wurzel) {}
+    explicit Dateibau(Dateiwerte& werte) : werte_(werte) {}
 
     bool null() override { return Wert(nullptr); }
     bool boolean(bool wert) override { return Wert(wert); }
@@ -164,8 +186,7 @@ public:
     bool end_array() override { return Schliessen(); }
 
     bool key(string_t& name) override {
-        if (offen_.size() == 1) Erstmals(name);
-        ziel_ = &(*offen_.back())[name];
+        ziel_ = offen_.size() == 1 ? &Feldwert(name) : &(*offen_.back())[std::move(name)];
         return true;
     }
 
@@ -174,16 +195,17 @@ public:
     }
 
 private:
-    // A key of the file's object given more than once is refused.
-    void Erstmals(const std::string& name) {
+    // Where the value of a key of the file's object goes; a key given more
+    // than once is refused.
+    json& Feldwert(const std::string& name) {
         const auto feld = FeldNamens(name);
-        const std::size_t i = feld                ? static_cast<std::size_t>(*feld)
-                              : name == "format"  ? FeldAnzahl
-                              : name == "version" ? FeldAnzahl + 1
-                                                  : gesehen_.size();
-        const bool wieder =
-            i < gesehen_.size() ? std::exchange(gesehen_[i], true) : !andere_.insert(name).second;  // an unknown key
-        if (wieder) throw Dateiablehnung{name, "given more than once."};
+        std::optional<json>& platz = feld                ? werte_.felder[static_cast<std::size_t>(*feld)]
+                                     : name == "format"  ? werte_.format
+                                     : name == "version" ? werte_.version
+                                                         : unbekannt_;
+        if ((&platz == &unbekannt_ && !werte_.unbekannt.insert(name).second) || (&platz != &unbekannt_ && platz))
+            throw Dateiablehnung{name, "given more than once."};
+        return platz.emplace();
     }
 
     bool Oeffnen(json leer) {
@@ -206,6 +228,7 @@ private:
     // element or the value of the key just read.
     json* Ablegen(json wert) {
         if (offen_.empty()) {
+            werte_.objekt = wert.is_object();
             wurzel_ = std::move(wert);
             return &wurzel_;
         }
@@ -217,18 +240,18 @@ private:
         return ziel_;
     }
 
-    json& wurzel_;
-    std::vector<json*> offen_;  // the objects and arrays opened and not yet closed
+    Dateiwerte& werte_;
+    json wurzel_;                    // the file's object stays empty: its values are in werte_
+    std::optional<json> unbekannt_;  // the value of a key that is no field, read and dropped
+    std::vector<json*> offen_;       // the objects and arrays opened and not yet closed
     json* ziel_ = nullptr;
-    std::array<bool, FeldAnzahl + 2> gesehen_{};  // the fields, "format" and "version"
-    std::set<std::string> andere_;
 };
 
-json Parsen(std::string_view inhalt) {
-    json datei;
-    Dateibau bau(datei);
+Dateiwerte Parsen(std::string_view inhalt) {
+    Dateiwerte werte;
+    Dateibau bau(werte);
     json::sax_parse(inhalt.begin(), inhalt.end(), &bau);
-    return datei;
+    return werte;
 }
 
 }  // namespace
