@@ -21,8 +21,9 @@
 
 namespace grepton {
 
-// Quit in the handling-object, suction-cup or technical-data dialog: a
-// Complete chain ends, nothing is recalculated.
+// Quit in an input dialog or in the choice of a suction cup: nothing is
+// recalculated, and a Complete chain (handling object, suction cup, technical
+// data) ends.
 void EingabeAbbrechen(CalcState& state);
 
 // What a dialog accepted: values and their texts. The texts are read only

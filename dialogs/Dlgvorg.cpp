@@ -163,7 +163,7 @@ void TDlgVorgabeSaugnapf::Ok() {
 }
 
 void TDlgVorgabeSaugnapf::Abbrechen() {
-    sitzung_.calc.Neuberechnen = false;
+    EingabeAbbrechen(sitzung_.calc);
     reject();
 }
 
