@@ -104,7 +104,7 @@ void TDlgLeitungen::Ok() {
 }
 
 void TDlgLeitungen::Abbrechen() {
-    EingabeAbbrechen(sitzung_.calc);
+    OhneNeuberechnungAbbrechen(sitzung_.calc);
     reject();
 }
 

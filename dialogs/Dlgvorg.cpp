@@ -163,7 +163,7 @@ void TDlgVorgabeSaugnapf::Ok() {
 }
 
 void TDlgVorgabeSaugnapf::Abbrechen() {
-    EingabeAbbrechen(sitzung_.calc);
+    OhneNeuberechnungAbbrechen(sitzung_.calc);
     reject();
 }
 
