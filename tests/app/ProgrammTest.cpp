@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,7 +23,6 @@
 #include <QDir>
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 
 #include "AlsBenutzer.h"
@@ -207,11 +207,18 @@ TEST_F(ProgrammTest, PrintingWithoutAPrinterPointsToThePdfExport) {
     EXPECT_EQ(rec.texte(), QStringList(2, QString::fromUtf8(MeldungKeinDrucker)));
 }
 
-TEST_F(ProgrammTest, ExportPdfAsksBeforeReplacingTheFileTheAddedSuffixNames) {
-    for (const char* befehl : {"ExportPdf1", "ExportPdfKurve1"}) {
+// Save As and the PDF exports add the suffix before they ask about
+// replacing, so that a file of that name is never overwritten unasked.
+TEST_F(ProgrammTest, SaveAsAndExportPdfAskBeforeReplacingTheFileTheAddedSuffixNames) {
+    QTemporaryDir einstellungen;
+    const test::Umgebung ort("XDG_CONFIG_HOME", einstellungen.path().toUtf8());
+    ZehnKilo();
+    const std::pair<const char*, const char*> faelle[] = {
+        {"ExportPdf1", "pdf"}, {"ExportPdfKurve1", "pdf"}, {"SpeichernUnter1", "grepton"}};
+    for (const auto& [befehl, endung] : faelle) {
         SCOPED_TRACE(befehl);
         QTemporaryDir dir;
-        const QString vorhanden = dir.filePath(QStringLiteral("bericht.pdf"));
+        const QString vorhanden = dir.filePath(QStringLiteral("d.") + QLatin1String(endung));
         QFile datei(vorhanden);
         ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
         datei.write("alt");
@@ -221,7 +228,7 @@ TEST_F(ProgrammTest, ExportPdfAsksBeforeReplacingTheFileTheAddedSuffixNames) {
             ASSERT_NE(qobject_cast<QFileDialog*>(&d), nullptr);
             auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(name, nullptr);
-            name->setText(dir.filePath(QStringLiteral("bericht")));
+            name->setText(dir.filePath(QStringLiteral("d")));
             QTimer::singleShot(0, [&] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 if (!box) return;
@@ -233,43 +240,11 @@ TEST_F(ProgrammTest, ExportPdfAsksBeforeReplacingTheFileTheAddedSuffixNames) {
         }});
         Befehl(befehl);
         ASSERT_TRUE(folge.fertig());
-        EXPECT_TRUE(frage.contains(QLatin1String("bericht.pdf"))) << frage.toStdString();
+        EXPECT_TRUE(frage.contains(QFileInfo(vorhanden).fileName())) << frage.toStdString();
         ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
         EXPECT_EQ(datei.readAll(), "alt");
     }
-}
-
-// Save As adds the suffix before it asks about replacing, so that a
-// calculation of that name is never overwritten unasked.
-TEST_F(ProgrammTest, SaveAsAsksBeforeReplacingTheFileTheAddedSuffixNames) {
-    QTemporaryDir dir;
-    const test::Umgebung einstellungen("XDG_CONFIG_HOME", dir.path().toUtf8());
-    ZehnKilo();
-    QFile datei(dir.filePath(QStringLiteral("d.grepton")));
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    datei.write("alt");
-    datei.close();
-    QString frage;
-    Dialogfolge folge({[&](QWidget& d) {
-        EXPECT_EQ(d.objectName(), "DlgSpeichernUnter");
-        auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        name->setText(dir.filePath(QStringLiteral("d")));
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            frage = box->text();
-            box->button(QMessageBox::No)->click();
-        });
-        QTest::keyClick(name, Qt::Key_Return);
-        qobject_cast<QDialog*>(&d)->reject();
-    }});
-    Befehl("SpeichernUnter1");
-    ASSERT_TRUE(folge.fertig());
-    EXPECT_TRUE(frage.contains(QLatin1String("d.grepton"))) << frage.toStdString();
-    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    EXPECT_EQ(datei.readAll(), "alt");
-    EXPECT_TRUE(fenster.isWindowModified());
+    EXPECT_TRUE(fenster.isWindowModified()) << "nothing saved";
 }
 
 // The curve window, opened with its command.
@@ -350,10 +325,20 @@ TEST_F(ProgrammTest, AReadOnlyFileIsNeverReplacedByTheWindow) {
     };
     const QString abgelehnt = QStringLiteral("%1: cannot be saved: Permission denied. The previous file is unchanged.");
     const QString bericht = QStringLiteral("The file \"%1\" could not be written: Permission denied");
+    // A command whose save dialog is given the file.
+    const auto ueberDialog = [&](std::function<void()> befehl) {
+        return [&waehlen, befehl](const QString& pfad) {
+            Dialogfolge folge = waehlen(pfad);
+            befehl();
+            EXPECT_TRUE(folge.fertig());
+            return QString();
+        };
+    };
     struct Schreiber {
         const char* name;
         const char* datei;
-        std::function<QString(const QString& pfad)> schreiben;  // the message, with its kind before it
+        std::function<QString(const QString& pfad)> schreiben;  // the message it raises, if any
+        QString erwartet;                                       // the message's kind and start
     };
     const std::vector<Schreiber> schreiber = {
         {"settings", "Greptn12.ini",
@@ -364,48 +349,21 @@ TEST_F(ProgrammTest, AReadOnlyFileIsNeverReplacedByTheWindow) {
                  return QStringLiteral("Fehler:") + QString::fromStdString(fehler.what());
              }
              return QString();
-         }},
+         },
+         QStringLiteral("Fehler:Cannot write the settings file \"%1\": Permission denied")},
         {"Save", "a.grepton",
          [&](const QString& pfad) {
              fenster.Speichern(pfad);
              return QString();
-         }},
-        {"Save As", "b.grepton",
-         [&](const QString& pfad) {
-             Dialogfolge folge = waehlen(pfad);
-             Befehl("SpeichernUnter1");
-             EXPECT_TRUE(folge.fertig());
-             return QString();
-         }},
-        {"Export PDF", "r.pdf",
-         [&](const QString& pfad) {
-             Dialogfolge folge = waehlen(pfad);
-             Befehl("ExportPdf1");
-             EXPECT_TRUE(folge.fertig());
-             return QString();
-         }},
-        {"Export PDF with Curve", "k.pdf",
-         [&](const QString& pfad) {
-             Dialogfolge folge = waehlen(pfad);
-             Befehl("ExportPdfKurve1");
-             EXPECT_TRUE(folge.fertig());
-             return QString();
-         }},
-        {"the curve window's Export", "k.png",
-         [&](const QString& pfad) {
-             Dialogfolge folge = waehlen(pfad);
-             kurve->ExportierenClick();
-             EXPECT_TRUE(folge.fertig());
-             return QString();
-         }},
-    };
-    const std::map<std::string, QString> erwartet = {
-        {"settings", QStringLiteral("Fehler:Cannot write the settings file \"%1\": Permission denied")},
-        {"Save", QStringLiteral("Warnung:") + abgelehnt},
-        {"Save As", QStringLiteral("Warnung:") + abgelehnt},
-        {"Export PDF", QStringLiteral("Fehler:") + bericht},
-        {"Export PDF with Curve", QStringLiteral("Fehler:") + bericht},
-        {"the curve window's Export", QStringLiteral("Warnung:") + bericht},
+         },
+         QStringLiteral("Warnung:") + abgelehnt},
+        {"Save As", "b.grepton", ueberDialog([&] { Befehl("SpeichernUnter1"); }),
+         QStringLiteral("Warnung:") + abgelehnt},
+        {"Export PDF", "r.pdf", ueberDialog([&] { Befehl("ExportPdf1"); }), QStringLiteral("Fehler:") + bericht},
+        {"Export PDF with Curve", "k.pdf", ueberDialog([&] { Befehl("ExportPdfKurve1"); }),
+         QStringLiteral("Fehler:") + bericht},
+        {"the curve window's Export", "k.png", ueberDialog([&] { kurve->ExportierenClick(); }),
+         QStringLiteral("Warnung:") + bericht},
     };
     for (const Schreiber& s : schreiber) {
         SCOPED_TRACE(s.name);
@@ -425,7 +383,7 @@ TEST_F(ProgrammTest, AReadOnlyFileIsNeverReplacedByTheWindow) {
         }
         if (meldung.isEmpty() && !rec.meldungen.empty())
             meldung = rec.meldungen.back().art + QLatin1Char(':') + rec.meldungen.back().text;
-        EXPECT_TRUE(meldung.startsWith(erwartet.at(s.name).arg(pfad))) << meldung.toStdString();
+        EXPECT_TRUE(meldung.startsWith(s.erwartet.arg(pfad))) << meldung.toStdString();
         QFile datei(pfad);
         ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
         EXPECT_EQ(datei.readAll(), alt);
