@@ -60,6 +60,13 @@ struct Dateiablehnung {
     std::string grund;
 };
 
+// A whole number as it stands in the file. The parser holds one from 2^63 on
+// as unsigned, which read as signed would wrap.
+std::string Ganzzahltext(const json& wert) {
+    return wert.is_number_unsigned() ? std::to_string(wert.get<std::uint64_t>())
+                                     : std::to_string(wert.get<std::int64_t>());
+}
+
 // The value of one key as grepton-calc's option text; nothing for a null
 // that leaves the option out.
 std::optional<std::string> OptionText(Feld feld, const json& wert) {
@@ -70,13 +77,11 @@ std::optional<std::string> OptionText(Feld feld, const json& wert) {
         if (wert.is_null()) return std::nullopt;
         [[fallthrough]];
     case Art::Zahl:
-        if (wert.is_number_integer()) return std::to_string(wert.get<std::int64_t>());
-        if (wert.is_number_unsigned()) return std::to_string(wert.get<std::uint64_t>());
+        if (wert.is_number_integer()) return Ganzzahltext(wert);
         if (wert.is_number_float()) return KuerzesterText(wert.get<double>());
         throw Dateiablehnung{name, art == Art::Zahl ? "must be a number." : "must be a number or null."};
     case Art::Ganzzahl:
-        if (wert.is_number_integer()) return std::to_string(wert.get<std::int64_t>());
-        if (wert.is_number_unsigned()) return std::to_string(wert.get<std::uint64_t>());
+        if (wert.is_number_integer()) return Ganzzahltext(wert);
         throw Dateiablehnung{name, "must be a whole number."};
     case Art::Schalter:
         if (!wert.is_boolean()) throw Dateiablehnung{name, "must be true or false."};
@@ -89,7 +94,7 @@ std::optional<std::string> OptionText(Feld feld, const json& wert) {
         if (!wert.is_object() || wert.size() != 2 || !wert.contains("type") || !wert.contains("diameter") ||
             !wert["type"].is_string() || !wert["diameter"].is_number_integer())
             throw Dateiablehnung{name, "must be null or {\"type\": \"flat\" or \"bellows\", \"diameter\": whole mm}."};
-        return wert["type"].get<std::string>() + ":" + std::to_string(wert["diameter"].get<std::int64_t>());
+        return wert["type"].get<std::string>() + ":" + Ganzzahltext(wert["diameter"]);
     case Art::Notizen:
         break;
     }
@@ -123,9 +128,10 @@ void FormPruefen(const Dateiwerte& datei) {
     if (!datei.format || *datei.format != DateiFormat)
         throw Dateiablehnung{"format", "not a Grepton calculation file (\"format\" must be \"grepton-calculation\")."};
     const auto& version = datei.version;
-    if (!version || !version->is_number_integer() || version->get<std::int64_t>() < 1)
+    // A version of 1 or more is held unsigned, also from 2^63 on.
+    if (!version || !version->is_number_unsigned() || version->get<std::uint64_t>() < 1)
         throw Dateiablehnung{"version", "must be the whole number 1."};
-    if (version->get<std::int64_t>() > DateiVersion)
+    if (version->get<std::uint64_t>() > DateiVersion)
         throw Dateiablehnung{"version",
                              "written by a newer Grepton (version " + version->dump() + "); this one reads version 1."};
 }
@@ -186,7 +192,7 @@ public:
     bool end_array() override { return Schliessen(); }
 
     bool key(string_t& name) override {
-        ziel_ = offen_.size() == 1 ? &Feldwert(name) : &(*offen_.back())[std::move(name)];
+        ziel_ = offen_.size() == 1 ? &Feldwert(name) : &Innen(std::move(name));
         return true;
     }
 
@@ -203,9 +209,23 @@ private:
                                      : name == "format"  ? werte_.format
                                      : name == "version" ? werte_.version
                                                          : unbekannt_;
-        if ((&platz == &unbekannt_ && !werte_.unbekannt.insert(name).second) || (&platz != &unbekannt_ && platz))
-            throw Dateiablehnung{name, "given more than once."};
+        if (&platz == &unbekannt_) {
+            const auto [eingetragen, neu] = werte_.unbekannt.insert(name);
+            if (!neu) throw Dateiablehnung{name, "given more than once."};
+            aussen_ = *eingetragen;
+        } else {
+            if (platz) throw Dateiablehnung{name, "given more than once."};
+            aussen_ = feld ? FeldName(*feld) : name == "format" ? "format" : "version";
+        }
         return platz.emplace();
+    }
+
+    // Where the value of a key of an object inside the file's goes; a key
+    // given more than once there is refused under the key outside.
+    json& Innen(std::string name) {
+        json& objekt = *offen_.back();
+        if (objekt.contains(name)) throw Dateiablehnung{std::string(aussen_) + ": " + name, "given more than once."};
+        return objekt[std::move(name)];
     }
 
     bool Oeffnen(json leer) {
@@ -245,6 +265,7 @@ private:
     std::optional<json> unbekannt_;  // the value of a key that is no field, read and dropped
     std::vector<json*> offen_;       // the objects and arrays opened and not yet closed
     json* ziel_ = nullptr;
+    std::string_view aussen_;  // the key of the file's object read last, in static or kept text
 };
 
 Dateiwerte Parsen(std::string_view inhalt) {
@@ -285,8 +306,8 @@ std::variant<Rechenangaben, std::string> RechendateiLesen(std::string_view inhal
     }
 }
 
-std::variant<Rechenangaben, Ladefehler> RechendateiLaden(const std::string& pfad) {
-    const Dateiinhalt inhalt = DateiLesen(pfad);
+std::variant<Rechenangaben, Ladefehler> RechendateiLaden(const std::string& pfad, bool rohr) {
+    const Dateiinhalt inhalt = DateiLesen(pfad, rohr);
     if (!inhalt.text) return Ladefehler{DateiMeldung(pfad, "", "cannot be read: " + inhalt.fehler + "."), false};
     auto gelesen = RechendateiLesen(*inhalt.text, pfad);
     if (auto* meldung = std::get_if<std::string>(&gelesen)) return Ladefehler{std::move(*meldung), true};
