@@ -90,9 +90,7 @@ void TKurvenfenster::Aktualisieren() {
 
     const QSignalBlocker still(tabelle_);
     const auto zeilen = VergleichsZeilen(sitzung_);
-    const QStringList kopf = VergleichsKopf(sitzung_.calc.Vakuum, sitzung_.calc.Leck.Gesetzt());
-    tabelle_->setColumnCount(static_cast<int>(kopf.size()));
-    tabelle_->setHorizontalHeaderLabels(kopf);
+    tabelle_->setHorizontalHeaderLabels(VergleichsKopf(sitzung_.calc.Vakuum));
     tabelle_->setRowCount(static_cast<int>(zeilen.size()));
     for (int z = 0; z < tabelle_->rowCount(); ++z) {
         const QStringList& texte = zeilen[static_cast<std::size_t>(z)];
