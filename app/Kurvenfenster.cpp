@@ -90,7 +90,9 @@ void TKurvenfenster::Aktualisieren() {
 
     const QSignalBlocker still(tabelle_);
     const auto zeilen = VergleichsZeilen(sitzung_);
-    tabelle_->setHorizontalHeaderLabels(VergleichsKopf(sitzung_.calc.Vakuum));
+    const QStringList kopf = VergleichsKopf(sitzung_.calc.Vakuum, sitzung_.calc.Leck.Gesetzt());
+    tabelle_->setColumnCount(static_cast<int>(kopf.size()));
+    tabelle_->setHorizontalHeaderLabels(kopf);
     tabelle_->setRowCount(static_cast<int>(zeilen.size()));
     for (int z = 0; z < tabelle_->rowCount(); ++z) {
         const QStringList& texte = zeilen[static_cast<std::size_t>(z)];
@@ -117,8 +119,7 @@ void TKurvenfenster::DruckenClick() {
 }
 
 void TKurvenfenster::ExportierenClick() {
-    QFileDialog dialog(this, QStringLiteral("Export"),
-                       Dateivorschlag(this, QStringLiteral("Evacuation"), QStringLiteral("png")));
+    QFileDialog dialog(this, QStringLiteral("Export"), QDir::home().filePath(QStringLiteral("Evacuation.png")));
     dialog.setObjectName(QStringLiteral("DlgExportKurve"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({QStringLiteral("PNG picture (*.png)"), QStringLiteral("SVG drawing (*.svg)"),
@@ -132,7 +133,7 @@ void TKurvenfenster::ExportierenClick() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     if (const auto fehler =
             KurveSpeichern(dialog.selectedFiles().constFirst(), sitzung_, cbAllePumpen_->isChecked(), Papierfarben()))
-        ZeigeWarnung(this, *fehler);
+        ZeigeHinweis(this, *fehler);
 }
 
 // The header and a row for every pump, as high as the style and font make
