@@ -296,13 +296,15 @@ TEST(Kurvendiagramm, ALeakDrawsTheAchievableVacuumDottedAndMarksNoLevelOutOfReac
         const auto chart = KurvendiagrammErstellen(mitLeck, false, Dunkel());
         const auto linien = Linien(*chart);
         ASSERT_EQ(linien.size(), 2u) << vakuum;
-        const QLineSeries* grenze = linien[1];
+        const bool ersteGepunktet = linien[0]->pen().style() == Qt::DotLine;
+        const QLineSeries* grenze = linien[ersteGepunktet ? 0 : 1];
+        const QLineSeries* kurve = linien[ersteGepunktet ? 1 : 0];
         EXPECT_EQ(grenze->pen().style(), Qt::DotLine);
         ASSERT_EQ(grenze->count(), 2);
         const double erreichbar = *ErreichbaresVakuumDerPumpe(mitLeck, 0);
         EXPECT_EQ(grenze->at(0).y(), erreichbar);
         EXPECT_EQ(grenze->at(1).y(), erreichbar);
-        EXPECT_LT(linien[0]->at(linien[0]->count() - 1).y(), erreichbar);
+        EXPECT_LT(kurve->at(kurve->count() - 1).y(), erreichbar);
         bool markiert = false;
         for (QAbstractSeries* reihe : chart->series())
             if (reihe->type() == QAbstractSeries::SeriesTypeScatter)
