@@ -272,6 +272,15 @@ std::unique_ptr<QChart> KurvendiagrammErstellen(const Sitzung& sitzung, bool all
                      [diagramm = chart.get(), schilder, oben, zeit, vakuum](const QRectF& flaeche) {
                          if (!flaeche.isEmpty()) SchilderLegen(*diagramm, schilder, oben, *zeit, *vakuum, flaeche);
                      });
+    // The legend goes beside the plot where one row below it would cut its names.
+    QObject::connect(chart.get(), &QGraphicsWidget::geometryChanged, chart.get(), [diagramm = chart.get()] {
+        QLegend* legende = diagramm->legend();
+        const QFontMetricsF masse(legende->font());
+        double breite = diagramm->margins().left() + diagramm->margins().right() + 2 * masse.height();
+        for (QLegendMarker* m : legende->markers())
+            if (m->isVisible()) breite += masse.horizontalAdvance(m->label()) + 2 * masse.height();
+        legende->setAlignment(breite <= diagramm->size().width() ? Qt::AlignBottom : Qt::AlignRight);
+    });
     // A low plot has a number every 20 %: Qt Charts cuts numbers closer than their height to "...".
     QObject::connect(chart.get(), &QChart::plotAreaChanged, vakuum, [vakuum](const QRectF& flaeche) {
         const double zeile = QFontMetricsF(vakuum->labelsFont()).height() * 1.4;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <map>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -457,6 +459,27 @@ TEST_F(HauptfensterTest, MenuItemsAndToolButtonsRunTheirCommands) {
     }
     EXPECT_TRUE(rueckmeldung.meldungen.empty());
     EXPECT_FALSE(fenster.findChild<QAbstractButton*>(QStringLiteral("ButtonStarthilfe"))->isVisibleTo(&fenster));
+}
+
+// Alt and a letter reaches one item only: in the menu bar, and in every menu
+// and submenu, the underlined letters differ (the items of every engineer
+// who adds one are checked too).
+TEST_F(HauptfensterTest, EveryMenuHasUniqueMnemonics) {
+    std::vector<QWidget*> menues{fenster.menuBar()};
+    for (QMenu* menue : fenster.findChildren<QMenu*>()) menues.push_back(menue);
+    for (QWidget* menue : menues) {
+        std::map<QKeySequence, QString> vergeben;
+        for (QAction* aktion : menue->actions()) {
+            if (aktion->isSeparator() || !aktion->isVisible()) continue;
+            const QKeySequence taste = QKeySequence::mnemonic(aktion->text());
+            if (taste.isEmpty()) continue;
+            const auto [ort, neu] = vergeben.emplace(taste, aktion->text());
+            EXPECT_TRUE(neu) << menue->objectName().toStdString() << ": \"" << aktion->text().toStdString()
+                             << "\" and \"" << ort->second.toStdString() << "\" share "
+                             << taste.toString().toStdString();
+        }
+    }
+    EXPECT_GT(menues.size(), 5u);
 }
 
 TEST_F(HauptfensterTest, DoubleClickOnTheMassPanelOpensTheHandlingObjectDialog) {
