@@ -19,6 +19,7 @@ class QComboBox;
 class QIcon;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QProgressBar;
 class QToolButton;
 
@@ -115,6 +116,11 @@ protected:
 private:
     void FormCreate();
     void MenueAnlegen();
+    void ProgrammMenueAnlegen(QMenuBar& leiste);
+    void EingabeMenueAnlegen(QMenuBar& leiste);
+    void DruckenMenueAnlegen(QMenuBar& leiste);
+    void OptionenMenueAnlegen(QMenuBar& leiste);
+    void HilfeMenueAnlegen(QMenuBar& leiste);
     QWidget* WerkzeugleisteAnlegen();
     QWidget* EingabeAnlegen();
     QWidget* AusgabeAnlegen();
@@ -138,6 +144,7 @@ private:
     // forgets the results of the last recalculation.
     void Zuruecksetzen(const Sitzung& neu, const QString& datei);
     void ZuletztMerken(const QString& pfad);
+    void ZuletztVergessen(const QString& pfad);
     void ZuletztMenueFuellen();
 
     Sitzung& sitzung_;

@@ -21,8 +21,11 @@
 
 namespace grepton {
 
-// Quit in the handling-object, suction-cup or technical-data dialog: a
-// Complete chain ends, nothing is recalculated.
+// Quit in the vacuum-line dialog or in the choice of a suction cup: nothing is
+// recalculated.
+void OhneNeuberechnungAbbrechen(CalcState& state);
+// Quit in the handling-object, suction-cup or technical-data dialog: the same,
+// and a Complete chain ends.
 void EingabeAbbrechen(CalcState& state);
 
 // What a dialog accepted: values and their texts. The texts are read only
@@ -230,6 +233,8 @@ private:
 
 // A text with more characters than a field of that length holds.
 bool ZuLang(std::string_view eingabe, int maxLength);
+// The refusal of such a text, which was never typed into the field.
+std::string LaengeMeldung(std::string_view eingabe, int maxLength);
 
 // The buffers as each dialog's opening fills them from the state and panels;
 // with Feldwert the values alone.

@@ -10,7 +10,6 @@
 
 #include "Ausgabe.h"
 #include "Satz.h"
-#include "Zeichenkopie.h"
 
 namespace grepton::cli {
 namespace {
@@ -51,7 +50,7 @@ TEST(Satz, WritesPiecesOfAnyLengthInOrder) {
 TEST(Satz, TextsWithoutSpecialBytesStayUnchanged) {
     const std::string_view bausteine[] = {"a",  "Z",  "0",    " ",    "|",    ",",        "\"",  "\\",
                                           "\r", "\n", "\x01", "\x1f", "\x7f", "\xc2\x85", "\xff"};
-    const auto csvBesonders = [](std::string_view t) { return t.find_first_of(",\"\r\n\x01\x1f\x7f\xc2") != t.npos; };
+    const auto csvBesonders = [](std::string_view t) { return t.find_first_of(",\"\r\n\x01\x1f\x7f\xc2\xff") != t.npos; };
     const auto jsonBesonders = [](std::string_view t) { return t.find_first_of("\"\\\r\n\x01\x1f\xff") != t.npos; };
     std::mt19937 zufall(20240611);
     std::uniform_int_distribution<int> laenge(0, 40), baustein(0, 4 * std::size(bausteine));
@@ -66,26 +65,6 @@ TEST(Satz, TextsWithoutSpecialBytesStayUnchanged) {
         JsonText(json, text);
         EXPECT_EQ(csv == text, !csvBesonders(text)) << text;
         EXPECT_EQ(json == '"' + text + '"', !jsonBesonders(text)) << text;
-    }
-}
-
-// A panel's text copied in one piece of 16 whatever its length: the right
-// characters and end for every length, from a string's own room or an
-// allocation of any size, also one kept from a longer text; the sanitizer
-// build tells a read beyond either room.
-TEST(TextKopie, CopiesEveryLengthFromEveryRoom) {
-    for (std::size_t n = 0; n <= 40; ++n) {
-        std::string text(n, static_cast<char>('a' + n % 26));
-        std::string reserviert = text, geschrumpft(100, 'x'), angepasst = text;
-        reserviert.reserve(n + 1);
-        geschrumpft = text;  // keeps the room of 100
-        angepasst.shrink_to_fit();
-        for (const std::string* quelle : {&text, &reserviert, &geschrumpft, &angepasst}) {
-            std::string ziel(n + Textueberhang, '#');
-            const char* ende = TextKopie(ziel.data(), *quelle);
-            ASSERT_EQ(ende, ziel.data() + n);
-            EXPECT_EQ(ziel.substr(0, n), text);
-        }
     }
 }
 

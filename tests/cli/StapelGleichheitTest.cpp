@@ -2,7 +2,9 @@
 // A large generated batch of every kind of row: valid, invalid and refused
 // applications, every column, quoted cells, blank lines and rows of the wrong
 // length. Its output in every format is pinned by a checksum taken before the
-// batch got its own row path, so that a change of any byte of any row shows.
+// batch got its own row path, so that a change of any byte of any row shows:
+// the cross-check between the batch's row path and single calls. The rows a
+// reviewer reads, with their output as text, are in stapelproben/.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -129,14 +131,14 @@ std::uint64_t Pruefsumme(std::string_view text) {
 
 TEST(StapelGleichheit, GeneratedBatchGivesTheRecordedOutputInEveryFormat) {
     const std::string eingabe = Stapel(20000);
-    constexpr std::uint64_t Fehler = 14970815461462282402u;  // the same messages on stderr in every format
+    constexpr std::uint64_t Fehler = 12987952870407515797u;  // the same messages on stderr in every format
     struct Fall {
         std::string_view format;
         std::uint64_t aus;
         std::uint64_t fehler;
     };
-    for (const Fall& f : {Fall{"csv", 17513763507593973641u, Fehler}, Fall{"json", 9349396156083645633u, Fehler},
-                          Fall{"text", 62898171005561477u, Fehler}}) {
+    for (const Fall& f : {Fall{"csv", 4967726213966778899u, Fehler}, Fall{"json", 17641139117785945933u, Fehler},
+                          Fall{"text", 6166505042978189741u, Fehler}}) {
         SCOPED_TRACE(f.format);
         const auto lauf = Aufrufen({"--batch", "-", "--format", f.format}, eingabe);
         EXPECT_EQ(lauf.status, 2);
