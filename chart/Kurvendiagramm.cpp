@@ -168,6 +168,35 @@ void SchilderLegen(QChart& chart, const std::vector<Schild>& schilder, const Obe
     }
 }
 
+// The room above the plot, kept free by the chart's top margin: the band for
+// the labels of the line ends, and the note when a curve is theoretical.
+Oben RaumOben(QChart& chart, bool allePumpen, bool theoretisch, const QFont& schrift, const QPalette& farben) {
+    Oben oben{nullptr, allePumpen ? 2 * (QFontMetricsF(schrift).height() + 2 * Beschriftungsrand) : 0};
+    double hoehe = oben.band;
+    if (theoretisch) {
+        oben.hinweis = new QGraphicsSimpleTextItem(TheoretischHinweis(), &chart);
+        oben.hinweis->setFont(schrift);
+        oben.hinweis->setBrush(farben.color(QPalette::Text));
+        oben.hinweis->setData(Beschriftungsschluessel, TheoretischHinweis());
+        oben.hinweis->hide();
+        hoehe += oben.hinweis->boundingRect().height();
+    }
+    QMargins rand = chart.margins();
+    rand.setTop(rand.top() + static_cast<int>(std::ceil(hoehe)));
+    chart.setMargins(rand);
+    return oben;
+}
+
+// The legend goes beside the plot where one row below it would cut its names.
+void LegendeEinpassen(QChart& chart) {
+    QLegend* legende = chart.legend();
+    const QFontMetricsF masse(legende->font());
+    double breite = chart.margins().left() + chart.margins().right() + 2 * masse.height();
+    for (QLegendMarker* m : legende->markers())
+        if (m->isVisible()) breite += masse.horizontalAdvance(m->label()) + 2 * masse.height();
+    legende->setAlignment(breite <= chart.size().width() ? Qt::AlignBottom : Qt::AlignRight);
+}
+
 }  // namespace
 
 QString KeineKurveGrund(const Sitzung& sitzung) {
@@ -245,19 +274,7 @@ std::unique_ptr<QChart> KurvendiagrammErstellen(const Sitzung& sitzung, bool all
         linie->attachAxis(vakuum);
         AusDerLegende(*chart, linie);
     }
-    Oben oben{nullptr, allePumpen ? 2 * (QFontMetricsF(schrift).height() + 2 * Beschriftungsrand) : 0};
-    double hoehe = oben.band;
-    if (theoretisch) {
-        oben.hinweis = new QGraphicsSimpleTextItem(TheoretischHinweis(), chart.get());
-        oben.hinweis->setFont(schrift);
-        oben.hinweis->setBrush(farben.color(QPalette::Text));
-        oben.hinweis->setData(Beschriftungsschluessel, TheoretischHinweis());
-        oben.hinweis->hide();
-        hoehe += oben.hinweis->boundingRect().height();
-    }
-    QMargins rand = chart->margins();
-    rand.setTop(rand.top() + static_cast<int>(std::ceil(hoehe)));
-    chart->setMargins(rand);
+    const Oben oben = RaumOben(*chart, allePumpen, theoretisch, schrift, farben);
     zeit->setRange(0, laengste > 0 ? laengste * 1.05 : 1);
     zeit->applyNiceNumbers();
     vakuum->setRange(0, 100);
@@ -272,15 +289,8 @@ std::unique_ptr<QChart> KurvendiagrammErstellen(const Sitzung& sitzung, bool all
                      [diagramm = chart.get(), schilder, oben, zeit, vakuum](const QRectF& flaeche) {
                          if (!flaeche.isEmpty()) SchilderLegen(*diagramm, schilder, oben, *zeit, *vakuum, flaeche);
                      });
-    // The legend goes beside the plot where one row below it would cut its names.
-    QObject::connect(chart.get(), &QGraphicsWidget::geometryChanged, chart.get(), [diagramm = chart.get()] {
-        QLegend* legende = diagramm->legend();
-        const QFontMetricsF masse(legende->font());
-        double breite = diagramm->margins().left() + diagramm->margins().right() + 2 * masse.height();
-        for (QLegendMarker* m : legende->markers())
-            if (m->isVisible()) breite += masse.horizontalAdvance(m->label()) + 2 * masse.height();
-        legende->setAlignment(breite <= diagramm->size().width() ? Qt::AlignBottom : Qt::AlignRight);
-    });
+    QObject::connect(chart.get(), &QGraphicsWidget::geometryChanged, chart.get(),
+                     [diagramm = chart.get()] { LegendeEinpassen(*diagramm); });
     // A low plot has a number every 20 %: Qt Charts cuts numbers closer than their height to "...".
     QObject::connect(chart.get(), &QChart::plotAreaChanged, vakuum, [vakuum](const QRectF& flaeche) {
         const double zeile = QFontMetricsF(vakuum->labelsFont()).height() * 1.4;
