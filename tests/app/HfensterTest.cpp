@@ -38,6 +38,7 @@
 #include "Aufzeichnung.h"
 #include "Berechnung.h"
 #include "Dlgwerk.h"
+#include "EchteHinweise.h"
 #include "Eingaberegeln.h"
 #include "Einstellungen.h"
 #include "Evakuierung.h"
@@ -768,16 +769,7 @@ TEST_F(HauptfensterTest, AModalDialogRunnerShowsTheDialogOwnedByTheWindow) {
 // dialog that closes right after it. The test platform, like a window manager
 // that loses that race, activates no window by itself when one closes.
 TEST_F(HauptfensterTest, TheMainWindowIsActiveWithTheKeyboardAfterEveryDialogAndMessageBox) {
-    // Each information box is a real one, closed with Enter once it is active.
-    rueckmeldung.beiHinweis = [this] {
-        QTimer::singleShot(0, [] {
-            QWidget* box = QApplication::activeModalWidget();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(box));
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-        QMessageBox::information(rueckmeldung.meldungen.back().owner, QStringLiteral("Information"),
-                                 rueckmeldung.meldungen.back().text);
-    };
+    grepton::test::EchteHinweise(rueckmeldung);
     fenster.anschluss_.dlgWerkstueck = grepton::ModalerDialog<grepton::TDlgWerkstueck>(sitzung, &fenster);
     // 80 °C: OK shows the silicone message, then the dialog closes.
     const auto werkstueck80 = [this] {

@@ -25,6 +25,7 @@
 #include "Aufzeichnung.h"
 #include "BerichtMitKurve.h"
 #include "Drucken.h"
+#include "EchteHinweise.h"
 #include "Eingaberegeln.h"
 #include "Hfenster.h"
 #include "Kurvenfenster.h"
@@ -196,15 +197,7 @@ TEST_F(KurvenfensterTest, AClickOrEnterInTheTableChoosesThePumpTheArrowKeysDoNot
 // After a message box or a dialog opened from the curve window, the curve
 // window has the keyboard again, not the main window that owns the message.
 TEST_F(KurvenfensterTest, AfterItsMessagesAndDialogsTheCurveWindowIsActiveAgain) {
-    rueckmeldung.beiHinweis = [this] {
-        QTimer::singleShot(0, [] {
-            QWidget* box = QApplication::activeModalWidget();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(box));
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-        QMessageBox::information(rueckmeldung.meldungen.back().owner, QStringLiteral("Information"),
-                                 rueckmeldung.meldungen.back().text);
-    };
+    grepton::test::EchteHinweise(rueckmeldung);
     fenster.show();
     TKurvenfenster* kurve = Oeffnen();
     fenster.Leitungen1Click();
