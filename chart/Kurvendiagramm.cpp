@@ -135,7 +135,7 @@ void SchilderLegen(QChart& chart, const std::vector<Schild>& schilder, const Obe
     };
     const QRectF platz = flaeche.adjusted(0, -oben.band, 0, 0);
     if (oben.hinweis) {
-        oben.hinweis->setPos(platz.left(), platz.top() - oben.hinweis->boundingRect().height());
+        oben.hinweis->setPos(platz.left(), platz.top() - oben.hinweis->boundingRect().height() - Beschriftungsrand);
         oben.hinweis->show();
     }
     Hindernisse hindernisse;
@@ -179,7 +179,7 @@ Oben RaumOben(QChart& chart, bool allePumpen, bool theoretisch, const QFont& sch
         oben.hinweis->setBrush(farben.color(QPalette::Text));
         oben.hinweis->setData(Beschriftungsschluessel, TheoretischHinweis());
         oben.hinweis->hide();
-        hoehe += oben.hinweis->boundingRect().height();
+        hoehe += oben.hinweis->boundingRect().height() + Beschriftungsrand;
     }
     QMargins rand = chart.margins();
     rand.setTop(rand.top() + static_cast<int>(std::ceil(hoehe)));
