@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "Dateizugriff.h"
+#include "Eingabefeld.h"
+#include "Werkstoffdichten.h"
 #include "Zahltext.h"
 
 namespace grepton {
@@ -26,6 +28,12 @@ constexpr std::array<Art, FeldAnzahl> Arten{
     Art::ZahlOderNull,  // curved-radius
     Art::Zahl,          // dimension
     Art::Schalter,      // ignore-dimension
+    Art::Zahl,          // length
+    Art::Zahl,          // width
+    Art::Zahl,          // thickness
+    Art::Zahl,          // cylinder-diameter
+    Art::Ganzzahl,      // density
+    Art::Text,          // workpiece-material
     Art::Ganzzahl,      // min-cups
     Art::Text,          // material
     Art::Text,          // direction
@@ -40,6 +48,9 @@ constexpr std::array<Art, FeldAnzahl> Arten{
     Art::Zahl,          // tube-diameter
     Art::Ganzzahl,      // tube-length
     Art::Zahl,          // reservoir
+    Art::Zahl,          // leak-diameter
+    Art::Zahl,          // leak-flow
+    Art::Ganzzahl,      // leak-vacuum
     Art::Text,          // pump
     Art::Schalter,      // no-pump
     Art::Schalter,      // no-flat
@@ -123,17 +134,19 @@ struct Dateiwerte {
     std::set<std::string> unbekannt;
 };
 
-void FormPruefen(const Dateiwerte& datei) {
+// Returns the file's version.
+std::uint64_t FormPruefen(const Dateiwerte& datei) {
     if (!datei.objekt) throw Dateiablehnung{"", "not a Grepton calculation file."};
     if (!datei.format || *datei.format != DateiFormat)
         throw Dateiablehnung{"format", "not a Grepton calculation file (\"format\" must be \"grepton-calculation\")."};
     const auto& version = datei.version;
     // A version of 1 or more is held unsigned, also from 2^63 on.
     if (!version || !version->is_number_unsigned() || version->get<std::uint64_t>() < 1)
-        throw Dateiablehnung{"version", "must be the whole number 1."};
+        throw Dateiablehnung{"version", "must be the whole number 1 or 2."};
     if (version->get<std::uint64_t>() > DateiVersion)
         throw Dateiablehnung{"version",
-                             "written by a newer Grepton (version " + version->dump() + "); this one reads version 1."};
+                             "written by a newer Grepton (version " + version->dump() + "); this one reads version 2."};
+    return version->get<std::uint64_t>();
 }
 
 // The fields in the order of their names: a file's first fault is the one
@@ -146,7 +159,7 @@ constexpr auto FelderNachNamen = [] {
 }();
 
 Rechenangaben Auswerten(const Dateiwerte& datei) {
-    FormPruefen(datei);
+    const std::uint64_t version = FormPruefen(datei);
     Rechenangaben angaben;
     const auto unbekannt = datei.unbekannt.begin();
     for (const Feld feld : FelderNachNamen) {
@@ -154,6 +167,8 @@ Rechenangaben Auswerten(const Dateiwerte& datei) {
             throw Dateiablehnung{*unbekannt, "unknown key."};
         const std::optional<json>& wert = datei.felder[static_cast<std::size_t>(feld)];
         if (!wert) continue;
+        // Version 1 knows neither a leak nor a mass from dimensions.
+        if (version == 1 && Zusatzfeld(feld)) throw Dateiablehnung{std::string(FeldName(feld)), "unknown key."};
         if (feld == Feld::Notiz)
             Notizen(*wert, angaben);
         else
@@ -275,6 +290,29 @@ Dateiwerte Parsen(std::string_view inhalt) {
     return werte;
 }
 
+// The minimum dimension is the one the dimensions offer, as its field
+// takes it: opening the file without it gives the same.
+bool MindestmassGleich(const Koerper& koerper, double abmessung) {
+    double wert = 0;
+    return koerper.MindestmassUebernommen &&
+           PruefeReal(Felder::Abmessung, RealToStr(Felder::Abmessung, KoerperMindestmass(koerper)), wert).angenommen &&
+           wert == abmessung;
+}
+
+template <typename Setzen>
+void KoerperSetzen(const Koerper& k, Setzen& setzen) {
+    if (k.Form == Koerperform::Zylinder) setzen(Feld::Zylinderdurchmesser, k.Durchmesser);
+    setzen(Feld::Laenge, k.Laenge);
+    if (k.Form == Koerperform::Platte) {
+        setzen(Feld::Breite, k.Breite);
+        setzen(Feld::Dicke, k.Dicke);
+    }
+    if (k.Werkstoff >= 0)
+        setzen(Feld::Werkstueckwerkstoff, Werkstoffdichten[static_cast<std::size_t>(k.Werkstoff)].Option);
+    else
+        setzen(Feld::Dichte, k.Dichte);
+}
+
 }  // namespace
 
 Anwendungstexte Rechenangaben::Texte() const {
@@ -326,14 +364,19 @@ std::string RechendateiText(const Sitzung& sitzung) {
     // Keys in the dialogs' order, as a reader of the file expects them.
     nlohmann::ordered_json datei = nlohmann::ordered_json::object();
     auto setzen = [&](Feld feld, nlohmann::ordered_json wert) { datei[std::string(FeldName(feld))] = std::move(wert); };
+    const auto& koerper = s.MasseAusAbmessungen;
     datei["format"] = DateiFormat;
-    datei["version"] = DateiVersion;
-    setzen(Feld::Masse, s.Masse);
+    datei["version"] = koerper || s.Leck.Gesetzt() ? 2 : 1;
+    // A mass from dimensions is given by them, and by them alone.
+    if (!koerper) setzen(Feld::Masse, s.Masse);
     setzen(Feld::Temperatur, s.Temperatur);
     setzen(Feld::Radius, s.OberflaecheEben ? nullptr : nlohmann::ordered_json(s.Radius));
-    // A dimension that is not considered is neither checked nor written by the dialog.
-    if (s.AbmessungBeruecksichtigen) setzen(Feld::Abmessung, s.Abmessung);
+    // A dimension that is not considered is neither checked nor written by
+    // the dialog; one taken over from the dimensions comes back with them.
+    if (s.AbmessungBeruecksichtigen && !(koerper && MindestmassGleich(*koerper, s.Abmessung)))
+        setzen(Feld::Abmessung, s.Abmessung);
     setzen(Feld::OhneAbmessung, !s.AbmessungBeruecksichtigen);
+    if (koerper) KoerperSetzen(*koerper, setzen);
     setzen(Feld::MinAnzahlSauger, s.MinAnzahlSauger);
     setzen(Feld::Werkstoff, s.WerkstoffNBR ? "nitrile" : "silicone");
     setzen(Feld::Lastangriff, s.LastVertikal ? (s.LastHorizontal ? "both" : "vertical") : "horizontal");
@@ -348,6 +391,11 @@ std::string RechendateiText(const Sitzung& sitzung) {
     setzen(Feld::Leitungsdurchmesser, s.Leitungsdurchmesser);
     setzen(Feld::Leitungslaenge, s.Leitungslaenge);
     setzen(Feld::Behaeltervolumen, s.Behaeltervolumen);
+    if (s.Leck.Art == Leckart::Oeffnung) setzen(Feld::Leckdurchmesser, s.Leck.Durchmesser);
+    if (s.Leck.Art == Leckart::Gemessen) {
+        setzen(Feld::Leckstrom, s.Leck.Strom);
+        setzen(Feld::Leckvakuum, s.Leck.Vakuum);
+    }
     if (const std::string pumpe = sitzung.PumpenText(); !pumpe.empty()) setzen(Feld::Pumpe, pumpe);
     setzen(Feld::OhnePumpe, !s.PumpeBerechnen);
     setzen(Feld::OhneFlach, !s.FlachsaugerZulassen);
