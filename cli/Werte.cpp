@@ -69,7 +69,7 @@ std::uint64_t Wort(const char* p, std::size_t n) {
 // characters; a value of no characters is a text that shows no number.
 struct Gelesene {
     struct Eintrag {
-        std::uint64_t text = 0;  // the text's characters, the bytes after them zero
+        std::uint64_t text = 0;    // the text's characters, the bytes after them zero
         std::array<char, 8> wert;  // copied whole, in one move
         std::uint8_t wertlaenge = 0;
         std::uint8_t textlaenge = 0;  // no text is empty: an unused entry matches none
