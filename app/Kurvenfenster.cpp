@@ -21,8 +21,28 @@
 #include "Kurvenseite.h"
 #include "PumpenDaten.h"
 #include "Rueckmeldung.h"
+#include "Zugang.h"
 
 namespace grepton {
+
+namespace {
+
+// What the chart shows, in words: why it is empty, or the comparison table.
+QString Textalternative(const QString& grund, bool alle, const QStringList& kopf,
+                        const std::vector<QStringList>& zeilen) {
+    if (!grund.isEmpty()) return grund;
+    QStringList pumpen;
+    for (const QStringList& zeile : zeilen) {
+        QStringList angaben;
+        for (int s = 0; s < zeile.size() && s < kopf.size(); ++s) angaben << kopf[s] + QStringLiteral(": ") + zeile[s];
+        pumpen << angaben.join(QStringLiteral(", "));
+    }
+    return QStringLiteral("Vacuum (%) over time (s) of ") +
+           (alle ? QStringLiteral("all six pumps. ") : QStringLiteral("the selected pump. ")) +
+           pumpen.join(QStringLiteral("; "));
+}
+
+}  // namespace
 
 TKurvenfenster::TKurvenfenster(const Sitzung& sitzung, QWidget* parent)
     : QWidget(parent, Qt::Window), sitzung_(sitzung) {
@@ -32,6 +52,8 @@ TKurvenfenster::TKurvenfenster(const Sitzung& sitzung, QWidget* parent)
 
     diagramm_ = new QChartView;
     diagramm_->setObjectName(QStringLiteral("Kurvendiagramm"));
+    diagramm_->setAccessibleName(QStringLiteral("Evacuation curve"));
+    RolleGeben(*diagramm_, QAccessible::Chart);
     diagramm_->setRenderHint(QPainter::Antialiasing);
     diagramm_->setMinimumSize(400, 260);
     hinweis_ = new QLabel;
@@ -44,6 +66,7 @@ TKurvenfenster::TKurvenfenster(const Sitzung& sitzung, QWidget* parent)
 
     tabelle_ = new QTableWidget(0, 4);
     tabelle_->setObjectName(QStringLiteral("Pumpenvergleich"));
+    tabelle_->setAccessibleName(QStringLiteral("Comparison of the vacuum pumps"));
     tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelle_->setSelectionMode(QAbstractItemView::SingleSelection);
     tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -90,7 +113,9 @@ void TKurvenfenster::Aktualisieren() {
 
     const QSignalBlocker still(tabelle_);
     const auto zeilen = VergleichsZeilen(sitzung_);
-    tabelle_->setHorizontalHeaderLabels(VergleichsKopf(sitzung_.calc.Vakuum));
+    const QStringList kopf = VergleichsKopf(sitzung_.calc.Vakuum);
+    tabelle_->setHorizontalHeaderLabels(kopf);
+    diagramm_->setAccessibleDescription(Textalternative(grund, alle, kopf, zeilen));
     tabelle_->setRowCount(static_cast<int>(zeilen.size()));
     for (int z = 0; z < tabelle_->rowCount(); ++z) {
         const QStringList& texte = zeilen[static_cast<std::size_t>(z)];
