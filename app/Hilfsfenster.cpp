@@ -28,6 +28,7 @@ QPixmap HilfsBild(const QString& name, QSize groesse, qreal pixelverhaeltnis, co
 
 QLabel* LogoBild(QWidget* parent) {
     auto* logo = new QLabel(parent);
+    logo->setAccessibleName(QStringLiteral("Grepton, suction cups, vacuum pumps, times"));
     logo->setFixedSize(256, 50);
     logo->setScaledContents(true);
     logo->setPixmap(HilfsBild(QStringLiteral("logo"), logo->size(), logo->devicePixelRatioF()));

@@ -15,7 +15,13 @@
 
 #include "Anschluesse.h"
 #include "Aufzeichnung.h"
+#include "DlgInfo.h"
+#include "Dlganf.h"
+#include "Dlganim.h"
+#include "Dlgnot.h"
+#include "Dlgstart.h"
 #include "Hfenster.h"
+#include "Hilfefenster.h"
 #include "Uebernahme.h"
 #include "Zusatzdienstleister.h"
 
@@ -186,6 +192,11 @@ TEST_F(ZugangTest, ControlsFramesAndIndicatorsSayWhatTheyAre) {
         EXPECT_EQ(S(i->text(QAccessible::Description)), f.beschreibung);
     }
     EXPECT_EQ(S(Zugang("GaugeAuslastung")->text(QAccessible::Value)), "74");
+    // The three note lines of one group each have a name of their own.
+    grepton::TDlgNotiz notiz(sitzung, &fenster);
+    for (const char* zeile : {"EditNotiz1", "EditNotiz2", "EditNotiz3"})
+        EXPECT_EQ(S(Schnittstelle(notiz.findChild<QWidget*>(QLatin1String(zeile)))->text(QAccessible::Name)),
+                  std::string("Note ") + zeile[9]);
     // The pump list reads its pump and is labelled by its group.
     QAccessibleInterface* pumpe = Zugang("CBoxPumpe");
     EXPECT_EQ(S(pumpe->text(QAccessible::Value)), "R/94102/10");
@@ -236,20 +247,35 @@ TEST_F(ZugangTest, TheCurveWindowIsAWindowAndItsChartReadsAsTheComparison) {
     EXPECT_EQ(diagramm->text(QAccessible::Description), grund);
 }
 
-// Nothing a screen reader reaches in either window is nameless, except what
+// Nothing a screen reader reaches in any window is nameless, except what
 // only lays out others; no value is labelled by the group around it.
-TEST_F(ZugangTest, NoVisibleNodeOfEitherWindowIsNameless) {
-    QWidget* kurve = Kurvenfenster();
+TEST_F(ZugangTest, NoVisibleNodeOfAnyWindowIsNameless) {
+    grepton::TAboutBox info(&fenster);
+    grepton::TDlgStarthilfe starthilfe(&fenster);
+    grepton::TDlgAnimation animation(&fenster);
+    grepton::TDlgNotiz notiz(sitzung, &fenster);
+    grepton::TDlgAnfang splash;
+    grepton::Hilfefenster hilfe{QStringLiteral("GREPTNGB.HLP")};
     std::vector<std::pair<QAccessibleInterface*, std::string>> knoten;
     Knoten(Schnittstelle(&fenster), "", knoten);
-    Knoten(Schnittstelle(kurve), "", knoten);
+    Knoten(Schnittstelle(Kurvenfenster()), "", knoten);
+    for (QWidget* w : std::initializer_list<QWidget*>{&info, &starthilfe, &animation, &notiz, &splash, &hilfe}) {
+        w->show();
+        Knoten(Schnittstelle(w), "", knoten);
+    }
     ASSERT_GT(knoten.size(), 100u);
     for (const auto& [i, pfad] : knoten) {
         const QAccessible::Role rolle = i->role();
         if (rolle == QAccessible::Client || rolle == QAccessible::Separator || rolle == QAccessible::Pane ||
-            rolle == QAccessible::ScrollBar)
+            rolle == QAccessible::ScrollBar || rolle == QAccessible::Border)
             continue;
-        EXPECT_FALSE(i->text(QAccessible::Name).trimmed().isEmpty()) << pfad << " (role " << rolle << ")";
+        // A label with nothing to read is passed over.
+        if (auto* label = qobject_cast<QLabel*>(i->object());
+            label && label->text().trimmed().isEmpty() && label->pixmap().isNull() && label->accessibleName().isEmpty())
+            continue;
+        EXPECT_FALSE(i->text(QAccessible::Name).trimmed().isEmpty())
+            << pfad << " (role " << rolle << ", " << i->object()->metaObject()->className() << " "
+            << S(i->object()->objectName()) << ")";
         // A value, readable as text (a caption's label is its own).
         if (rolle != QAccessible::StaticText || !i->textInterface()) continue;
         for (const auto& [beschriftung, art] : i->relations(QAccessible::Label)) {
