@@ -14,8 +14,10 @@
 
 namespace grepton {
 
+void OhneNeuberechnungAbbrechen(CalcState& s) { s.Neuberechnen = false; }
+
 void EingabeAbbrechen(CalcState& s) {
-    s.Neuberechnen = false;
+    OhneNeuberechnungAbbrechen(s);
     s.KomplettModus = false;
 }
 
