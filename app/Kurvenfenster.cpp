@@ -28,7 +28,7 @@ namespace grepton {
 namespace {
 
 // What the chart shows, in words: why it is empty, or the comparison table.
-QString Textalternative(const QString& grund, bool alle, const QStringList& kopf,
+QString Textalternative(const QString& grund, bool alle, int gewaehlt, const QStringList& kopf,
                         const std::vector<QStringList>& zeilen) {
     if (!grund.isEmpty()) return grund;
     QStringList pumpen;
@@ -37,8 +37,11 @@ QString Textalternative(const QString& grund, bool alle, const QStringList& kopf
         for (int s = 0; s < zeile.size() && s < kopf.size(); ++s) angaben << kopf[s] + QStringLiteral(": ") + zeile[s];
         pumpen << angaben.join(QStringLiteral(", "));
     }
-    return QStringLiteral("Vacuum (%) over time (s) of ") +
-           (alle ? QStringLiteral("all six pumps. ") : QStringLiteral("the selected pump. ")) +
+    const auto zeile = static_cast<std::size_t>(gewaehlt);
+    const QString kurven = !alle && gewaehlt >= 0 && zeile < zeilen.size()
+                               ? QStringLiteral("the selected pump %1").arg(zeilen[zeile].value(0))
+                               : QStringLiteral("all six pumps");
+    return QStringLiteral("Vacuum (%) over time (s) of ") + kurven + QStringLiteral(". ") +
            pumpen.join(QStringLiteral("; "));
 }
 
@@ -115,7 +118,7 @@ void TKurvenfenster::Aktualisieren() {
     const auto zeilen = VergleichsZeilen(sitzung_);
     const QStringList kopf = VergleichsKopf(sitzung_.calc.Vakuum);
     tabelle_->setHorizontalHeaderLabels(kopf);
-    diagramm_->setAccessibleDescription(Textalternative(grund, alle, kopf, zeilen));
+    diagramm_->setAccessibleDescription(Textalternative(grund, alle, sitzung_.anzeige.CBoxPumpe, kopf, zeilen));
     tabelle_->setRowCount(static_cast<int>(zeilen.size()));
     for (int z = 0; z < tabelle_->rowCount(); ++z) {
         const QStringList& texte = zeilen[static_cast<std::size_t>(z)];

@@ -224,10 +224,11 @@ TEST_F(ZugangTest, TheCurveWindowIsAWindowAndItsChartReadsAsTheComparison) {
     EXPECT_EQ(diagramm->role(), QAccessible::Chart);
     EXPECT_EQ(S(diagramm->text(QAccessible::Name)), "Evacuation curve");
     const std::string eine = S(diagramm->text(QAccessible::Description));
-    EXPECT_EQ(eine.rfind("Vacuum (%) over time (s) of the selected pump. Pump: R/94102/10, Time to 60 %: 2.58 s, "
-                         "Theoretical: no, Min. tube ID: 5 mm; Pump: R/94102/20, Time to 60 %: 1.30 s, ",
-                         0),
-              0u)
+    EXPECT_EQ(
+        eine.rfind("Vacuum (%) over time (s) of the selected pump R/94102/10. Pump: R/94102/10, Time to 60 %: 2.58 s, "
+                   "Theoretical: no, Min. tube ID: 5 mm; Pump: R/94102/20, Time to 60 %: 1.30 s, ",
+                   0),
+        0u)
         << eine;
     EXPECT_NE(eine.find("Pump: R/94102/120, Time to 60 %: 0.24 s, Theoretical: yes, Min. tube ID: 20 mm"),
               std::string::npos)

@@ -132,7 +132,7 @@ def Kurvenfenster(app):
             f"curve window: charts {[k.name for k in diagramme]}")
     if diagramme:
         text = diagramme[0].description
-        Pruefen(text.startswith("Vacuum (%) over time (s) of the selected pump. Pump: R/94102/10, "
+        Pruefen(text.startswith("Vacuum (%) over time (s) of the selected pump R/94102/10. Pump: R/94102/10, "
                                 "Time to 60 %: 2.58 s"), f"chart: description {text!r}")
     tabellen = [k for k in knoten if k.getRoleName() == "table"]
     Pruefen([k.name for k in tabellen] == ["Comparison of the vacuum pumps"],
