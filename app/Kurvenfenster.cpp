@@ -144,7 +144,8 @@ void TKurvenfenster::Aktualisieren() {
 
     const QSignalBlocker still(tabelle_);
     const auto zeilen = VergleichsZeilen(sitzung_);
-    const QStringList kopf = VergleichsKopf(sitzung_.calc.Vakuum);
+    const QStringList kopf = VergleichsKopf(sitzung_.calc.Vakuum, sitzung_.calc.Leck.Gesetzt());
+    tabelle_->setColumnCount(static_cast<int>(kopf.size()));
     tabelle_->setHorizontalHeaderLabels(kopf);
     diagramm_->setAccessibleDescription(Textalternative(grund, alle, sitzung_.anzeige.CBoxPumpe, kopf, zeilen));
     tabelle_->setRowCount(static_cast<int>(zeilen.size()));

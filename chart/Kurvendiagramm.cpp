@@ -99,6 +99,19 @@ void AusDerLegende(QChart& chart, QAbstractSeries* reihe) {
     for (QLegendMarker* m : chart.legend()->markers(reihe)) m->setVisible(false);
 }
 
+// A dotted line across the plot at the level a leak keeps the pump below.
+void GrenzeZeichnen(QChart& chart, double erreichbar, double zeitachse, const QColor& farbe) {
+    auto* linie = new QLineSeries;
+    linie->append(0, erreichbar);
+    linie->append(zeitachse, erreichbar);
+    QPen stift = Stift(farbe, Linienbreite);
+    stift.setStyle(Qt::DotLine);
+    linie->setPen(stift);
+    chart.addSeries(linie);
+    for (QAbstractAxis* achse : chart.axes()) linie->attachAxis(achse);
+    AusDerLegende(chart, linie);
+}
+
 // A label of the plot and its leader, placed once the plot is laid out.
 struct Schild {
     QPointF punkt;  // in the chart's values
@@ -233,6 +246,7 @@ std::unique_ptr<QChart> KurvendiagrammErstellen(const Sitzung& sitzung, bool all
     std::optional<Schild> stufenschild;
     std::vector<std::pair<double, Schild>> enden;
     std::vector<QLineSeries*> linien;
+    QColor grenzfarbe;
     for (const Pumpenzeiten& pumpe : *vergleich) {
         if (!allePumpen && pumpe.Position != gewaehlt) continue;
         const auto kurve = Evakuierungskurve(sitzung, pumpe.Position);
@@ -255,7 +269,9 @@ std::unique_ptr<QChart> KurvendiagrammErstellen(const Sitzung& sitzung, bool all
         marke->setName(name);
         const QColor textfarbe = Beschriftungsfarbe(stil.farbe, farben);
         if (allePumpen) enden.emplace_back(ende.x(), SchildAnlegen(*chart, ende, name, textfarbe, schrift));
-        if (istGewaehlt) {
+        if (istGewaehlt) grenzfarbe = stil.farbe;
+        // A level a leak keeps the pump below has no time to mark.
+        if (istGewaehlt && pumpe.Zeiten.erreicht) {
             const double t = pumpe.Zeiten.bisVakuum;
             const QPointF stufe(t, sitzung.calc.Vakuum);
             AusDerLegende(*chart, Marke(*chart, stufe, stil.farbe, stil.farbe, QScatterSeries::MarkerShapeCircle, 9));
@@ -277,6 +293,8 @@ std::unique_ptr<QChart> KurvendiagrammErstellen(const Sitzung& sitzung, bool all
     const Oben oben = RaumOben(*chart, allePumpen, theoretisch, schrift, farben);
     zeit->setRange(0, laengste > 0 ? laengste * 1.05 : 1);
     zeit->applyNiceNumbers();
+    if (const auto erreichbar = ErreichbaresVakuumDerPumpe(sitzung, gewaehlt))
+        GrenzeZeichnen(*chart, *erreichbar, zeit->max(), grenzfarbe);
     vakuum->setRange(0, 100);
     vakuum->setTickCount(11);
     // The line ends from the fastest pump on, which the room above the ends

@@ -370,5 +370,35 @@ TEST(Kurvenbild, RefusesOtherEndingsAndUnwritablePlaces) {
     EXPECT_NE(KurveSpeichern(ordner.filePath("fehlt/k.svg"), s, false, Papierfarben()), std::nullopt);
 }
 
+// A leak that keeps the first pump below 70 %: the curve ends under a dotted
+// line at its achievable vacuum, and no time is marked for the level out of
+// reach; where the level is reached, its mark is back.
+TEST(Kurvendiagramm, ALeakDrawsTheAchievableVacuumDottedAndMarksNoLevelOutOfReach) {
+    for (const std::int16_t vakuum : {70, 60}) {
+        Sitzung mitLeck = Gerechnet(vakuum);
+        mitLeck.calc.Leck = {Leckart::Oeffnung, 1};
+        test::Aufzeichner benutzer;
+        BerechnungAusfuehren(mitLeck, benutzer);
+        const auto chart = KurvendiagrammErstellen(mitLeck, false, Dunkel());
+        const auto linien = Linien(*chart);
+        ASSERT_EQ(linien.size(), 2u) << vakuum;
+        const bool ersteGepunktet = linien[0]->pen().style() == Qt::DotLine;
+        const QLineSeries* grenze = linien[ersteGepunktet ? 0 : 1];
+        const QLineSeries* kurve = linien[ersteGepunktet ? 1 : 0];
+        EXPECT_EQ(grenze->pen().style(), Qt::DotLine);
+        ASSERT_EQ(grenze->count(), 2);
+        const double erreichbar = *ErreichbaresVakuumDerPumpe(mitLeck, 0);
+        EXPECT_EQ(grenze->at(0).y(), erreichbar);
+        EXPECT_EQ(grenze->at(1).y(), erreichbar);
+        EXPECT_LT(kurve->at(kurve->count() - 1).y(), erreichbar);
+        bool markiert = false;
+        for (QAbstractSeries* reihe : chart->series())
+            if (reihe->type() == QAbstractSeries::SeriesTypeScatter)
+                for (const QPointF& p : static_cast<QScatterSeries*>(reihe)->points())
+                    markiert = markiert || p.y() == vakuum;
+        EXPECT_EQ(markiert, vakuum == 60) << vakuum;
+    }
+}
+
 }  // namespace
 }  // namespace grepton
