@@ -22,6 +22,7 @@
 #include <QStyleOption>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <variant>
 
@@ -176,9 +177,6 @@ QFrame* Untergrund(const char* name, const QString& kopf, QLayout* inhalt) {
     return band;
 }
 
-// A panel of the output area.
-bool Ausgabepanel(const QWidget& panel) { return panel.objectName().startsWith(QLatin1String("af")); }
-
 // Holds back font changes from a combo box while the window is built: Qt
 // builds a combo box's whole pop-up list on every font change, and the
 // building sends several. Its font stays the application's (a normal weight
@@ -220,8 +218,7 @@ THauptfenster::THauptfenster(Sitzung& sitzung, QWidget* parent) : QMainWindow(pa
     setCentralWidget(mitte);
     MenueAnlegen();
     // The output panels become selectable on first touch; see AuswahlErlauben.
-    for (auto& [panel, text] : panels_)
-        if (Ausgabepanel(*panel)) panel->installEventFilter(this);
+    for (QLabel* panel : ausgabepanels_) panel->installEventFilter(this);
 
     FormCreate();
     dateiinhalt_ = RechendateiText(sitzung_);
@@ -240,9 +237,8 @@ THauptfenster::THauptfenster(Sitzung& sitzung, QWidget* parent) : QMainWindow(pa
 void THauptfenster::AuswahlErlauben() {
     if (auswahlErlaubt_) return;
     auswahlErlaubt_ = true;
-    for (auto& [panel, text] : panels_)
-        if (Ausgabepanel(*panel))
-            panel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    for (QLabel* panel : ausgabepanels_)
+        panel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void THauptfenster::FormCreate() {
@@ -534,7 +530,9 @@ QWidget* THauptfenster::SaugnapfGruppeAnlegen() {
     for (const Ausgabereihe& z : zeilen) {
         raster->addWidget(Text(QString::fromUtf8(z.label)), reihe, 0);
         raster->addWidget(Text(QStringLiteral(":")), reihe, 1);
-        raster->addWidget(Panel(z.panel, z.text, 72, "R/94310/01"), reihe, 2);
+        QLabel* panel = Panel(z.panel, z.text, 72, "R/94310/01");
+        ausgabepanels_.push_back(panel);
+        raster->addWidget(panel, reihe, 2);
         raster->addWidget(Text(QString::fromUtf8(z.einheit)), reihe, 3);
         ++reihe;
     }
@@ -593,10 +591,12 @@ QWidget* THauptfenster::PumpenGruppeAnlegen() {
     vakuum->setObjectName(QStringLiteral("afVakuum"));
     vakuum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     panels_.emplace_back(vakuum, &a.afVakuum);
+    ausgabepanels_.push_back(vakuum);
     raster->addWidget(vakuum, 1, 1);
     raster->addWidget(Text(QStringLiteral("%")), 1, 2);
     QLabel* zeitVx = Panel("afZeitVx", a.afZeitVx, 60, ZeitMuster);
     zeitPanels_.push_back(zeitVx);
+    ausgabepanels_.push_back(zeitVx);
     raster->addWidget(zeitVx, 1, 3, 1, 2);
     raster->addWidget(Text(QStringLiteral("sec.")), 1, 5);
 
@@ -609,6 +609,7 @@ QWidget* THauptfenster::PumpenGruppeAnlegen() {
         stufen->addWidget(Text(QStringLiteral("%1%").arg(10 * (i + 1))), reihe, spalte);
         QLabel* panel = Panel(name.c_str(), a.afZeitV[static_cast<std::size_t>(i)], 60, ZeitMuster);
         zeitPanels_.push_back(panel);
+        ausgabepanels_.push_back(panel);
         stufen->addWidget(panel, reihe, spalte + 1);
         stufen->addWidget(Text(QStringLiteral("sec.")), reihe, spalte + 2);
     }
@@ -720,7 +721,7 @@ bool THauptfenster::eventFilter(QObject* objekt, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::FocusIn:
     case QEvent::ContextMenu:
-        if (objekt->isWidgetType() && Ausgabepanel(*static_cast<QWidget*>(objekt))) AuswahlErlauben();
+        if (std::ranges::find(ausgabepanels_, objekt) != ausgabepanels_.end()) AuswahlErlauben();
         break;
     default:
         break;

@@ -152,6 +152,8 @@ private:
     std::vector<std::pair<QLabel*, const std::string*>> panels_;  // every panel and its caption
     std::vector<QLabel*> wertPanels_;                             // the input summary
     std::vector<QLabel*> zeitPanels_;
+    // The output area's panels, made selectable on first use (AuswahlErlauben).
+    std::vector<QLabel*> ausgabepanels_;
     std::vector<std::pair<QLabel*, const bool*>> statusPanels_;
     QLabel* statuszeile_ = nullptr;
     QLabel* kfMasse_ = nullptr;
