@@ -17,6 +17,12 @@ enum class Feld : std::uint8_t {
     Radius,
     Abmessung,
     OhneAbmessung,
+    Laenge,
+    Breite,
+    Dicke,
+    Zylinderdurchmesser,
+    Dichte,
+    Werkstueckwerkstoff,
     MinAnzahlSauger,
     Werkstoff,
     Lastangriff,
@@ -31,6 +37,9 @@ enum class Feld : std::uint8_t {
     Leitungsdurchmesser,
     Leitungslaenge,
     Behaeltervolumen,
+    Leckdurchmesser,
+    Leckstrom,
+    Leckvakuum,
     Pumpe,
     OhnePumpe,
     OhneFlach,
@@ -46,6 +55,12 @@ inline constexpr std::array<std::string_view, FeldAnzahl> FeldNamen{
     "curved-radius",
     "dimension",
     "ignore-dimension",
+    "length",
+    "width",
+    "thickness",
+    "cylinder-diameter",
+    "density",
+    "workpiece-material",
     "min-cups",
     "material",
     "direction",
@@ -60,6 +75,9 @@ inline constexpr std::array<std::string_view, FeldAnzahl> FeldNamen{
     "tube-diameter",
     "tube-length",
     "reservoir",
+    "leak-diameter",
+    "leak-flow",
+    "leak-vacuum",
     "pump",
     "no-pump",
     "no-flat",
@@ -67,6 +85,13 @@ inline constexpr std::array<std::string_view, FeldAnzahl> FeldNamen{
     "cup",
     "note",
 };
+
+// The fields of a mass from dimensions and of a leak: beyond the inputs of
+// the first calculation files and of the first typed values.
+constexpr bool Zusatzfeld(Feld feld) {
+    return (feld >= Feld::Laenge && feld <= Feld::Werkstueckwerkstoff) ||
+           (feld >= Feld::Leckdurchmesser && feld <= Feld::Leckvakuum);
+}
 
 constexpr std::string_view FeldName(Feld feld) { return FeldNamen[static_cast<std::size_t>(feld)]; }
 std::optional<Feld> FeldNamens(std::string_view name);

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Evakuierung.h"
 #include "PumpenDaten.h"
@@ -19,6 +20,9 @@ struct Pumpenzeiten {
     bool LeitungFehlt = false;          // the recalculation would ask for the tube; no times
     bool Theoretisch = false;           // tube narrower than the pump needs
     Evakuierungszeiten Zeiten;          // empty when LeitungFehlt
+    // With a leak set: the level (%) the pump holds at most; none without a
+    // leak or when LeitungFehlt.
+    std::optional<double> ErreichbaresVakuum;
 };
 
 using Pumpentabelle = std::array<Pumpenzeiten, PumpenAnzahl>;
@@ -27,12 +31,20 @@ using Pumpentabelle = std::array<Pumpenzeiten, PumpenAnzahl>;
 // "no tube" where the tube is missing for the pump.
 std::string VergleichszeitText(const Pumpenzeiten& zeile);
 inline constexpr std::string_view KeineLeitung = "no tube";
+// In place of the time where a leak keeps the pump below the chosen level.
+inline constexpr std::string_view NichtErreicht = "not reached";
 
 // The comparison table as the window, the curve page and grepton-calc show it:
 // pump, time to the chosen level, theoretical, minimum tube diameter.
-using Vergleichstexte = std::array<std::string, 4>;
-Vergleichstexte VergleichsKopftexte(int vakuum);
-Vergleichstexte VergleichsZeilentexte(const Pumpenzeiten& zeile);
+// With a leak (leck) a fifth column: each pump's achievable vacuum.
+using Vergleichstexte = std::vector<std::string>;
+Vergleichstexte VergleichsKopftexte(int vakuum, bool leck = false);
+Vergleichstexte VergleichsZeilentexte(const Pumpenzeiten& zeile, bool leck = false);
+inline constexpr std::string_view ErreichbarKopf = "Achievable vacuum";
+
+// An achievable vacuum as shown: rounded down to 0.01 % ("69.23 %"), so
+// that it never promises more than the pump holds.
+std::string ErreichbarText(double erreichbar);
 
 // None when no cup is shown or the pump is not considered.
 std::optional<Pumpentabelle> Pumpenvergleich(const Sitzung& sitzung);

@@ -26,12 +26,13 @@ QStringList AlsListe(const Vergleichstexte& texte) {
 
 }  // namespace
 
-QStringList VergleichsKopf(int vakuum) { return AlsListe(VergleichsKopftexte(vakuum)); }
+QStringList VergleichsKopf(int vakuum, bool leck) { return AlsListe(VergleichsKopftexte(vakuum, leck)); }
 
 std::vector<QStringList> VergleichsZeilen(const Sitzung& sitzung) {
     std::vector<QStringList> zeilen;
     if (const auto vergleich = Pumpenvergleich(sitzung))
-        for (const Pumpenzeiten& p : *vergleich) zeilen.push_back(AlsListe(VergleichsZeilentexte(p)));
+        for (const Pumpenzeiten& p : *vergleich)
+            zeilen.push_back(AlsListe(VergleichsZeilentexte(p, sitzung.calc.Leck.Gesetzt())));
     return zeilen;
 }
 
@@ -54,7 +55,9 @@ void KurvenseiteZeichnen(QPainter& painter, const QRectF& seite, const Sitzung& 
         painter.drawText(QPointF(innen.left(), y), grund);
         y += zeile * 1.5;
     }
-    const double spalte = innen.width() / 4;
+    // Four columns, five with a leak's achievable vacuum.
+    const bool leck = sitzung.calc.Leck.Gesetzt();
+    const double spalte = innen.width() / (leck ? 5 : 4);
     const auto reihe = [&](const QStringList& texte) {
         for (int i = 0; i < texte.size(); ++i)
             painter.drawText(QRectF(innen.left() + i * spalte, y, spalte, zeile * 1.3),
@@ -67,7 +70,7 @@ void KurvenseiteZeichnen(QPainter& painter, const QRectF& seite, const Sitzung& 
         return;
     }
     painter.setFont(Seitenschrift(zeile * 0.8, true));
-    reihe(VergleichsKopf(sitzung.calc.Vakuum));
+    reihe(VergleichsKopf(sitzung.calc.Vakuum, leck));
     painter.drawLine(QPointF(innen.left(), y), QPointF(innen.right(), y));
     painter.setFont(Seitenschrift(zeile * 0.8));
     for (const QStringList& z : zeilen) reihe(z);

@@ -12,8 +12,9 @@ class QPainter;
 
 namespace grepton {
 
-// Header and rows of the comparison table, as the window and the page show them.
-QStringList VergleichsKopf(int vakuum);
+// Header and rows of the comparison table, as the window and the page show
+// them; with a leak (leck) a column more.
+QStringList VergleichsKopf(int vakuum, bool leck = false);
 std::vector<QStringList> VergleichsZeilen(const Sitzung& sitzung);
 
 // Draws the page into `seite` (device units of the painter's device).

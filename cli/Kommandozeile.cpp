@@ -21,6 +21,7 @@
 #include "Fallrechner.h"
 #include "SaugerKatalog.h"
 #include "Stapel.h"
+#include "Werkstoffdichten.h"
 #include "Zahltext.h"
 
 namespace grepton::cli {
@@ -239,6 +240,8 @@ std::string Erzeugt(std::string_view name, const SaugerKatalog& katalog) {
         for (std::size_t i = 1; i < namen.size(); ++i) text += ", " + namen[i];
         return Umbrochen(text + ", or its position 1 to " + Zahl(static_cast<std::int64_t>(namen.size())));
     }
+    if (name == FeldName(Feld::Werkstueckwerkstoff))
+        return Umbrochen("material of the workpiece, giving its density: " + WerkstoffOptionen());
     if (name == FeldName(Feld::Vorgabe))
         return "prescribe the cup of that type and diameter\n" +
                Umbrochen("D mm: flat " + Durchmesserliste(katalog, SaugerArt::Flach, " ") + ", bellows " +
@@ -321,8 +324,9 @@ int Einzeln(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehler, Beric
             return misslungen->inhalt ? Ungueltig : EinAusgabefehler;
         }
     }
-    Fallrechner rechner;
-    const Fall& fall = rechner.Berechnen(aufruf.eingabe ? Ueberlagern(datei, aufruf.auftrag) : aufruf.auftrag);
+    const Auftrag auftrag = aufruf.eingabe ? Ueberlagern(datei, aufruf.auftrag) : aufruf.auftrag;
+    Fallrechner rechner(false, Zusaetze(auftrag));
+    const Fall& fall = rechner.Berechnen(auftrag);
     if (fall.fehler) {
         Melden(fehler, FehlerText(*fall.fehler, datei, aufruf.auftrag));
         return Ungueltig;
@@ -345,7 +349,7 @@ int Einzeln(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehler, Beric
         text += '\n';
         break;
     case Format::Csv:
-        CsvKopfSchreiben(text, aufruf.allePumpen);
+        CsvKopfSchreiben(text, aufruf.allePumpen, false, fall.zusaetze);
         CsvSchreiben(text, fall, std::nullopt, aufruf.allePumpen);
         break;
     }

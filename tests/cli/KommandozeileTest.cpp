@@ -189,6 +189,55 @@ INSTANTIATE_TEST_SUITE_P(
                   {GUELTIG, "--report", "r.pdf"},
                   "--report: reports are not available in this build."}));
 
+// A mass from dimensions and a leak: options that exclude or need each other
+// are refused naming both.
+#define PLATTE "--length", "1000", "--width", "600", "--thickness", "2"
+
+INSTANTIATE_TEST_SUITE_P(
+    Zusaetze, UngueltigeEingabe,
+    testing::Values(
+        Ungueltig{
+            "mass and dimensions", {"--mass", "10", PLATTE, "--density", "700"}, "--mass: not together with --length."},
+        Ungueltig{"mass and material alone",
+                  {"--mass", "10", "--workpiece-material", "steel"},
+                  "--mass: not together with --workpiece-material."},
+        Ungueltig{"cylinder and width",
+                  {"--cylinder-diameter", "100", "--length", "100", "--width", "5", "--density", "700"},
+                  "--cylinder-diameter: not together with --width."},
+        Ungueltig{"density and material",
+                  {PLATTE, "--density", "700", "--workpiece-material", "steel"},
+                  "--density: not together with --workpiece-material."},
+        Ungueltig{"plate without thickness",
+                  {"--length", "1000", "--width", "600", "--density", "700"},
+                  "--thickness: required for a plate: give --length, --width and --thickness."},
+        Ungueltig{"no density",
+                  {PLATTE},
+                  "--density: required for the mass from dimensions: give --density or --workpiece-material."},
+        Ungueltig{"unknown material",
+                  {PLATTE, "--workpiece-material", "gold"},
+                  "--workpiece-material: \"gold\" is not one of steel, stainless-steel, aluminium, copper, brass, "
+                  "glass, acrylic, pvc, polypropylene, beech, mdf, chipboard, cardboard."},
+        Ungueltig{"above five tonnes",
+                  {"--length", "2000", "--width", "2000", "--thickness", "200", "--workpiece-material", "steel"},
+                  "--mass: Invalid input !\nPlease enter a mass between 0 and 5000 kg."},
+        Ungueltig{"thickness out of range",
+                  {"--length", "10", "--width", "10", "--thickness", "0", "--density", "700"},
+                  "--thickness: Invalid input !\nPlease enter a thickness between 0.1 and 9999 mm."},
+        Ungueltig{"both leaks",
+                  {"--mass", "10", "--dimension", "200", "--leak-diameter", "1", "--leak-flow", "2"},
+                  "--leak-diameter: not together with --leak-flow."},
+        Ungueltig{"flow without level",
+                  {"--mass", "10", "--dimension", "200", "--leak-flow", "2"},
+                  "--leak-vacuum: required with --leak-flow."},
+        Ungueltig{"leak too large",
+                  {"--mass", "10", "--dimension", "200", "--leak-diameter", "20.1"},
+                  "--leak-diameter: Invalid input !\nPlease enter a leak diameter between 0.1 and 20 mm."},
+        Ungueltig{"level above 95",
+                  {"--mass", "10", "--dimension", "200", "--leak-flow", "2", "--leak-vacuum", "96"},
+                  "--leak-vacuum: Invalid input !\nPlease enter a vacuum level between 1 and 95 %."}));
+
+#undef PLATTE
+
 // A link names the file it leads to, also one that is not yet there: both
 // outputs would go to that one file.
 TEST(Kommandozeile, OutputsThroughALinkToOneFileAreTheSameFile) {
@@ -231,7 +280,7 @@ TEST(Kommandozeile, HelpGivesEveryRange) {
                              "% (default 60)", "(default 2)", "outside -10 to 70 °C"})
         EXPECT_NE(lauf.aus.find(text), std::string::npos) << text;
     // Each number's option names the length of its field, right after its help.
-    for (const char* laenge : {"required\n                                at most 7 characters\n",
+    for (const char* laenge : {"by dimensions\n                                at most 7 characters\n",
                                "(default 20)\n                                at most 4 characters\n",
                                "to it\n                                at most 2 characters\n",
                                "needs --tube-length\n                                at most 4 characters\n"})
