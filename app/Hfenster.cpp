@@ -23,6 +23,7 @@
 #include <QStyleOption>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <variant>
 
@@ -183,9 +184,6 @@ QFrame* Untergrund(const char* name, const QString& kopf, QLayout* inhalt) {
     return band;
 }
 
-// A panel of the output area.
-bool Ausgabepanel(const QWidget& panel) { return panel.objectName().startsWith(QLatin1String("af")); }
-
 // Holds back font changes from a combo box while the window is built: Qt
 // builds a combo box's whole pop-up list on every font change, and the
 // building sends several. Its font stays the application's (a normal weight
@@ -229,8 +227,7 @@ THauptfenster::THauptfenster(Sitzung& sitzung, QWidget* parent) : QMainWindow(pa
     setCentralWidget(mitte);
     MenueAnlegen();
     // The output panels become selectable on first touch; see AuswahlErlauben.
-    for (auto& [panel, text] : panels_)
-        if (Ausgabepanel(*panel)) panel->installEventFilter(this);
+    for (QLabel* panel : ausgabepanels_) panel->installEventFilter(this);
 
     FormCreate();
     dateiinhalt_ = RechendateiText(sitzung_);
@@ -249,9 +246,8 @@ THauptfenster::THauptfenster(Sitzung& sitzung, QWidget* parent) : QMainWindow(pa
 void THauptfenster::AuswahlErlauben() {
     if (auswahlErlaubt_) return;
     auswahlErlaubt_ = true;
-    for (auto& [panel, text] : panels_)
-        if (Ausgabepanel(*panel))
-            panel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    for (QLabel* panel : ausgabepanels_)
+        panel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void THauptfenster::FormCreate() {
@@ -562,6 +558,7 @@ QWidget* THauptfenster::SaugnapfGruppeAnlegen() {
         raster->addWidget(Text(QStringLiteral(":")), reihe, 1);
         QLabel* panel = Panel(z.panel, z.text, 72, "R/94310/01");
         WertBenennen(*panel, beschriftung, WertName(beschriftung->text(), QString::fromUtf8(z.einheit)));
+        ausgabepanels_.push_back(panel);
         raster->addWidget(panel, reihe, 2);
         if (*z.einheit) raster->addWidget(Text(QString::fromUtf8(z.einheit)), reihe, 3);
         ++reihe;
@@ -628,12 +625,14 @@ QWidget* THauptfenster::PumpenGruppeAnlegen() {
                  QStringLiteral("The vacuum the evacuation time is to reach"));
     vakuum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     panels_.emplace_back(vakuum, &a.afVakuum);
+    ausgabepanels_.push_back(vakuum);
     raster->addWidget(vakuum, 1, 1);
     raster->addWidget(Text(QStringLiteral("%")), 1, 2);
     QLabel* zeitVx = Panel("afZeitVx", a.afZeitVx, 60, ZeitMuster);
     WertBenennen(*zeitVx, ziel, WertName(QStringLiteral("Evacuation time"), QStringLiteral("sec.")),
                  QStringLiteral("Evacuation time to reach the vacuum with the chosen pump"));
     zeitPanels_.push_back(zeitVx);
+    ausgabepanels_.push_back(zeitVx);
     raster->addWidget(zeitVx, 1, 3, 1, 2);
     raster->addWidget(Text(QStringLiteral("sec.")), 1, 5);
 
@@ -649,6 +648,7 @@ QWidget* THauptfenster::PumpenGruppeAnlegen() {
         WertBenennen(*panel, stufe, WertName(stufe->text(), QStringLiteral("sec.")),
                      QStringLiteral("Evacuation time to reach a vacuum of %1 %").arg(10 * (i + 1)));
         zeitPanels_.push_back(panel);
+        ausgabepanels_.push_back(panel);
         stufen->addWidget(panel, reihe, spalte + 1);
         stufen->addWidget(Text(QStringLiteral("sec.")), reihe, spalte + 2);
     }
@@ -772,7 +772,7 @@ bool THauptfenster::eventFilter(QObject* objekt, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::FocusIn:
     case QEvent::ContextMenu:
-        if (objekt->isWidgetType() && Ausgabepanel(*static_cast<QWidget*>(objekt))) AuswahlErlauben();
+        if (std::ranges::find(ausgabepanels_, objekt) != ausgabepanels_.end()) AuswahlErlauben();
         break;
     default:
         break;

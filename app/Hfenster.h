@@ -160,6 +160,8 @@ private:
         const char* bedeutung;  // the option the indicator shows
     };
     std::vector<Statuspanel> statusPanels_;
+    // The output area's panels, made selectable on first use (AuswahlErlauben).
+    std::vector<QLabel*> ausgabepanels_;
     QLabel* statuszeile_ = nullptr;
     QLabel* kfMasse_ = nullptr;
     TAnimated* bmpArt_ = nullptr;

@@ -37,7 +37,7 @@ QLabel* LogoBild(QWidget* parent) {
 
 namespace {
 
-// The upright name as drawn at build time (tools/Produktname.cpp): its width
+// The upright name as drawn at build time (tools/zeichnen/Produktname.cpp): its width
 // and height, then its coverage at one device pixel ratio.
 struct Namensmaske {
     const uchar* deckung = nullptr;  // in the program's resources, for as long as it runs
