@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The forces and values behind the result on display, as captioned lines:
+// one composition for the details window, its copy and the report's second
+// page, so that all show the same texts.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Sitzung.h"
+
+namespace grepton {
+
+struct Detailzeile {
+    std::string bezeichnung;  // caption; the heading of a group has no value
+    std::string wert;
+    std::string einheit;
+    bool Kopf() const { return wert.empty(); }
+};
+
+// What stands in place of the lines while no cup is on display.
+inline constexpr std::string_view KeineDetails = "No calculation result is on display.";
+
+// Empty while no cup is on display.
+std::vector<Detailzeile> Berechnungsdetails(const Sitzung& sitzung);
+
+// The lines as plain text: headings alone, "caption : value unit" indented,
+// the values in one column; KeineDetails without lines.
+void BerechnungsdetailsText(std::string& aus, const std::vector<Detailzeile>& zeilen);
+
+}  // namespace grepton
