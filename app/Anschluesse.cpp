@@ -22,13 +22,16 @@ void ZusatzAnschliessen(THauptfenster& hauptfenster, Sitzung& sitzung, Zusatzdie
     a.dlgVorgabeSaugnapf = dialog(Zusatzdienste::Dialog::VorgabeSaugnapf);
     a.drucken = [&, owner](bool druckdialog) { zusatz.Drucken(owner, sitzung, druckdialog); };
     a.pdfExport = [&, owner] { zusatz.PdfExportieren(owner, sitzung); };
-    a.pdfMitKurve = [&, owner] { zusatz.PdfMitKurveExportieren(owner, sitzung); };
+    a.pdfMitKurve = [&, owner] { zusatz.PdfMitKurveExportieren(owner, sitzung, hauptfenster.Datei()); };
     a.kurvenfenster = [&] {
         zusatz.KurvenfensterZeigen(&hauptfenster, sitzung,
                                    [&hauptfenster](int position) { hauptfenster.PumpeWaehlen(position); });
     };
-    QObject::connect(&hauptfenster, &THauptfenster::Neuberechnet, &hauptfenster,
-                     [&zusatz] { zusatz.KurvenfensterAktualisieren(); });
+    a.detailfenster = [&] { zusatz.DetailfensterZeigen(&hauptfenster, sitzung); };
+    QObject::connect(&hauptfenster, &THauptfenster::Neuberechnet, &hauptfenster, [&zusatz] {
+        zusatz.KurvenfensterAktualisieren();
+        zusatz.DetailfensterAktualisieren();
+    });
     a.uebergabe = [&] { zusatz.Uebergeben(sitzung); };
 }
 

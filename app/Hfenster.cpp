@@ -294,7 +294,9 @@ void THauptfenster::MenueAnlegen() {
            [this] { VorgabeSaugnapf1Click(); }},
           {"N7", "-", "", {}},
           {"Evakuierungskurve1", "&Evacuation Curve...", "Evacuation curve and comparison of the vacuum pumps",
-           [this] { Evakuierungskurve1Click(); }}}},
+           [this] { Evakuierungskurve1Click(); }},
+          {"Berechnungsdetails1", "Calculation &Details...", "The forces and values behind the result on display",
+           [this] { Berechnungsdetails1Click(); }}}},
         {"Hilfe1",
          "&Help",
          "Used to call help on Grepton",
@@ -943,6 +945,8 @@ void THauptfenster::CBoxPumpeChange(int position) {
 }
 
 void THauptfenster::Evakuierungskurve1Click() { DialogZeigen(anschluss_.kurvenfenster); }
+
+void THauptfenster::Berechnungsdetails1Click() { DialogZeigen(anschluss_.detailfenster); }
 
 void THauptfenster::PumpeWaehlen(int position) { cboxPumpe_->setCurrentIndex(position); }
 

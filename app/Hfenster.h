@@ -42,6 +42,8 @@ public:
         std::function<void()> pdfExport, pdfMitKurve;
         // Shows the evacuation-curve window, which follows every recalculation.
         std::function<void()> kurvenfenster;
+        // Shows the calculation-details window, which follows every recalculation.
+        std::function<void()> detailfenster;
         // Hands the selected pump and cup to the selection program.
         std::function<void()> uebergabe;
         // The start-help step, run through the invisible ButtonStarthilfe.
@@ -94,8 +96,11 @@ public:
     bool Speichern(const QString& pfad);
     // Save / Discard / Cancel while the inputs differ from the file's; false on Cancel.
     bool AenderungenKlaeren();
+    // The calculation file, empty for none.
+    const QString& Datei() const { return datei_; }
     void CBoxPumpeChange(int position);
     void Evakuierungskurve1Click();
+    void Berechnungsdetails1Click();
     // Selects the pump in CBoxPumpe, which recalculates when it changes.
     void PumpeWaehlen(int position);
     void ButtonStarthilfeClick();

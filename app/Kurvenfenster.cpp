@@ -147,9 +147,9 @@ void TKurvenfenster::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung) {
+void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung, const QString& datei) {
     if (const QString pfad = PdfDateiWaehlen(owner, QStringLiteral("Export PDF with Curve")); !pfad.isEmpty())
-        BerichtMitKurveAlsPdf(pfad, sitzung);
+        BerichtMitKurveAlsPdf(pfad, sitzung, {.datei = datei});
 }
 
 }  // namespace grepton

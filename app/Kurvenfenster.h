@@ -46,7 +46,8 @@ private:
     QTableWidget* tabelle_ = nullptr;
 };
 
-// Asks for a file name and writes the report with the curve page as a PDF.
-void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung);
+// Asks for a file name and writes the report with the curve page as a PDF;
+// the second page names the calculation file `datei`.
+void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung, const QString& datei);
 
 }  // namespace grepton

@@ -33,13 +33,18 @@ public:
     virtual void Drucken(QWidget* owner, const Sitzung& sitzung, bool druckdialog) = 0;
     // Each asks for a file name: the report's page, or the report with the curve page.
     virtual void PdfExportieren(QWidget* owner, const Sitzung& sitzung) = 0;
-    virtual void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung) = 0;
+    // The second page names the calculation file `datei` (empty for none).
+    virtual void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung, const QString& datei) = 0;
     // The non-modal curve window of `owner`, made on first use; a pump chosen
     // in its table is passed to `pumpeGewaehlt`.
     virtual void KurvenfensterZeigen(QWidget* owner, const Sitzung& sitzung,
                                      std::function<void(int position)> pumpeGewaehlt) = 0;
     // After a recalculation; nothing while there is no curve window.
     virtual void KurvenfensterAktualisieren() = 0;
+    // The non-modal calculation-details window of `owner`, made on first use.
+    virtual void DetailfensterZeigen(QWidget* owner, const Sitzung& sitzung) = 0;
+    // After a recalculation; nothing while there is no details window.
+    virtual void DetailfensterAktualisieren() = 0;
     // Hands the selected pump and cup to the selection program; silent on every failure.
     virtual void Uebergeben(const Sitzung& sitzung) = 0;
 };

@@ -43,8 +43,8 @@ void Zusatzdienstleister::PdfExportieren(QWidget* owner, const Sitzung& sitzung)
     druckbefehl_.PdfExportieren(owner, sitzung);
 }
 
-void Zusatzdienstleister::PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung) {
-    grepton::PdfMitKurveExportieren(owner, sitzung);
+void Zusatzdienstleister::PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung, const QString& datei) {
+    grepton::PdfMitKurveExportieren(owner, sitzung, datei);
 }
 
 void Zusatzdienstleister::KurvenfensterZeigen(QWidget* owner, const Sitzung& sitzung,
@@ -64,6 +64,22 @@ void Zusatzdienstleister::KurvenfensterZeigen(QWidget* owner, const Sitzung& sit
 
 void Zusatzdienstleister::KurvenfensterAktualisieren() {
     if (kurvenfenster_) kurvenfenster_->Aktualisieren();
+}
+
+void Zusatzdienstleister::DetailfensterZeigen(QWidget* owner, const Sitzung& sitzung) {
+    if (!detailfenster_) {
+        detailfenster_ = new TDetailfenster(sitzung, owner);
+        if (owner) NebenFensterStellen(*detailfenster_, *owner->window());
+    } else {
+        detailfenster_->Aktualisieren();
+    }
+    detailfenster_->show();
+    detailfenster_->raise();
+    detailfenster_->activateWindow();
+}
+
+void Zusatzdienstleister::DetailfensterAktualisieren() {
+    if (detailfenster_) detailfenster_->Aktualisieren();
 }
 
 void Zusatzdienstleister::Uebergeben(const Sitzung& sitzung) { grepton::Uebergeben(sitzung); }

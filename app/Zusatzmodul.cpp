@@ -86,8 +86,8 @@ void Zusatzmodul::Drucken(QWidget* owner, const Sitzung& sitzung, bool druckdial
 
 void Zusatzmodul::PdfExportieren(QWidget* owner, const Sitzung& sitzung) { Dienste().PdfExportieren(owner, sitzung); }
 
-void Zusatzmodul::PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung) {
-    Dienste().PdfMitKurveExportieren(owner, sitzung);
+void Zusatzmodul::PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung, const QString& datei) {
+    Dienste().PdfMitKurveExportieren(owner, sitzung, datei);
 }
 
 void Zusatzmodul::KurvenfensterZeigen(QWidget* owner, const Sitzung& sitzung,
@@ -98,6 +98,15 @@ void Zusatzmodul::KurvenfensterZeigen(QWidget* owner, const Sitzung& sitzung,
 void Zusatzmodul::KurvenfensterAktualisieren() {
     // A recalculation does not load the module: without it there is no curve window.
     if (dienste_) dienste_->KurvenfensterAktualisieren();
+}
+
+void Zusatzmodul::DetailfensterZeigen(QWidget* owner, const Sitzung& sitzung) {
+    Dienste().DetailfensterZeigen(owner, sitzung);
+}
+
+void Zusatzmodul::DetailfensterAktualisieren() {
+    // As for the curve window: no module, no details window.
+    if (dienste_) dienste_->DetailfensterAktualisieren();
 }
 
 void Zusatzmodul::Uebergeben(const Sitzung& sitzung) {

@@ -35,7 +35,7 @@ std::vector<QStringList> VergleichsZeilen(const Sitzung& sitzung) {
     return zeilen;
 }
 
-void KurvenseiteZeichnen(QPainter& painter, const QRectF& seite, const Sitzung& sitzung) {
+double KurvenseiteZeichnen(QPainter& painter, const QRectF& seite, const Sitzung& sitzung) {
     const double rand = seite.width() * 0.08;
     const QRectF innen = seite.adjusted(rand, rand, -rand, -rand);
     const double zeile = innen.width() / 40;
@@ -64,7 +64,7 @@ void KurvenseiteZeichnen(QPainter& painter, const QRectF& seite, const Sitzung& 
     const auto zeilen = VergleichsZeilen(sitzung);
     if (zeilen.empty()) {
         painter.restore();
-        return;
+        return y;
     }
     painter.setFont(Seitenschrift(zeile * 0.8, true));
     reihe(VergleichsKopf(sitzung.calc.Vakuum));
@@ -72,6 +72,7 @@ void KurvenseiteZeichnen(QPainter& painter, const QRectF& seite, const Sitzung& 
     painter.setFont(Seitenschrift(zeile * 0.8));
     for (const QStringList& z : zeilen) reihe(z);
     painter.restore();
+    return y;
 }
 
 }  // namespace grepton

@@ -16,7 +16,8 @@ namespace grepton {
 QStringList VergleichsKopf(int vakuum);
 std::vector<QStringList> VergleichsZeilen(const Sitzung& sitzung);
 
-// Draws the page into `seite` (device units of the painter's device).
-void KurvenseiteZeichnen(QPainter& painter, const QRectF& seite, const Sitzung& sitzung);
+// Draws the page into `seite` (device units of the painter's device); returns
+// where its contents end, for what follows on the same page.
+double KurvenseiteZeichnen(QPainter& painter, const QRectF& seite, const Sitzung& sitzung);
 
 }  // namespace grepton
