@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "Eingabefeld.h"
+#include "Werkstoffdichten.h"
 #include "Zahltext.h"
 
 namespace grepton {
@@ -20,6 +21,14 @@ struct Richtung {
     bool horizontal;
     bool vertikal;
 };
+// The options of a mass from dimensions.
+constexpr Feld AbmessungsFelder[] = {
+    Feld::Laenge, Feld::Breite, Feld::Dicke, Feld::Zylinderdurchmesser, Feld::Dichte, Feld::Werkstueckwerkstoff};
+
+bool MasseAusAbmessungen(const Anwendungstexte& t) {
+    return std::any_of(std::begin(AbmessungsFelder), std::end(AbmessungsFelder), [&](Feld f) { return t[f]; });
+}
+
 constexpr Richtung Richtungen[] = {{"horizontal", true, false}, {"vertical", false, true}, {"both", true, true}};
 
 // On the dialogs' buffers (Feldpuffer) or on values alone (Feldwert). Each
@@ -37,6 +46,7 @@ public:
     bool Saugnapf();
     bool Technik();
     bool Leitung();
+    bool Leck();
     bool Optionen();
     bool Vorgabe();
     bool Pumpe();
@@ -54,6 +64,10 @@ private:
         an = t == "1";
         return !t || *t == "1" || *t == "0" || Abgelehnt(f, "Please enter 1 or 0.");
     }
+
+    // Options that exclude each other or need each other.
+    bool Zusammen();
+    bool Abmessungen(const WerkstueckTexte& werkstueck, bool ohneAbmessung);
 
     // What the checked entries of the chosen kind take.
     decltype(auto) Speicher() const {
@@ -86,7 +100,51 @@ bool Uebernahme<Feldart>::Werkstueck() {
                                 radius,
                                 ohneAbmessung ? abmessung : Text(Feld::Abmessung, e_.kfAbmessung),
                                 !ohneAbmessung};
+    if (MasseAusAbmessungen(t_)) return Zusammen() && Abmessungen(texte, ohneAbmessung);
     return WerkstueckBestaetigen(s_, v, texte, Speicher(), ergebnis_);
+}
+
+template <template <typename> class Feldart>
+bool Uebernahme<Feldart>::Zusammen() {
+    const auto gegeben = [&](Feld f) { return t_[f].has_value(); };
+    const auto nichtMit = [&](Feld f, Feld mit) {
+        return !gegeben(f) || !gegeben(mit) || Abgelehnt(f, "not together with --" + std::string(FeldName(mit)) + ".");
+    };
+    const auto noetig = [&](Feld f, std::string_view grund) {
+        return gegeben(f) || Abgelehnt(f, "required " + std::string(grund) + ".");
+    };
+    const bool zylinder = gegeben(Feld::Zylinderdurchmesser);
+    return std::all_of(std::begin(AbmessungsFelder), std::end(AbmessungsFelder),
+                       [&](Feld f) { return nichtMit(Feld::Masse, f); }) &&
+           nichtMit(Feld::Zylinderdurchmesser, Feld::Breite) && nichtMit(Feld::Zylinderdurchmesser, Feld::Dicke) &&
+           nichtMit(Feld::Dichte, Feld::Werkstueckwerkstoff) &&
+           (zylinder ? noetig(Feld::Laenge, "for a cylinder: give --cylinder-diameter and --length")
+                     : noetig(Feld::Laenge, "for a plate: give --length, --width and --thickness") &&
+                           noetig(Feld::Breite, "for a plate: give --length, --width and --thickness") &&
+                           noetig(Feld::Dicke, "for a plate: give --length, --width and --thickness")) &&
+           (gegeben(Feld::Werkstueckwerkstoff) ||
+            noetig(Feld::Dichte, "for the mass from dimensions: give --density or --workpiece-material"));
+}
+
+template <template <typename> class Feldart>
+bool Uebernahme<Feldart>::Abmessungen(const WerkstueckTexte& werkstueck, bool ohneAbmessung) {
+    std::optional<std::int16_t> werkstoff;
+    if (const auto& name = t_[Feld::Werkstueckwerkstoff]) {
+        werkstoff = WerkstoffNamens(*name);
+        if (!werkstoff) return Abgelehnt(Feld::Werkstueckwerkstoff, KeineAuswahl(*name, WerkstoffOptionen()));
+    }
+    auto& v = felder_.abmessungen = AbmessungOeffnen<Feldart>(s_);
+    const std::string_view leer;
+    // Without a dimension of its own the minimum dimension is the workpiece's.
+    const AbmessungTexte texte{t_[Feld::Zylinderdurchmesser] ? Koerperform::Zylinder : Koerperform::Platte,
+                               t_[Feld::Laenge].value_or(leer),
+                               t_[Feld::Breite].value_or(leer),
+                               t_[Feld::Dicke].value_or(leer),
+                               t_[Feld::Zylinderdurchmesser].value_or(leer),
+                               werkstoff,
+                               t_[Feld::Dichte].value_or(leer),
+                               !ohneAbmessung && !t_[Feld::Abmessung]};
+    return AbmessungenBestaetigen(s_, v, texte, werkstueck, Speicher(), ergebnis_);
 }
 
 template <template <typename> class Feldart>
@@ -144,6 +202,27 @@ bool Uebernahme<Feldart>::Leitung() {
                               {Text(Feld::Leitungsdurchmesser, e_.kfLeitungsdurchmesser),
                                Text(Feld::Leitungslaenge, e_.kfLeitungslaenge),
                                Text(Feld::Behaeltervolumen, e_.kfBehaeltervolumen)},
+                              Speicher(), ergebnis_);
+}
+
+template <template <typename> class Feldart>
+bool Uebernahme<Feldart>::Leck() {
+    const auto& durchmesser = t_[Feld::Leckdurchmesser];
+    const auto& strom = t_[Feld::Leckstrom];
+    const auto& vakuum = t_[Feld::Leckvakuum];
+    // Sealed, as by default: nothing to take over.
+    if (!durchmesser && !strom && !vakuum) return true;
+    if (durchmesser && (strom || vakuum))
+        return Abgelehnt(Feld::Leckdurchmesser, "not together with --" +
+                                                    std::string(FeldName(strom ? Feld::Leckstrom : Feld::Leckvakuum)) +
+                                                    ".");
+    if (!durchmesser && !strom) return Abgelehnt(Feld::Leckstrom, "required with --leak-vacuum.");
+    if (!durchmesser && !vakuum) return Abgelehnt(Feld::Leckvakuum, "required with --leak-flow.");
+    auto& v = felder_.leck = LeckOeffnen<Feldart>(s_);
+    const std::string_view leer;
+    return LeckageBestaetigen(s_, v,
+                              {durchmesser ? Leckart::Oeffnung : Leckart::Gemessen, durchmesser.value_or(leer),
+                               strom.value_or(leer), vakuum.value_or(leer)},
                               Speicher(), ergebnis_);
 }
 
@@ -251,8 +330,8 @@ namespace {
 // The steps in the window's order; the first refusal ends the run.
 template <template <typename> class Feldart>
 void Uebernehmen(Uebernahme<Feldart> u) {
-    u.Werkstueck() && u.Saugnapf() && u.Technik() && u.Leitung() && u.Optionen() && u.Vorgabe() && u.Pumpe() &&
-        u.Notizen();
+    u.Werkstueck() && u.Saugnapf() && u.Technik() && u.Leitung() && u.Leck() && u.Optionen() && u.Vorgabe() &&
+        u.Pumpe() && u.Notizen();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "Leckage.h"
 #include "SaugerAuslegen.h"
 
 namespace grepton {
@@ -52,6 +53,10 @@ struct Ausgabepanels {
     // Only the recalculation writes the panels, and it sets this last, so
     // none also means that every panel is in the reset state.
     std::optional<SaugerErgebnis> Sauger;
+    // With a leak set and the selected pump's times calculated: its
+    // achievable vacuum, the leak flow at the chosen level and whether that
+    // level is reached. None otherwise.
+    std::optional<Leckbefund> Leck;
 };
 
 struct Anzeige {
@@ -61,7 +66,8 @@ struct Anzeige {
     bool StatusDim = true;
     bool StatusVP = true;
     bool StatusAutom = true;
-    int CBoxPumpe = 0;  // selected position of the pump list, -1 for none
+    bool StatusLeck = false;  // "LEAK": shown only while a leak is set
+    int CBoxPumpe = 0;        // selected position of the pump list, -1 for none
 };
 
 // "afZeitV10" ... "afZeitV80" for the level panel index 0 ... 7.

@@ -14,7 +14,7 @@ void ErgebnisseLoeschen(Sitzung& sitzung) {
     // here until it is reset too.
     static const Ausgabepanels leer;
     auto& [art, durchmesser, hub, volumen, werkstoff, type, anzahl, zeitV, zeitVx, vakuum, theoretisch, bild,
-           auslastung, sauger] = sitzung.anzeige.ausgabe;
+           auslastung, sauger, leck] = sitzung.anzeige.ausgabe;
     for (std::string* text : {&art, &durchmesser, &hub, &volumen, &werkstoff, &type, &anzahl, &zeitVx}) text->clear();
     for (std::string& zeit : zeitV) zeit.clear();
     vakuum = leer.afVakuum;
@@ -22,6 +22,7 @@ void ErgebnisseLoeschen(Sitzung& sitzung) {
     bild = leer.bmpArt;
     auslastung = leer.GaugeAuslastung;
     sauger = leer.Sauger;
+    leck = leer.Leck;
     sitzung.calc.SaugerVolumen = 0;
 }
 

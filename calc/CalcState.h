@@ -3,7 +3,11 @@
 // The one record of everything entered for the current calculation. Every
 // default lives here, as the member initialisers.
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "Koerpermasse.h"
+#include "Leckage.h"
 
 namespace grepton {
 
@@ -19,6 +23,9 @@ struct CalcState {
     double Radius = 380.0;   // mm
     double Abmessung = 0.0;  // mm
     bool TemperaturSilikon = false;
+    // The dimensions and material the mass was worked out from; none while
+    // the mass was typed.
+    std::optional<Koerper> MasseAusAbmessungen;
 
     // Suction-cup requirements.
     std::int16_t MinAnzahlSauger = 1;
@@ -44,6 +51,9 @@ struct CalcState {
     std::int32_t Leitungslaenge = 0;   // mm
     double Behaeltervolumen = 0.0;     // litre
     double Gesamtvolumen = 0.0;        // litre
+
+    // Leakage of each cup; sealed by default.
+    Leckangabe Leck;
 
     // Notes for the report.
     std::string Notiz1, Notiz2, Notiz3;

@@ -17,6 +17,16 @@ Zahlfeld ZahlfeldVon(Feld feld) {
         return &Felder::Radius;
     case Feld::Abmessung:
         return &Felder::Abmessung;
+    case Feld::Laenge:
+        return &Felder::Laenge;
+    case Feld::Breite:
+        return &Felder::Breite;
+    case Feld::Dicke:
+        return &Felder::Dicke;
+    case Feld::Zylinderdurchmesser:
+        return &Felder::Zylinderdurchmesser;
+    case Feld::Dichte:
+        return &Felder::Dichte;
     case Feld::MinAnzahlSauger:
         return &Felder::MinAnzahlSauger;
     case Feld::Reibungsfaktor:
@@ -41,6 +51,12 @@ Zahlfeld ZahlfeldVon(Feld feld) {
         return &Felder::Leitungslaenge;
     case Feld::Behaeltervolumen:
         return &Felder::Behaeltervolumen;
+    case Feld::Leckdurchmesser:
+        return &Felder::Leckdurchmesser;
+    case Feld::Leckstrom:
+        return &Felder::Leckstrom;
+    case Feld::Leckvakuum:
+        return &Felder::Leckvakuum;
     default:
         return std::monostate{};
     }

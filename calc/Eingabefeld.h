@@ -40,6 +40,13 @@ inline constexpr IntFeld Temperatur{-30, 200, 4,
                                     "Invalid input !\rPlease enter a temperature between -30°C and 200°C."};
 inline const RealFeld Radius{"3", "99999", 0, 1, 5, "Invalid input !\rPlease enter a radius > 3 mm."};
 inline const RealFeld Abmessung{"6.1", "99999", 0, 1, 5, "Invalid input !\rPlease enter a dimension > 6.1 mm."};
+inline const RealFeld Laenge{"1", "99999", 0, 1, 7, "Invalid input !\rPlease enter a length between 1 and 99999 mm."};
+inline const RealFeld Breite{"1", "99999", 0, 1, 7, "Invalid input !\rPlease enter a width between 1 and 99999 mm."};
+inline const RealFeld Dicke{"0.1", "9999", 0,
+                            1,     6,      "Invalid input !\rPlease enter a thickness between 0.1 and 9999 mm."};
+inline const RealFeld Zylinderdurchmesser{
+    "1", "99999", 0, 1, 7, "Invalid input !\rPlease enter a diameter between 1 and 99999 mm."};
+inline constexpr IntFeld Dichte{100, 25000, 5, "Invalid input !\rPlease enter a density between 100 and 25000 kg/m³."};
 inline constexpr IntFeld MinAnzahlSauger{
     1, 50, 2, "Invalid input !\rPlease enter a minimum number of suction cups between 1 and 50."};
 inline const RealFeld Reibungsfaktor{
@@ -60,6 +67,11 @@ inline constexpr IntFeld Leitungslaenge{0, 10000, 5,
                                         "Invalid input !\rPlease enter a tube length between 0 and 10000 mm."};
 inline const RealFeld Behaeltervolumen{"0", "30", 0,
                                        1,   4,    "Invalid input !\rPlease enter a volume between 0 and 30 Litre."};
+inline const RealFeld Leckdurchmesser{
+    "0.1", "20", 0, 1, 4, "Invalid input !\rPlease enter a leak diameter between 0.1 and 20 mm."};
+inline const RealFeld Leckstrom{
+    "0.1", "1000", 0, 1, 6, "Invalid input !\rPlease enter a leakage flow between 0.1 and 1000 l/min."};
+inline constexpr IntFeld Leckvakuum{1, 95, 2, "Invalid input !\rPlease enter a vacuum level between 1 and 95 %."};
 }  // namespace Felder
 
 // The numeric field behind an application field; none for a choice or a flag.

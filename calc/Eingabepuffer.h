@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "Koerpermasse.h"
+#include "Leckage.h"
+
 namespace grepton {
 
 template <typename T>
@@ -62,15 +65,43 @@ struct LeitungFelder {
     Feld<double> Behaeltervolumen;
 };
 
+// The mass-from-dimensions dialog: the shape, its dimensions, the material
+// (its position in Werkstoffdichten, -1 for a density of its own) and whether
+// the minimum dimension is taken over too.
+template <template <typename> class Feld>
+struct AbmessungFelder {
+    Feld<double> Laenge;
+    Feld<double> Breite;
+    Feld<double> Dicke;
+    Feld<double> Zylinderdurchmesser;
+    Feld<std::int32_t> Dichte;
+    Koerperform Form = Koerperform::Platte;
+    std::int16_t Werkstoff = 0;
+    bool MindestmassUebernehmen = true;
+};
+
+// The leakage dialog: none, an opening, or a measured flow at a level.
+template <template <typename> class Feld>
+struct LeckFelder {
+    Feld<double> Leckdurchmesser;
+    Feld<double> Leckstrom;
+    Feld<std::int16_t> Leckvakuum;
+    Leckart Art = Leckart::Keine;
+};
+
 using WerkstueckPuffer = WerkstueckFelder<Feldpuffer>;
 using SaugnapfPuffer = SaugnapfFelder<Feldpuffer>;
 using TechnikPuffer = TechnikFelder<Feldpuffer>;
 using LeitungPuffer = LeitungFelder<Feldpuffer>;
+using AbmessungPuffer = AbmessungFelder<Feldpuffer>;
+using LeckPuffer = LeckFelder<Feldpuffer>;
 
 using WerkstueckWerte = WerkstueckFelder<Feldwert>;
 using SaugnapfWerte = SaugnapfFelder<Feldwert>;
 using TechnikWerte = TechnikFelder<Feldwert>;
 using LeitungWerte = LeitungFelder<Feldwert>;
+using AbmessungWerte = AbmessungFelder<Feldwert>;
+using LeckWerte = LeckFelder<Feldwert>;
 
 template <template <typename> class Feld>
 struct Dialogfelder {
@@ -78,6 +109,8 @@ struct Dialogfelder {
     SaugnapfFelder<Feld> saugnapf;
     TechnikFelder<Feld> technik;
     LeitungFelder<Feld> leitung;
+    AbmessungFelder<Feld> abmessungen;
+    LeckFelder<Feld> leck;
 };
 
 using Eingabepuffer = Dialogfelder<Feldpuffer>;

@@ -20,6 +20,9 @@ struct Evakuierungszeiten {
     std::array<double, 8> stufe{};  // seconds to 10 % ... 80 %
     int stufen = 0;                 // how many of them the chosen level reaches
     double bisVakuum = 0;           // seconds to the chosen level
+    // False when a leak keeps the pump below the chosen level: the levels
+    // below its achievable vacuum have their times, bisVakuum is 0.
+    bool erreicht = true;
 };
 
 // Suction flow (l/min, k = 1) at 0 % ... 90 % for the operating pressure,

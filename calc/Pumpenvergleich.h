@@ -19,6 +19,9 @@ struct Pumpenzeiten {
     bool LeitungFehlt = false;          // the recalculation would ask for the tube; no times
     bool Theoretisch = false;           // tube narrower than the pump needs
     Evakuierungszeiten Zeiten;          // empty when LeitungFehlt
+    // With a leak set: the level (%) the pump holds at most; none without a
+    // leak or when LeitungFehlt.
+    std::optional<double> ErreichbaresVakuum;
 };
 
 using Pumpentabelle = std::array<Pumpenzeiten, PumpenAnzahl>;
@@ -27,6 +30,8 @@ using Pumpentabelle = std::array<Pumpenzeiten, PumpenAnzahl>;
 // "no tube" where the tube is missing for the pump.
 std::string VergleichszeitText(const Pumpenzeiten& zeile);
 inline constexpr std::string_view KeineLeitung = "no tube";
+// In place of the time where a leak keeps the pump below the chosen level.
+inline constexpr std::string_view NichtErreicht = "not reached";
 
 // The comparison table as the window, the curve page and grepton-calc show it:
 // pump, time to the chosen level, theoretical, minimum tube diameter.

@@ -43,6 +43,7 @@ void WerteZuruecksetzen(Sitzung& sitzung, const Sitzung& start) {
     a.StatusDim = b.StatusDim;
     a.StatusVP = b.StatusVP;
     a.StatusAutom = b.StatusAutom;
+    a.StatusLeck = b.StatusLeck;
     a.CBoxPumpe = b.CBoxPumpe;
     const Rechenspur& spur = sitzung.spur;
     // Panels that show no result are the empty set the calculation starts

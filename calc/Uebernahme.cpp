@@ -10,6 +10,7 @@
 
 #include "Eingabefeld.h"
 #include "Eingaberegeln.h"
+#include "Werkstoffdichten.h"
 #include "Zahltext.h"
 
 namespace grepton {
@@ -23,6 +24,8 @@ namespace {
 
 // The writes of each dialog's OK; without panels (a batch) only the state.
 bool WerkstueckSchreiben(CalcState& s, Eingabepanels* p, const WerkstueckEingabe& e) {
+    // A description of the workpiece holds only for the mass it gave.
+    if (s.Masse != e.Masse) s.MasseAusAbmessungen.reset();
     s.Masse = e.Masse;
     s.Temperatur = e.Temperatur;
     if (p) {
@@ -118,6 +121,12 @@ void LeitungSchreiben(CalcState& s, Eingabepanels* p, const LeitungEingabe& e) {
     p->kfBehaeltervolumen = e.BehaeltervolumenText;
 }
 
+void LeckSchreiben(Sitzung& sitzung, const Leckangabe& leck) {
+    sitzung.calc.Leck = leck;
+    sitzung.anzeige.StatusLeck = leck.Gesetzt();
+    sitzung.calc.Neuberechnen = true;
+}
+
 }  // namespace
 
 bool WerkstueckUebernehmen(CalcState& s, Eingabepanels& p, const WerkstueckEingabe& e) {
@@ -204,6 +213,50 @@ LeitungFelder<Feld> LeitungOeffnen(const Sitzung& sitzung) {
             Geoeffnet<Feld>(c.Behaeltervolumen, p.kfBehaeltervolumen)};
 }
 
+template <template <typename> class Feld>
+AbmessungFelder<Feld> AbmessungOeffnen(const Sitzung& sitzung) {
+    const auto& behalten = sitzung.puffer.abmessungen;
+    AbmessungFelder<Feld> v{Geoeffnet<Feld>(behalten.Laenge.Wert, behalten.Laenge.Text),
+                            Geoeffnet<Feld>(behalten.Breite.Wert, behalten.Breite.Text),
+                            Geoeffnet<Feld>(behalten.Dicke.Wert, behalten.Dicke.Text),
+                            Geoeffnet<Feld>(behalten.Zylinderdurchmesser.Wert, behalten.Zylinderdurchmesser.Text),
+                            Geoeffnet<Feld>(behalten.Dichte.Wert, behalten.Dichte.Text),
+                            behalten.Form,
+                            behalten.Werkstoff,
+                            behalten.MindestmassUebernehmen};
+    const auto& koerper = sitzung.calc.MasseAusAbmessungen;
+    if (!koerper) return v;
+    const auto real = [](const RealFeld& feld, double wert) { return Geoeffnet<Feld>(wert, RealToStr(feld, wert)); };
+    v.Form = koerper->Form;
+    v.Laenge = real(Felder::Laenge, koerper->Laenge);
+    if (koerper->Form == Koerperform::Platte) {
+        v.Breite = real(Felder::Breite, koerper->Breite);
+        v.Dicke = real(Felder::Dicke, koerper->Dicke);
+    } else {
+        v.Zylinderdurchmesser = real(Felder::Zylinderdurchmesser, koerper->Durchmesser);
+    }
+    v.Werkstoff = koerper->Werkstoff;
+    if (koerper->Werkstoff < 0) v.Dichte = Geoeffnet<Feld>(koerper->Dichte, GanzzahlText(koerper->Dichte));
+    v.MindestmassUebernehmen = koerper->MindestmassUebernommen;
+    return v;
+}
+
+template <template <typename> class Feld>
+LeckFelder<Feld> LeckOeffnen(const Sitzung& sitzung) {
+    const auto& behalten = sitzung.puffer.leck;
+    LeckFelder<Feld> v{Geoeffnet<Feld>(behalten.Leckdurchmesser.Wert, behalten.Leckdurchmesser.Text),
+                       Geoeffnet<Feld>(behalten.Leckstrom.Wert, behalten.Leckstrom.Text),
+                       Geoeffnet<Feld>(behalten.Leckvakuum.Wert, behalten.Leckvakuum.Text), sitzung.calc.Leck.Art};
+    const Leckangabe& leck = sitzung.calc.Leck;
+    if (leck.Art == Leckart::Oeffnung)
+        v.Leckdurchmesser = Geoeffnet<Feld>(leck.Durchmesser, RealToStr(Felder::Leckdurchmesser, leck.Durchmesser));
+    if (leck.Art == Leckart::Gemessen) {
+        v.Leckstrom = Geoeffnet<Feld>(leck.Strom, RealToStr(Felder::Leckstrom, leck.Strom));
+        v.Leckvakuum = Geoeffnet<Feld>(leck.Vakuum, GanzzahlText(leck.Vakuum));
+    }
+    return v;
+}
+
 template WerkstueckPuffer WerkstueckOeffnen<Feldpuffer>(const Sitzung&);
 template WerkstueckWerte WerkstueckOeffnen<Feldwert>(const Sitzung&);
 template SaugnapfPuffer SaugnapfOeffnen<Feldpuffer>(const Sitzung&);
@@ -212,6 +265,10 @@ template TechnikPuffer TechnikOeffnen<Feldpuffer>(const Sitzung&);
 template TechnikWerte TechnikOeffnen<Feldwert>(const Sitzung&);
 template LeitungPuffer LeitungOeffnen<Feldpuffer>(const Sitzung&);
 template LeitungWerte LeitungOeffnen<Feldwert>(const Sitzung&);
+template AbmessungPuffer AbmessungOeffnen<Feldpuffer>(const Sitzung&);
+template AbmessungWerte AbmessungOeffnen<Feldwert>(const Sitzung&);
+template LeckPuffer LeckOeffnen<Feldpuffer>(const Sitzung&);
+template LeckWerte LeckOeffnen<Feldwert>(const Sitzung&);
 
 Vakuumfeld VakuumNachDruck(double betriebsdruck, std::int16_t angenommen, bool gekuerzt) {
     const std::int16_t maximum = VakuumMaximum(betriebsdruck);
@@ -388,6 +445,15 @@ void Behalten(Dialog& puffer, const Dialog& v) {
     if (&puffer != &v) puffer = v;
 }
 
+// The handling-object dialog's fields of the same kind as a dialog's.
+template <typename Dialog>
+auto WerkstueckWie(const Sitzung& sitzung) {
+    if constexpr (Wertfelder<Dialog>::value)
+        return WerkstueckOeffnen<Feldwert>(sitzung);
+    else
+        return WerkstueckOeffnen<Feldpuffer>(sitzung);
+}
+
 template <typename T>
 std::string_view TextVon(const Feldpuffer<T>& f) {
     return f.Text;
@@ -510,7 +576,119 @@ bool LeitungNehmen(Sitzung& sitzung, Dialog& puffer, const LeitungTexte& t, Prue
     return true;
 }
 
+// The handling-object dialog's fields as it opens, for a caller that does
+// not give them (the mass-from-dimensions dialog).
+WerkstueckTexte WerkstueckOeffnungstexte(const Sitzung& sitzung) {
+    const CalcState& c = sitzung.calc;
+    const Eingabepanels& p = sitzung.anzeige.eingabe;
+    return {p.kfMasse,
+            p.kfTemperatur,
+            c.OberflaecheEben,
+            c.OberflaecheEben ? std::optional<std::string_view>() : std::string_view(p.kfRadius),
+            c.AbmessungBeruecksichtigen ? std::optional<std::string_view>(p.kfAbmessung) : std::nullopt,
+            c.AbmessungBeruecksichtigen};
+}
+
+// The dimensions' checks, then the mass and the minimum dimension through
+// the handling-object dialog's own checks and writes.
+template <typename Dialog>
+bool AbmessungenNehmen(Sitzung& sitzung, Dialog& puffer, const AbmessungTexte& t, const WerkstueckTexte& werkstueck,
+                       Pruefspeicher* speicher, Pruefergebnis& e, Eingabepanels* panels) {
+    Pruefer p(speicher, e);
+    Arbeitsfelder<Dialog> v = puffer;
+    v.Form = t.Form;
+    v.Werkstoff = t.Werkstoff.value_or(-1);
+    v.MindestmassUebernehmen = t.MindestmassUebernehmen;
+    const bool platte = t.Form == Koerperform::Platte;
+    const bool werkstoffBekannt =
+        !t.Werkstoff || (*t.Werkstoff >= 0 && static_cast<std::size_t>(*t.Werkstoff) < Werkstoffdichten.size());
+    const bool gueltig =
+        (platte ? p.Real(Feld::Laenge, Felder::Laenge, t.Laenge, v.Laenge) &&
+                      p.Real(Feld::Breite, Felder::Breite, t.Breite, v.Breite) &&
+                      p.Real(Feld::Dicke, Felder::Dicke, t.Dicke, v.Dicke)
+                : p.Real(Feld::Zylinderdurchmesser, Felder::Zylinderdurchmesser, t.Zylinderdurchmesser,
+                         v.Zylinderdurchmesser) &&
+                      p.Real(Feld::Laenge, Felder::Laenge, t.Laenge, v.Laenge)) &&
+        (werkstoffBekannt ||
+         p.Ablehnen(Feld::Werkstueckwerkstoff, KeineAuswahl(GanzzahlText(*t.Werkstoff), WerkstoffOptionen()))) &&
+        (t.Werkstoff || p.Int(Feld::Dichte, Felder::Dichte, t.Dichte, v.Dichte));
+    if (!gueltig) return false;
+    Koerper koerper{t.Form,
+                    v.Laenge.Wert,
+                    platte ? v.Breite.Wert : 0.0,
+                    platte ? v.Dicke.Wert : 0.0,
+                    platte ? 0.0 : v.Zylinderdurchmesser.Wert,
+                    v.Werkstoff,
+                    t.Werkstoff ? Werkstoffdichten[static_cast<std::size_t>(*t.Werkstoff)].Dichte : v.Dichte.Wert,
+                    t.MindestmassUebernehmen && werkstueck.AbmessungBeruecksichtigen};
+    const std::string masse = RealToStr(Felder::Masse, Koerpermasse(koerper));
+    const std::string mindestmass =
+        koerper.MindestmassUebernommen ? RealToStr(Felder::Abmessung, KoerperMindestmass(koerper)) : std::string();
+    WerkstueckTexte w = werkstueck;
+    w.Masse = masse;
+    if (koerper.MindestmassUebernommen) w.Abmessung = mindestmass;
+    auto werkstueckfelder = WerkstueckWie<Dialog>(sitzung);
+    if (!WerkstueckNehmen(sitzung, werkstueckfelder, w, speicher, e, panels)) return false;
+    if constexpr (!Wertfelder<Dialog>::value) sitzung.puffer.werkstueck = werkstueckfelder;
+    Behalten(puffer, v);
+    sitzung.calc.MasseAusAbmessungen = koerper;
+    return true;
+}
+
+template <typename Dialog>
+bool LeckNehmen(Sitzung& sitzung, Dialog& puffer, const LeckTexte& t, Pruefspeicher* speicher, Pruefergebnis& e) {
+    Pruefer p(speicher, e);
+    Arbeitsfelder<Dialog> v = puffer;
+    v.Art = t.Art;
+    const bool gueltig =
+        t.Art == Leckart::Keine ||
+        (t.Art == Leckart::Oeffnung
+             ? p.Real(Feld::Leckdurchmesser, Felder::Leckdurchmesser, t.Leckdurchmesser, v.Leckdurchmesser)
+             : p.Real(Feld::Leckstrom, Felder::Leckstrom, t.Leckstrom, v.Leckstrom) &&
+                   p.Int(Feld::Leckvakuum, Felder::Leckvakuum, t.Leckvakuum, v.Leckvakuum));
+    if (!gueltig) return false;
+    Behalten(puffer, v);
+    Leckangabe leck{t.Art};
+    if (t.Art == Leckart::Oeffnung) leck.Durchmesser = v.Leckdurchmesser.Wert;
+    if (t.Art == Leckart::Gemessen) {
+        leck.Strom = v.Leckstrom.Wert;
+        leck.Vakuum = v.Leckvakuum.Wert;
+    }
+    LeckSchreiben(sitzung, leck);
+    return true;
+}
+
 }  // namespace
+
+Pruefergebnis AbmessungenBestaetigen(Sitzung& sitzung, AbmessungPuffer& puffer, const AbmessungTexte& texte,
+                                     Pruefspeicher* speicher) {
+    Pruefergebnis e;
+    AbmessungenNehmen(sitzung, puffer, texte, WerkstueckOeffnungstexte(sitzung), speicher, e, &sitzung.anzeige.eingabe);
+    return e;
+}
+bool AbmessungenBestaetigen(Sitzung& sitzung, AbmessungPuffer& puffer, const AbmessungTexte& texte,
+                            const WerkstueckTexte& werkstueck, Pruefspeicher* speicher, Pruefergebnis& e) {
+    return AbmessungenNehmen(sitzung, puffer, texte, werkstueck, speicher, e, &sitzung.anzeige.eingabe);
+}
+bool AbmessungenBestaetigen(Sitzung& sitzung, AbmessungWerte& werte, const AbmessungTexte& texte,
+                            const WerkstueckTexte& werkstueck, Pruefspeicher& speicher, Pruefergebnis& e) {
+    return AbmessungenNehmen(sitzung, werte, texte, werkstueck, &speicher, e, nullptr);
+}
+
+Pruefergebnis LeckageBestaetigen(Sitzung& sitzung, LeckPuffer& puffer, const LeckTexte& texte,
+                                 Pruefspeicher* speicher) {
+    Pruefergebnis e;
+    LeckNehmen(sitzung, puffer, texte, speicher, e);
+    return e;
+}
+bool LeckageBestaetigen(Sitzung& sitzung, LeckPuffer& puffer, const LeckTexte& texte, Pruefspeicher* speicher,
+                        Pruefergebnis& e) {
+    return LeckNehmen(sitzung, puffer, texte, speicher, e);
+}
+bool LeckageBestaetigen(Sitzung& sitzung, LeckWerte& werte, const LeckTexte& texte, Pruefspeicher& speicher,
+                        Pruefergebnis& e) {
+    return LeckNehmen(sitzung, werte, texte, &speicher, e);
+}
 
 Pruefergebnis WerkstueckBestaetigen(Sitzung& sitzung, WerkstueckPuffer& puffer, const WerkstueckTexte& texte,
                                     Pruefspeicher* speicher) {

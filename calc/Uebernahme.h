@@ -241,6 +241,14 @@ template <template <typename> class Feld = Feldpuffer>
 TechnikFelder<Feld> TechnikOeffnen(const Sitzung& sitzung);
 template <template <typename> class Feld = Feldpuffer>
 LeitungFelder<Feld> LeitungOeffnen(const Sitzung& sitzung);
+// From the description the mass was worked out from; without one the last
+// accepted texts and choices are kept (a new session: a plate of steel, the
+// minimum dimension taken over).
+template <template <typename> class Feld = Feldpuffer>
+AbmessungFelder<Feld> AbmessungOeffnen(const Sitzung& sitzung);
+// From the leak set; without one the last accepted texts are kept.
+template <template <typename> class Feld = Feldpuffer>
+LeckFelder<Feld> LeckOeffnen(const Sitzung& sitzung);
 
 // The field texts at OK. A field given as none is not checked (the window's
 // disabled field); a text given for a field that does not apply is checked
@@ -289,6 +297,46 @@ struct LeitungTexte {
 Pruefergebnis LeitungBestaetigen(Sitzung& sitzung, LeitungPuffer& puffer, const LeitungTexte& texte,
                                  Pruefspeicher* speicher = nullptr);
 
+// The mass-from-dimensions dialog's OK. Checks, in this order: the shape's
+// dimensions (a plate: length, width, thickness; a cylinder: diameter,
+// length), then the density when no material is chosen. Then the mass
+// (volume times density, as the mass field rounds it) and, when it is to be
+// taken over and the dimension is considered, the minimum dimension (the
+// smaller side, the cylinder's diameter) go through the handling-object
+// dialog's checks with that dialog's other fields as it opens: a mass above
+// 5000 kg is refused with the mass field's message, naming Feld::Masse (the
+// dialog focuses its first dimension), 0.00 kg with "Please enter the mass
+// !", a minimum dimension below 6.1 mm with the dimension's message, naming
+// Feld::Abmessung. On success the handling-object dialog's writes follow
+// (kfMasse, kfAbmessung, the temperature rule, Neuberechnen exactly as after
+// that dialog) and CalcState::MasseAusAbmessungen keeps the description. A
+// mass typed later in the handling-object dialog that differs drops it.
+struct AbmessungTexte {
+    Koerperform Form;
+    std::string_view Laenge;                // both shapes
+    std::string_view Breite;                // read only for a plate
+    std::string_view Dicke;                 // read only for a plate
+    std::string_view Zylinderdurchmesser;   // read only for a cylinder
+    std::optional<std::int16_t> Werkstoff;  // position in Werkstoffdichten; none: the density typed
+    std::string_view Dichte;                // read only without a material
+    bool MindestmassUebernehmen;
+};
+Pruefergebnis AbmessungenBestaetigen(Sitzung& sitzung, AbmessungPuffer& puffer, const AbmessungTexte& texte,
+                                     Pruefspeicher* speicher = nullptr);
+
+// The leakage dialog's OK. Checks, in this order: for an opening its
+// diameter; for a measured leak the flow, then the level it was measured
+// at. None checks nothing. Writes CalcState::Leck, the LEAK indicator
+// (Anzeige::StatusLeck) and Neuberechnen, as the vacuum-line dialog does.
+struct LeckTexte {
+    Leckart Art;
+    std::string_view Leckdurchmesser;  // read only for an opening
+    std::string_view Leckstrom;        // read only for a measured leak
+    std::string_view Leckvakuum;       // read only for a measured leak
+};
+Pruefergebnis LeckageBestaetigen(Sitzung& sitzung, LeckPuffer& puffer, const LeckTexte& texte,
+                                 Pruefspeicher* speicher = nullptr);
+
 // The same entries adding to the result of a longer run (a whole
 // application): they return whether every check passed. On values alone, for
 // a caller that shows no input text (a batch, with a speicher that asks for
@@ -310,6 +358,17 @@ bool TechnikBestaetigen(Sitzung& sitzung, TechnikWerte& werte, const TechnikText
 bool LeitungBestaetigen(Sitzung& sitzung, LeitungPuffer& puffer, const LeitungTexte& texte, Pruefspeicher* speicher,
                         Pruefergebnis& ergebnis);
 bool LeitungBestaetigen(Sitzung& sitzung, LeitungWerte& werte, const LeitungTexte& texte, Pruefspeicher& speicher,
+                        Pruefergebnis& ergebnis);
+
+// A whole application gives the handling object's other fields itself
+// (werkstueck, its mass not read) instead of the dialog's opening texts.
+bool AbmessungenBestaetigen(Sitzung& sitzung, AbmessungPuffer& puffer, const AbmessungTexte& texte,
+                            const WerkstueckTexte& werkstueck, Pruefspeicher* speicher, Pruefergebnis& ergebnis);
+bool AbmessungenBestaetigen(Sitzung& sitzung, AbmessungWerte& werte, const AbmessungTexte& texte,
+                            const WerkstueckTexte& werkstueck, Pruefspeicher& speicher, Pruefergebnis& ergebnis);
+bool LeckageBestaetigen(Sitzung& sitzung, LeckPuffer& puffer, const LeckTexte& texte, Pruefspeicher* speicher,
+                        Pruefergebnis& ergebnis);
+bool LeckageBestaetigen(Sitzung& sitzung, LeckWerte& werte, const LeckTexte& texte, Pruefspeicher& speicher,
                         Pruefergebnis& ergebnis);
 
 // Refuses both cup types being off (against Feld::OhneBalg).

@@ -23,6 +23,12 @@ constexpr std::array<Art, FeldAnzahl> Arten{
     Art::ZahlOderNull,  // curved-radius
     Art::Zahl,          // dimension
     Art::Schalter,      // ignore-dimension
+    Art::Zahl,          // length
+    Art::Zahl,          // width
+    Art::Zahl,          // thickness
+    Art::Zahl,          // cylinder-diameter
+    Art::Ganzzahl,      // density
+    Art::Text,          // workpiece-material
     Art::Ganzzahl,      // min-cups
     Art::Text,          // material
     Art::Text,          // direction
@@ -37,6 +43,9 @@ constexpr std::array<Art, FeldAnzahl> Arten{
     Art::Zahl,          // tube-diameter
     Art::Ganzzahl,      // tube-length
     Art::Zahl,          // reservoir
+    Art::Zahl,          // leak-diameter
+    Art::Zahl,          // leak-flow
+    Art::Ganzzahl,      // leak-vacuum
     Art::Text,          // pump
     Art::Schalter,      // no-pump
     Art::Schalter,      // no-flat

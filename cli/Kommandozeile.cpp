@@ -20,6 +20,7 @@
 #include "Fallrechner.h"
 #include "SaugerKatalog.h"
 #include "Stapel.h"
+#include "Werkstoffdichten.h"
 #include "Zahltext.h"
 
 namespace grepton::cli {
@@ -237,6 +238,8 @@ std::string Erzeugt(std::string_view name, const SaugerKatalog& katalog) {
         for (std::size_t i = 1; i < namen.size(); ++i) text += ", " + namen[i];
         return Umbrochen(text + ", or its position 1 to " + Zahl(static_cast<std::int64_t>(namen.size())));
     }
+    if (name == FeldName(Feld::Werkstueckwerkstoff))
+        return Umbrochen("material of the workpiece, giving its density: " + WerkstoffOptionen());
     if (name == FeldName(Feld::Vorgabe))
         return "prescribe the cup of that type and diameter\n" +
                Umbrochen("D mm: flat " + Durchmesserliste(katalog, SaugerArt::Flach, " ") + ", bellows " +
