@@ -20,6 +20,8 @@ void ZusatzAnschliessen(THauptfenster& hauptfenster, Sitzung& sitzung, Zusatzdie
     a.dlgLeitungen = dialog(Zusatzdienste::Dialog::Leitungen);
     a.dlgBerechnung = dialog(Zusatzdienste::Dialog::Berechnung);
     a.dlgVorgabeSaugnapf = dialog(Zusatzdienste::Dialog::VorgabeSaugnapf);
+    a.dlgMasseAusAbmessungen = dialog(Zusatzdienste::Dialog::MasseAusAbmessungen);
+    a.dlgLeckage = dialog(Zusatzdienste::Dialog::Leckage);
     a.drucken = [&, owner](bool druckdialog) { zusatz.Drucken(owner, sitzung, druckdialog); };
     a.pdfExport = [&, owner] { zusatz.PdfExportieren(owner, sitzung); };
     a.pdfMitKurve = [&, owner] { zusatz.PdfMitKurveExportieren(owner, sitzung, hauptfenster.Datei()); };

@@ -35,7 +35,7 @@ public:
         // The modal dialogs (see ModalerDialog). They write state,
         // panels and sequence flags into the session; the window then goes on.
         std::function<void()> dlgWerkstueck, dlgSaugnapf, dlgTechnischeDaten, dlgLeitungen, dlgBerechnung,
-            dlgVorgabeSaugnapf, dlgNotiz, aboutBox, dlgAnimation;
+            dlgVorgabeSaugnapf, dlgNotiz, aboutBox, dlgAnimation, dlgMasseAusAbmessungen, dlgLeckage;
         // The report; `druckdialog` asks for the print dialog first.
         std::function<void(bool druckdialog)> drucken;
         // The same page as a PDF file, and with the curve page.
@@ -71,6 +71,8 @@ public:
     void Werkstck1Click();
     void Saugnapf1Click();
     void TechnischeDaten1Click();
+    void MasseAusAbmessungen1Click();
+    void Leckage1Click();
     void Berechnung1Click();
     void VorgabeSaugnapf1Click();
     void Bemerkungen1Click();
@@ -153,6 +155,7 @@ private:
     std::vector<QLabel*> zeitPanels_;
     std::vector<std::pair<QLabel*, const bool*>> statusPanels_;
     QLabel* statuszeile_ = nullptr;
+    QLabel* statusLeck_ = nullptr;
     QLabel* kfMasse_ = nullptr;
     TAnimated* bmpArt_ = nullptr;
     QProgressBar* gauge_ = nullptr;

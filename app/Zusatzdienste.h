@@ -21,7 +21,16 @@ public:
     virtual ~Zusatzdienste() = default;
 
     // The dialogs of the input and option commands.
-    enum class Dialog { Werkstueck, Saugnapf, TechnischeDaten, Leitungen, Berechnung, VorgabeSaugnapf };
+    enum class Dialog {
+        Werkstueck,
+        Saugnapf,
+        TechnischeDaten,
+        Leitungen,
+        Berechnung,
+        VorgabeSaugnapf,
+        MasseAusAbmessungen,
+        Leckage
+    };
     // Shows the dialog modally with `owner` as owner (F1 answering its Help
     // button); on OK it writes the session.
     virtual void DialogZeigen(Dialog dialog, QWidget* owner, Sitzung& sitzung) = 0;

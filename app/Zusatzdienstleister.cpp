@@ -3,7 +3,9 @@
 
 #include "Auswahlprogramm.h"
 #include "Dlgber.h"
+#include "Dlgleck.h"
 #include "Dlgleit.h"
+#include "Dlgmasse.h"
 #include "Dlgsaug.h"
 #include "Dlgtech.h"
 #include "Dlgvorg.h"
@@ -28,6 +30,10 @@ void Zusatzdienstleister::DialogZeigen(Dialog dialog, QWidget* owner, Sitzung& s
         return ModalerDialog<TDlgBerechnung>(sitzung, owner)();
     case Dialog::VorgabeSaugnapf:
         return ModalerDialog<TDlgVorgabeSaugnapf>(sitzung, owner)();
+    case Dialog::MasseAusAbmessungen:
+        return ModalerDialog<TDlgMasseAusAbmessungen>(sitzung, owner)();
+    case Dialog::Leckage:
+        return ModalerDialog<TDlgLeckage>(sitzung, owner)();
     }
 }
 

@@ -30,7 +30,8 @@ protected:
     QBoxLayout* Knopfleiste(Qt::Orientation richtung);
 
     // One field an OK's result may name: the control that takes the focus,
-    // and for a numeric edit the buffer text a range refusal puts back.
+    // and for a numeric edit the buffer text a range refusal puts back (none:
+    // the edit keeps its text).
     struct Feldziel {
         Feld feld;
         QWidget* control;
