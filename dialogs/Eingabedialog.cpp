@@ -41,7 +41,8 @@ bool TEingabedialog::OkZeigen(const Pruefergebnis& ergebnis, std::initializer_li
     // The fields checked show their accepted texts, as each check leaves them.
     for (const auto& [feld, text] : ergebnis.angezeigt)
         for (const Feldziel& z : felder)
-            if (auto* edit = qobject_cast<TZahlEdit*>(z.control); edit && z.feld == feld) edit->setText(QText(text));
+            if (auto* edit = qobject_cast<TZahlEdit*>(z.control); edit && z.feld == feld && z.text)
+                edit->setText(QText(text));
     const Feldziel* ziel = nullptr;
     if (ergebnis.ablehnung)
         for (const Feldziel& z : felder)
