@@ -281,6 +281,29 @@ bool Uebernahme<Feldart>::Notizen() {
 
 }  // namespace
 
+bool Zusaetze(const Anwendungstexte& texte) {
+    for (std::size_t i = 0; i < FeldAnzahl; ++i)
+        if (Zusatzfeld(static_cast<Feld>(i)) && texte.texte[i]) return true;
+    return false;
+}
+
+bool Ersetzt(Feld feld, const Anwendungstexte& darueber) {
+    constexpr Feld Masse[] = {Feld::Masse,
+                              Feld::Laenge,
+                              Feld::Breite,
+                              Feld::Dicke,
+                              Feld::Zylinderdurchmesser,
+                              Feld::Dichte,
+                              Feld::Werkstueckwerkstoff};
+    constexpr Feld Leck[] = {Feld::Leckdurchmesser, Feld::Leckstrom, Feld::Leckvakuum};
+    const auto gruppe = [&](const auto& felder) {
+        const auto gegeben = [&](Feld f) { return darueber[f].has_value(); };
+        return std::find(std::begin(felder), std::end(felder), feld) != std::end(felder) &&
+               std::any_of(std::begin(felder), std::end(felder), gegeben);
+    };
+    return gruppe(Masse) || gruppe(Leck);
+}
+
 std::string Starttext(Feld feld) {
     const Sitzung s;
     const WerkstueckPuffer w = WerkstueckOeffnen(s);

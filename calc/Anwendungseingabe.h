@@ -26,6 +26,14 @@ struct Anwendungstexte {
     const std::optional<std::string_view>& operator[](Feld f) const { return texte[static_cast<std::size_t>(f)]; }
 };
 
+// Whether any field of a mass from dimensions or of a leak is given.
+bool Zusaetze(const Anwendungstexte& texte);
+
+// Whether a field of one application (a calculation file's) gives way to
+// another's (typed over it) that gives none of it: the mass and a mass from
+// dimensions replace one another, and so do the two ways of giving a leak.
+bool Ersetzt(Feld feld, const Anwendungstexte& darueber);
+
 // The value a field's dialog opens with in a new session, as the shortest
 // number text ("6", "1013"); empty for a choice or a flag.
 std::string Starttext(Feld feld);

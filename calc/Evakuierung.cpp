@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "PumpenDaten.h"
 #include "Zahltext.h"
@@ -96,6 +97,21 @@ Evakuierungszeiten ZeitenBerechnen(double v, double betriebsdruck, int vakuum, i
     return ZeitenIntegrieren(WirksameKennlinie(betriebsdruck, maxVakuum), v, vakuum);
 }
 
+Evakuierungszeiten Leckzeiten(const Evakuierungszeiten& ohne, const Nettokennlinie& kennlinie, double erreichbar,
+                              int vakuum) {
+    std::vector<double> stufen;
+    for (int i = 0; i < ohne.stufen && 10.0 * (i + 1) < erreichbar; ++i) stufen.push_back(10.0 * (i + 1));
+    const bool erreicht = vakuum < erreichbar;
+    if (erreicht) stufen.push_back(vakuum);
+    const std::vector<double> faktoren = Leckfaktoren(kennlinie, stufen);
+    Evakuierungszeiten mit;
+    mit.erreicht = erreicht;
+    mit.stufen = static_cast<int>(stufen.size()) - (erreicht ? 1 : 0);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(mit.stufen); ++i) mit.stufe[i] = ohne.stufe[i] * faktoren[i];
+    if (erreicht) mit.bisVakuum = ohne.bisVakuum * faktoren.back();
+    return mit;
+}
+
 namespace {
 
 void ZeitSetzen(std::string& text, double sekunden, int stellen) {
@@ -143,6 +159,29 @@ double EffektivesVolumen(const CalcState& s, const SaugerKatalog& katalog, const
            pumpe.Leistungsfaktor;
 }
 
+Nettokennlinie PumpeMitLeck(const CalcState& s, const SaugerErgebnis& ergebnis, const PumpenDaten& pumpe) {
+    return NettokennlinieVon(WirksameKennlinie(s.Betriebsdruck, s.MaxVakuum), s.Leck, ergebnis.Anzahl,
+                             pumpe.Leistungsfaktor, s.Luftdruck);
+}
+
+namespace {
+
+// The times with the state's leak, its findings for the display and, when
+// the chosen level is out of reach, the message that says so.
+Evakuierungszeiten MitLeck(Sitzung& sitzung, const SaugerErgebnis& ergebnis, const PumpenDaten& pumpe,
+                           const Evakuierungszeiten& ohne, Benutzer& benutzer) {
+    const CalcState& s = sitzung.calc;
+    const Nettokennlinie kennlinie = PumpeMitLeck(s, ergebnis, pumpe);
+    const double erreichbar = ErreichbaresVakuum(kennlinie);
+    const Evakuierungszeiten mit = Leckzeiten(ohne, kennlinie, erreichbar, s.Vakuum);
+    const double jeSauger = Leckstrom(Leckflaeche(s.Leck), s.Luftdruck, s.Vakuum);
+    sitzung.anzeige.ausgabe.Leck = Leckbefund{erreichbar, jeSauger, jeSauger * ergebnis.Anzahl, mit.erreicht};
+    if (!mit.erreicht) benutzer.ZeigeHinweis(MeldungVakuumNichtErreicht(erreichbar, s.Vakuum));
+    return mit;
+}
+
+}  // namespace
+
 void EvakuierungszeitenBerechnen(Sitzung& sitzung, const SaugerErgebnis& ergebnis, Benutzer& benutzer) {
     CalcState& s = sitzung.calc;
     Ausgabepanels& aus = sitzung.anzeige.ausgabe;
@@ -162,11 +201,13 @@ void EvakuierungszeitenBerechnen(Sitzung& sitzung, const SaugerErgebnis& ergebni
     }
     s.SaugerVolumen = EffektivesVolumen(s, sitzung.katalog, ergebnis, *pumpe);
 
-    const auto zeiten = ZeitenBerechnen(s.SaugerVolumen, s.Betriebsdruck, s.Vakuum, s.MaxVakuum);
+    auto zeiten = ZeitenBerechnen(s.SaugerVolumen, s.Betriebsdruck, s.Vakuum, s.MaxVakuum);
+    // Sealed, the times stay exactly those without a leak.
+    if (s.Leck.Gesetzt()) zeiten = MitLeck(sitzung, ergebnis, *pumpe, zeiten, benutzer);
     for (int i = 0; i < zeiten.stufen; ++i)
         StufenzeitSetzen(aus.afZeitV[static_cast<std::size_t>(i)], zeiten.stufe[static_cast<std::size_t>(i)]);
     GanzzahlTextSetzen(aus.afVakuum, s.Vakuum);
-    VakuumzeitSetzen(aus.afZeitVx, zeiten.bisVakuum);
+    if (zeiten.erreicht) VakuumzeitSetzen(aus.afZeitVx, zeiten.bisVakuum);
 }
 
 }  // namespace grepton

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Benutzer.h"
+#include "Leckage.h"
 #include "PumpenDaten.h"
 #include "SaugerAuslegen.h"
 #include "Sitzung.h"
@@ -36,6 +37,12 @@ Evakuierungszeiten ZeitenIntegrieren(const std::array<double, 10>& q, double v, 
 // The same for the curve at the operating pressure.
 Evakuierungszeiten ZeitenBerechnen(double v, double betriebsdruck, int vakuum, int maxVakuum);
 
+// The times with a leak: t(v) T'(v) / T(v) for each level below the
+// achievable vacuum, from the times ohne without it; the levels from there
+// on, and the chosen one there, get none.
+Evakuierungszeiten Leckzeiten(const Evakuierungszeiten& ohne, const Nettokennlinie& kennlinie, double erreichbar,
+                              int vakuum);
+
 // What the tube means for one pump: missing (no times, the vacuum-line dialog
 // is due) or too narrow (the times are only theoretical).
 struct Leitungsbefund {
@@ -47,6 +54,9 @@ Leitungsbefund LeitungFuerPumpe(const CalcState& s, const SaugerErgebnis& ergebn
 // The effective volume V (litres) that the pump evacuates, its flow factor included.
 double EffektivesVolumen(const CalcState& s, const SaugerKatalog& katalog, const SaugerErgebnis& ergebnis,
                          const PumpenDaten& pumpe);
+
+// The net flow of the pump for the circuit on display, with the state's leak.
+Nettokennlinie PumpeMitLeck(const CalcState& s, const SaugerErgebnis& ergebnis, const PumpenDaten& pumpe);
 
 // Time texts: "    1.75" in a level panel, "1.75" for the chosen level,
 // "<0.05" below 0.05 s in both. The Setzen forms write into text, reusing

@@ -34,13 +34,49 @@ std::vector<Kurvenpunkt> Kurve(const std::array<double, 10>& q, double v, int va
     return punkte;
 }
 
-std::vector<Kurvenpunkt> Evakuierungskurve(const Sitzung& sitzung, int position) {
+std::vector<Kurvenpunkt> KurveMitLeck(const std::vector<Kurvenpunkt>& ohne, const Nettokennlinie& kennlinie,
+                                      double erreichbar) {
+    std::vector<Kurvenpunkt> mit;
+    std::vector<double> stufen;
+    for (const Kurvenpunkt& p : ohne) {
+        if (p.Vakuum >= erreichbar) break;
+        mit.push_back(p);
+        stufen.push_back(p.Vakuum);
+    }
+    const std::vector<double> faktoren = Leckfaktoren(kennlinie, stufen);
+    for (std::size_t i = 0; i < mit.size(); ++i) mit[i].Sekunden *= faktoren[i];
+    return mit;
+}
+
+namespace {
+
+// The pump at `position` where it has a curve for the cup on display.
+const PumpenDaten* PumpeMitKurve(const Sitzung& sitzung, int position) {
     const CalcState& s = sitzung.calc;
     const auto& sauger = sitzung.anzeige.ausgabe.Sauger;
     const PumpenDaten* pumpe = PumpeAnPosition(position);
-    if (!sauger || !pumpe || !s.PumpeBerechnen || LeitungFuerPumpe(s, *sauger, *pumpe).Fehlt) return {};
-    return Kurve(WirksameKennlinie(s.Betriebsdruck, s.MaxVakuum),
-                 EffektivesVolumen(s, sitzung.katalog, *sauger, *pumpe), s.Vakuum, s.MaxVakuum);
+    if (!sauger || !pumpe || !s.PumpeBerechnen || LeitungFuerPumpe(s, *sauger, *pumpe).Fehlt) return nullptr;
+    return pumpe;
+}
+
+}  // namespace
+
+std::vector<Kurvenpunkt> Evakuierungskurve(const Sitzung& sitzung, int position) {
+    const CalcState& s = sitzung.calc;
+    const PumpenDaten* pumpe = PumpeMitKurve(sitzung, position);
+    if (!pumpe) return {};
+    const SaugerErgebnis& sauger = *sitzung.anzeige.ausgabe.Sauger;
+    auto punkte = Kurve(WirksameKennlinie(s.Betriebsdruck, s.MaxVakuum),
+                        EffektivesVolumen(s, sitzung.katalog, sauger, *pumpe), s.Vakuum, s.MaxVakuum);
+    if (!s.Leck.Gesetzt()) return punkte;
+    const Nettokennlinie kennlinie = PumpeMitLeck(s, sauger, *pumpe);
+    return KurveMitLeck(punkte, kennlinie, ErreichbaresVakuum(kennlinie));
+}
+
+std::optional<double> ErreichbaresVakuumDerPumpe(const Sitzung& sitzung, int position) {
+    const PumpenDaten* pumpe = PumpeMitKurve(sitzung, position);
+    if (!pumpe || !sitzung.calc.Leck.Gesetzt()) return std::nullopt;
+    return ErreichbaresVakuum(PumpeMitLeck(sitzung.calc, *sitzung.anzeige.ausgabe.Sauger, *pumpe));
 }
 
 }  // namespace grepton

@@ -3,8 +3,10 @@
 // The evacuation curve: the time to every vacuum level up to the highest one
 // the pump reaches, computed by the same integration as the shown times.
 #include <array>
+#include <optional>
 #include <vector>
 
+#include "Leckage.h"
 #include "Sitzung.h"
 
 namespace grepton {
@@ -28,6 +30,18 @@ std::vector<Kurvenpunkt> Kurve(const std::array<double, 10>& q, double v, int va
 // The curve of the pump at `position` for the cup on display and the current
 // state; empty when no cup is shown, the pump is not considered, the position
 // is none, or the tube is missing for that pump.
+// With a leak set, the points below the pump's achievable vacuum, each with
+// the time that the leak makes of it; none at or above.
 std::vector<Kurvenpunkt> Evakuierungskurve(const Sitzung& sitzung, int position);
+
+// The points of a curve without a leak that lie below the achievable vacuum,
+// with the leak's times.
+std::vector<Kurvenpunkt> KurveMitLeck(const std::vector<Kurvenpunkt>& ohne, const Nettokennlinie& kennlinie,
+                                      double erreichbar);
+
+// With a leak set: the achievable vacuum (%) of the pump at `position` for
+// the cup on display, where its curve ends. None without a leak and where
+// Evakuierungskurve is empty for other reasons.
+std::optional<double> ErreichbaresVakuumDerPumpe(const Sitzung& sitzung, int position);
 
 }  // namespace grepton

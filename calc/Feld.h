@@ -86,6 +86,13 @@ inline constexpr std::array<std::string_view, FeldAnzahl> FeldNamen{
     "note",
 };
 
+// The fields of a mass from dimensions and of a leak: beyond the inputs of
+// the first calculation files and of the first typed values.
+constexpr bool Zusatzfeld(Feld feld) {
+    return (feld >= Feld::Laenge && feld <= Feld::Werkstueckwerkstoff) ||
+           (feld >= Feld::Leckdurchmesser && feld <= Feld::Leckvakuum);
+}
+
 constexpr std::string_view FeldName(Feld feld) { return FeldNamen[static_cast<std::size_t>(feld)]; }
 std::optional<Feld> FeldNamens(std::string_view name);
 

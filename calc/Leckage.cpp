@@ -73,6 +73,8 @@ double ErreichbaresVakuum(const Nettokennlinie& k) {
     return oben;
 }
 
+double ErreichbarAbgerundet(double erreichbar) { return std::floor(erreichbar * 100 + 1e-7) / 100; }
+
 namespace {
 
 // One step of the evacuation from level a to b (%) at the mean flow q, for a

@@ -67,6 +67,11 @@ Nettokennlinie NettokennlinieVon(const std::array<double, 10>& q, const Leckanga
 inline constexpr double ErreichbarGenauigkeit = 0.001;
 double ErreichbaresVakuum(const Nettokennlinie& kennlinie);
 
+// An achievable vacuum rounded down to 0.01 %, as it is shown: never more
+// than the pump holds. A level a hair below a hundredth (its binary form)
+// counts as that hundredth.
+double ErreichbarAbgerundet(double erreichbar);
+
 // For levels below the achievable vacuum, in ascending order: T'(v) / T(v),
 // the time to v with the net flow over the time with the pump's flow alone,
 // both summed over steps of LeckSchritt % from 0. The evacuation times with

@@ -6,17 +6,26 @@
 namespace grepton {
 
 std::string VergleichszeitText(const Pumpenzeiten& zeile) {
-    return zeile.LeitungFehlt ? std::string(KeineLeitung) : VakuumzeitText(zeile.Zeiten.bisVakuum);
+    if (zeile.LeitungFehlt) return std::string(KeineLeitung);
+    if (!zeile.Zeiten.erreicht) return std::string(NichtErreicht);
+    return VakuumzeitText(zeile.Zeiten.bisVakuum);
 }
 
-Vergleichstexte VergleichsKopftexte(int vakuum) {
-    return {"Pump", "Time to " + GanzzahlText(vakuum) + " %", "Theoretical", "Min. tube ID"};
+std::string ErreichbarText(double erreichbar) { return FestkommaText(ErreichbarAbgerundet(erreichbar), 2) + " %"; }
+
+Vergleichstexte VergleichsKopftexte(int vakuum, bool leck) {
+    Vergleichstexte texte{"Pump", "Time to " + GanzzahlText(vakuum) + " %", "Theoretical", "Min. tube ID"};
+    if (leck) texte.emplace_back(ErreichbarKopf);
+    return texte;
 }
 
-Vergleichstexte VergleichsZeilentexte(const Pumpenzeiten& zeile) {
-    return {zeile.Bestellnummer, VergleichszeitText(zeile) + (zeile.LeitungFehlt ? "" : " s"),
-            zeile.Theoretisch ? "yes" : "no",
-            GanzzahlText(static_cast<std::int64_t>(zeile.MinLeitungsdurchmesser)) + " mm"};
+Vergleichstexte VergleichsZeilentexte(const Pumpenzeiten& zeile, bool leck) {
+    const bool zeit = !zeile.LeitungFehlt && zeile.Zeiten.erreicht;
+    Vergleichstexte texte{zeile.Bestellnummer, VergleichszeitText(zeile) + (zeit ? " s" : ""),
+                          zeile.Theoretisch ? "yes" : "no",
+                          GanzzahlText(static_cast<std::int64_t>(zeile.MinLeitungsdurchmesser)) + " mm"};
+    if (leck) texte.push_back(zeile.ErreichbaresVakuum ? ErreichbarText(*zeile.ErreichbaresVakuum) : "");
+    return texte;
 }
 
 std::optional<Pumpentabelle> Pumpenvergleich(const Sitzung& sitzung) {
@@ -34,8 +43,12 @@ std::optional<Pumpentabelle> Pumpenvergleich(const Sitzung& sitzung) {
         const Leitungsbefund leitung = LeitungFuerPumpe(s, *sauger, pumpe);
         zeile.LeitungFehlt = leitung.Fehlt;
         zeile.Theoretisch = leitung.ZuEng;
-        if (!leitung.Fehlt)
-            zeile.Zeiten = ZeitenIntegrieren(q, EffektivesVolumen(s, sitzung.katalog, *sauger, pumpe), s.Vakuum);
+        if (leitung.Fehlt) continue;
+        zeile.Zeiten = ZeitenIntegrieren(q, EffektivesVolumen(s, sitzung.katalog, *sauger, pumpe), s.Vakuum);
+        if (!s.Leck.Gesetzt()) continue;
+        const Nettokennlinie kennlinie = PumpeMitLeck(s, *sauger, pumpe);
+        zeile.ErreichbaresVakuum = ErreichbaresVakuum(kennlinie);
+        zeile.Zeiten = Leckzeiten(zeile.Zeiten, kennlinie, *zeile.ErreichbaresVakuum, s.Vakuum);
     }
     return tabelle;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Evakuierung.h"
 #include "PumpenDaten.h"
@@ -35,9 +36,15 @@ inline constexpr std::string_view NichtErreicht = "not reached";
 
 // The comparison table as the window, the curve page and grepton-calc show it:
 // pump, time to the chosen level, theoretical, minimum tube diameter.
-using Vergleichstexte = std::array<std::string, 4>;
-Vergleichstexte VergleichsKopftexte(int vakuum);
-Vergleichstexte VergleichsZeilentexte(const Pumpenzeiten& zeile);
+// With a leak (leck) a fifth column: each pump's achievable vacuum.
+using Vergleichstexte = std::vector<std::string>;
+Vergleichstexte VergleichsKopftexte(int vakuum, bool leck = false);
+Vergleichstexte VergleichsZeilentexte(const Pumpenzeiten& zeile, bool leck = false);
+inline constexpr std::string_view ErreichbarKopf = "Achievable vacuum";
+
+// An achievable vacuum as shown: rounded down to 0.01 % ("69.23 %"), so
+// that it never promises more than the pump holds.
+std::string ErreichbarText(double erreichbar);
 
 // None when no cup is shown or the pump is not considered.
 std::optional<Pumpentabelle> Pumpenvergleich(const Sitzung& sitzung);

@@ -413,11 +413,12 @@ void TextSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool 
     Sichtbar(aus, meldungen);
 }
 
-void CsvKopfSchreiben(std::string& aus, bool allePumpen, bool mitId) {
+void CsvKopfSchreiben(std::string& aus, bool allePumpen, bool mitId, bool zusaetze) {
     aus += "line,type,diameter,stroke,volume,material,model,quantity,rate_of_load,required_force_n,"
            "permissible_force_n,pump,vacuum,time,t10,t20,t30,t40,t50,t60,t70,t80,theoretical,messages,error";
     CsvWerteKopf(aus);
-    if (allePumpen) CsvPumpenKopfSchreiben(aus);
+    if (zusaetze) CsvZusatzKopf(aus);
+    if (allePumpen) CsvPumpenKopfSchreiben(aus, zusaetze);
     aus += mitId ? ",id\n" : "\n";
 }
 

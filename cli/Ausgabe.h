@@ -31,8 +31,9 @@ void JsonSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool 
 void TextSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen = false,
                    Kennung id = std::nullopt);
 
-// With an id, the record ends with an id column.
-void CsvKopfSchreiben(std::string& aus, bool allePumpen = false, bool mitId = false);
+// With an id, the record ends with an id column; with zusaetze (Fall) the
+// typed values of a leak and a mass from dimensions follow the others.
+void CsvKopfSchreiben(std::string& aus, bool allePumpen = false, bool mitId = false, bool zusaetze = false);
 void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen = false,
                   Kennung id = std::nullopt);
 

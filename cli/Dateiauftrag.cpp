@@ -24,7 +24,7 @@ std::optional<Ladefehler> DateiauftragLesen(const std::string& pfad, Dateiauftra
 Auftrag Ueberlagern(const Dateiauftrag& datei, const Auftrag& eingetippt) {
     Auftrag zusammen = datei.angaben.Texte();
     for (std::size_t i = 0; i < OptionAnzahl; ++i)
-        if (eingetippt.texte[i]) zusammen.texte[i] = eingetippt.texte[i];
+        if (eingetippt.texte[i] || Ersetzt(static_cast<Feld>(i), eingetippt)) zusammen.texte[i] = eingetippt.texte[i];
     if (Getippt(eingetippt, Feld::Notiz)) zusammen.notizen = eingetippt.notizen;
     return zusammen;
 }

@@ -48,6 +48,9 @@ struct Fall {
     std::optional<Fehler> fehler;
     std::optional<SaugerErgebnis> sauger;
     Meldungen meldungen;
+    // The invocation gives a mass from dimensions or a leak somewhere: the
+    // outputs then carry their typed values too, null where a case has none.
+    bool zusaetze = false;
 
     Status Ergebnisstatus() const;
 };
@@ -56,8 +59,11 @@ class Fallrechner {
 public:
     // A batch prints no input text: nurWerte takes the inputs over on values
     // alone and leaves the input summary as it was at start-up.
-    explicit Fallrechner(bool nurWerte = false)
-        : pruefspeicher_(nurWerte ? Pruefspeicher(vorlage_.anzeige.eingabe) : Pruefspeicher()) {}
+    // zusaetze: see Fall.
+    explicit Fallrechner(bool nurWerte = false, bool zusaetze = false)
+        : pruefspeicher_(nurWerte ? Pruefspeicher(vorlage_.anzeige.eingabe) : Pruefspeicher()) {
+        fall_.zusaetze = zusaetze;
+    }
 
     // Each case starts from the state after start-up.
     const Fall& Berechnen(const Auftrag& auftrag);

@@ -314,8 +314,9 @@ int Einzeln(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehler, Beric
             return misslungen->inhalt ? Ungueltig : EinAusgabefehler;
         }
     }
-    Fallrechner rechner;
-    const Fall& fall = rechner.Berechnen(aufruf.eingabe ? Ueberlagern(datei, aufruf.auftrag) : aufruf.auftrag);
+    const Auftrag auftrag = aufruf.eingabe ? Ueberlagern(datei, aufruf.auftrag) : aufruf.auftrag;
+    Fallrechner rechner(false, Zusaetze(auftrag));
+    const Fall& fall = rechner.Berechnen(auftrag);
     if (fall.fehler) {
         Melden(fehler, FehlerText(*fall.fehler, datei, aufruf.auftrag));
         return Ungueltig;
@@ -338,7 +339,7 @@ int Einzeln(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehler, Beric
         text += '\n';
         break;
     case Format::Csv:
-        CsvKopfSchreiben(text, aufruf.allePumpen);
+        CsvKopfSchreiben(text, aufruf.allePumpen, false, fall.zusaetze);
         CsvSchreiben(text, fall, std::nullopt, aufruf.allePumpen);
         break;
     }

@@ -27,6 +27,7 @@ constexpr std::string_view EingabeSpalte = "input";
 struct Kopf {
     std::vector<Option> spalten;  // of the option columns; the other two hold a placeholder
     std::optional<std::size_t> id, eingabe;
+    bool zusaetze = false;  // a column of a mass from dimensions or of a leak
 };
 
 // The column of each field of the header just read; empty when it is refused.
@@ -61,6 +62,7 @@ Kopf Spalten(const CsvLeser& leser, std::ostream& fehler) {
         if (schon) return ablehnen("the column \"" + std::string(name) + "\" appears twice.");
         schon = true;
         spalten.push_back(*option);
+        kopf.zusaetze = kopf.zusaetze || Zusatzfeld(*option);
     }
     return kopf;
 }
@@ -153,11 +155,12 @@ int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Fo
 
     std::string puffer;
     puffer.reserve(Pufferlaenge + 4096);
-    if (format == Format::Csv) CsvKopfSchreiben(puffer, allePumpen, kopf.id.has_value());
+    if (format == Format::Csv) CsvKopfSchreiben(puffer, allePumpen, kopf.id.has_value(), kopf.zusaetze);
 
-    Fallrechner rechner(true);
+    Fallrechner rechner(true, kopf.zusaetze);
     Dateispeicher dateien;
     Fall zeilenfehler;  // a row that is not even a list of option texts
+    zeilenfehler.zusaetze = kopf.zusaetze;
     bool ungueltig = false;
     bool abgelehnt = false;
     bool geschrieben = true;

@@ -7,6 +7,7 @@
 #include "Ausgabe.h"
 #include "Pumpenvergleich.h"
 #include "SaugerKatalog.h"
+#include "Werte.h"
 
 namespace grepton::cli {
 
@@ -36,18 +37,35 @@ void Wahrheit(std::string& aus, std::string_view name, bool wert) {
     aus += wert ? "true" : "false";
 }
 
+// The time to the chosen level as afZeitVx would show it, "not reached"
+// where a leak keeps the pump below it.
+std::string Vakuumzeit(const Pumpenzeiten& p) {
+    if (p.LeitungFehlt) return {};
+    return p.Zeiten.erreicht ? VakuumzeitText(p.Zeiten.bisVakuum) : std::string(NichtErreicht);
+}
+
+// The achievable vacuum as a typed value; null without a leak.
+void ErreichbarOderNull(std::string& aus, const Pumpenzeiten& p, std::string_view leer) {
+    if (!p.ErreichbaresVakuum) {
+        aus += leer;
+        return;
+    }
+    std::array<char, 40> zeichen;
+    aus.append(zeichen.data(), ErreichbarWert(zeichen.data(), *p.ErreichbaresVakuum));
+}
+
 // The times as the level panels and afZeitVx would show them, and as numbers.
-void JsonPumpe(std::string& aus, const Pumpenzeiten& p) {
+void JsonPumpe(std::string& aus, const Pumpenzeiten& p, bool zusaetze) {
     const bool zeiten = !p.LeitungFehlt;
     aus += '{';
     Schluessel(aus, "model");
     JsonText(aus, p.Bestellnummer);
     aus += ',';
     Schluessel(aus, "time");
-    JsonText(aus, zeiten ? VakuumzeitText(p.Zeiten.bisVakuum) : "");
+    JsonText(aus, Vakuumzeit(p));
     aus += ',';
     Schluessel(aus, "time_s");
-    ZahlOderNull(aus, zeiten ? std::optional(p.Zeiten.bisVakuum) : std::nullopt);
+    ZahlOderNull(aus, zeiten && p.Zeiten.erreicht ? std::optional(p.Zeiten.bisVakuum) : std::nullopt);
     for (const bool alsZahl : {false, true}) {
         aus += ',';
         Schluessel(aus, alsZahl ? "times_s" : "times");
@@ -67,6 +85,11 @@ void JsonPumpe(std::string& aus, const Pumpenzeiten& p) {
     Wahrheit(aus, "theoretical", p.Theoretisch);
     aus += ',';
     Wahrheit(aus, "tube_missing", p.LeitungFehlt);
+    if (zusaetze) {
+        aus += ',';
+        Schluessel(aus, "achievable_vacuum_pct");
+        ErreichbarOderNull(aus, p, "null");
+    }
     aus += '}';
 }
 
@@ -79,8 +102,8 @@ void Zelle(std::string& aus, const std::string& text, std::size_t breite, bool r
 }
 
 void TextReihe(std::string& aus, const Vergleichstexte& texte) {
-    constexpr std::array<std::size_t, 4> Breite{12, 12, 11, 12};
-    constexpr std::array<bool, 4> Rechts{false, true, false, true};
+    constexpr std::array<std::size_t, 5> Breite{12, 12, 11, 12, 17};
+    constexpr std::array<bool, 5> Rechts{false, true, false, true, true};
     aus += ' ';
     for (std::size_t i = 0; i < texte.size(); ++i) {
         aus += ' ';
@@ -102,7 +125,7 @@ void JsonPumpenSchreiben(std::string& aus, const Fall& fall) {
     aus += '[';
     for (const Pumpenzeiten& p : *vergleich) {
         if (p.Position > 0) aus += ',';
-        JsonPumpe(aus, p);
+        JsonPumpe(aus, p, fall.zusaetze);
     }
     aus += "],";
 }
@@ -111,16 +134,21 @@ void TextPumpenSchreiben(std::string& aus, const Fall& fall) {
     const auto vergleich = Vergleich(fall);
     if (!vergleich) return;
     aus += "\nAll Pumps\n";
-    TextReihe(aus, VergleichsKopftexte(fall.sitzung.calc.Vakuum));
-    for (const Pumpenzeiten& p : *vergleich) TextReihe(aus, VergleichsZeilentexte(p));
+    const bool leck = fall.sitzung.calc.Leck.Gesetzt();
+    TextReihe(aus, VergleichsKopftexte(fall.sitzung.calc.Vakuum, leck));
+    for (const Pumpenzeiten& p : *vergleich) TextReihe(aus, VergleichsZeilentexte(p, leck));
 }
 
-void CsvPumpenKopfSchreiben(std::string& aus) {
+void CsvPumpenKopfSchreiben(std::string& aus, bool zusaetze) {
     SaugerKatalog katalog;
     KatalogFuellen(katalog);
-    for (const std::string& name : katalog.PumpenNamen) {
-        aus += ",time_";
-        CsvFeld(aus, name);
+    for (const std::string_view art : {"time_", "achievable_vacuum_pct_"}) {
+        for (const std::string& name : katalog.PumpenNamen) {
+            aus += ',';
+            aus += art;
+            CsvFeld(aus, name);
+        }
+        if (!zusaetze) break;
     }
 }
 
@@ -128,7 +156,12 @@ void CsvPumpenSchreiben(std::string& aus, const Fall& fall) {
     const auto vergleich = Vergleich(fall);
     for (std::size_t i = 0; i < std::tuple_size_v<Pumpentabelle>; ++i) {
         aus += ',';
-        if (vergleich && !(*vergleich)[i].LeitungFehlt) aus += VakuumzeitText((*vergleich)[i].Zeiten.bisVakuum);
+        if (vergleich) aus += Vakuumzeit((*vergleich)[i]);
+    }
+    if (!fall.zusaetze) return;
+    for (std::size_t i = 0; i < std::tuple_size_v<Pumpentabelle>; ++i) {
+        aus += ',';
+        if (vergleich) ErreichbarOderNull(aus, (*vergleich)[i], "");
     }
 }
 

@@ -16,8 +16,10 @@ void JsonPumpenSchreiben(std::string& aus, const Fall& fall);
 // nothing to compare.
 void TextPumpenSchreiben(std::string& aus, const Fall& fall);
 
-// One column per pump with its time to the chosen level, empty where there is none.
-void CsvPumpenKopfSchreiben(std::string& aus);
+// One column per pump with its time to the chosen level, empty where there
+// is none, "not reached" where a leak keeps the pump below it; with
+// zusaetze (Fall) then one per pump with its achievable vacuum.
+void CsvPumpenKopfSchreiben(std::string& aus, bool zusaetze = false);
 void CsvPumpenSchreiben(std::string& aus, const Fall& fall);
 
 }  // namespace grepton::cli

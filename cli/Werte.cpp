@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "Leckage.h"
 #include "Satz.h"
 #include "Zahltext.h"
 
@@ -220,7 +221,44 @@ void WerteSchreiben(Satz& satz, const Fall& fall, const Kraefte& kraefte, Vor vo
     satz.Bis(z);
 }
 
+constexpr std::size_t ZusatzAnzahl = 4;
+constexpr std::array<std::string_view, ZusatzAnzahl> ZusatzNamen{"leak_l_min", "achievable_vacuum_pct",
+                                                                 "vacuum_reached", "density_kg_m3"};
+
+// The values of the additions, each after vor(z, its index), leer for none;
+// wahr and falsch the two booleans.
+template <class Vor>
+void ZusatzSchreiben(Satz& satz, const Fall& fall, Vor vor, std::string_view leer, std::string_view wahr,
+                     std::string_view falsch) {
+    const auto& leck = fall.sitzung.anzeige.ausgabe.Leck;
+    const auto& koerper = fall.sitzung.calc.MasseAusAbmessungen;
+    char* z = satz.Platz(ZusatzAnzahl * Wertplatz);
+    z = vor(z, 0);
+    if (leck) {
+        Festkommapuffer text;
+        z = GezeigteZahl(z, FestkommaText(leck->LeckGesamt, 2, text));
+    } else {
+        z = Kopie(z, leer);
+    }
+    z = vor(z, 1);
+    z = leck ? ErreichbarWert(z, leck->ErreichbaresVakuum) : Kopie(z, leer);
+    z = vor(z, 2);
+    z = Kopie(z, !leck ? leer : leck->VakuumErreicht ? wahr : falsch);
+    z = vor(z, 3);
+    z = koerper && !fall.fehler ? Ganzzahlwert(z, koerper->Dichte) : Kopie(z, leer);
+    satz.Bis(z);
+}
+
 }  // namespace
+
+char* ErreichbarWert(char* z, double erreichbar) { return Zahlwert(z, ErreichbarAbgerundet(erreichbar)); }
+
+void CsvZusatzKopf(std::string& aus) {
+    for (std::string_view name : ZusatzNamen) {
+        aus += ',';
+        aus += name;
+    }
+}
 
 char* Kraft(char* z, double kraft, Kraftwert& wert) {
     const auto [ende, festkomma] = KuerzesteZeichen(z, kraft, KraftNachkomma, wert.zeichen.data());
@@ -263,8 +301,18 @@ void JsonWerte(Satz& satz, const Fall& fall, const Kraefte& kraefte) {
             return z + schluessel[i].laenge;
         },
         "null");
-    satz += fall.sitzung.anzeige.ausgabe.ZeitenTheoretisch ? std::string_view(",\"theoretical\":true}")
-                                                           : std::string_view(",\"theoretical\":false}");
+    satz += fall.sitzung.anzeige.ausgabe.ZeitenTheoretisch ? std::string_view(",\"theoretical\":true")
+                                                           : std::string_view(",\"theoretical\":false");
+    if (fall.zusaetze)
+        ZusatzSchreiben(
+            satz, fall,
+            [](char* z, std::size_t i) {
+                z = Kopie(z, ",\"");
+                z = Kopie(z, ZusatzNamen[i]);
+                return Kopie(z, "\":");
+            },
+            "null", "true", "false");
+    satz += '}';
 }
 
 void CsvWerteKopf(std::string& aus) {
@@ -275,17 +323,17 @@ void CsvWerteKopf(std::string& aus) {
 }
 
 void CsvWerte(Satz& satz, const Fall& fall, const Kraefte& kraefte) {
+    const auto komma = [](char* z, std::size_t) {
+        *z = ',';
+        return z + 1;
+    };
     if (fall.fehler) {
-        satz.Bis(std::fill_n(satz.Platz(WertAnzahl), WertAnzahl, ','));
+        const std::size_t n = WertAnzahl + (fall.zusaetze ? ZusatzAnzahl : 0);
+        satz.Bis(std::fill_n(satz.Platz(n), n, ','));
         return;
     }
-    WerteSchreiben(
-        satz, fall, kraefte,
-        [](char* z, std::size_t) {
-            *z = ',';
-            return z + 1;
-        },
-        std::string_view());
+    WerteSchreiben(satz, fall, kraefte, komma, std::string_view());
+    if (fall.zusaetze) ZusatzSchreiben(satz, fall, komma, std::string_view(), "1", "0");
 }
 
 }  // namespace grepton::cli

@@ -48,4 +48,13 @@ void CsvWerteKopf(std::string& aus);  // ",mass_kg,...", no line break
 // ",12.5,...", empty fields for null.
 void CsvWerte(Satz& satz, const Fall& fall, const Kraefte& kraefte);
 
+// With Fall::zusaetze, after these: the leak's flow in total at the chosen
+// level (to 0.01 l/min), the achievable vacuum (rounded down to 0.01 %),
+// whether the chosen level is reached (null without a leak or without the
+// pump's times), and the density of a mass from dimensions.
+void CsvZusatzKopf(std::string& aus);  // ",leak_l_min,...", no line break
+
+// An achievable vacuum as a typed value, rounded down to 0.01 %; room for 40.
+char* ErreichbarWert(char* z, double erreichbar);
+
 }  // namespace grepton::cli
