@@ -90,7 +90,9 @@ void TKurvenfenster::Aktualisieren() {
 
     const QSignalBlocker still(tabelle_);
     const auto zeilen = VergleichsZeilen(sitzung_);
-    tabelle_->setHorizontalHeaderLabels(VergleichsKopf(sitzung_.calc.Vakuum));
+    const QStringList kopf = VergleichsKopf(sitzung_);
+    tabelle_->setColumnCount(static_cast<int>(kopf.size()));
+    tabelle_->setHorizontalHeaderLabels(kopf);
     tabelle_->setRowCount(static_cast<int>(zeilen.size()));
     for (int z = 0; z < tabelle_->rowCount(); ++z) {
         const QStringList& texte = zeilen[static_cast<std::size_t>(z)];

@@ -26,12 +26,15 @@ QStringList AlsListe(const Vergleichstexte& texte) {
 
 }  // namespace
 
-QStringList VergleichsKopf(int vakuum) { return AlsListe(VergleichsKopftexte(vakuum)); }
+QStringList VergleichsKopf(const Sitzung& sitzung) {
+    return AlsListe(VergleichsKopftexte(sitzung.calc.Vakuum, sitzung.calc.Leck.Gesetzt()));
+}
 
 std::vector<QStringList> VergleichsZeilen(const Sitzung& sitzung) {
     std::vector<QStringList> zeilen;
     if (const auto vergleich = Pumpenvergleich(sitzung))
-        for (const Pumpenzeiten& p : *vergleich) zeilen.push_back(AlsListe(VergleichsZeilentexte(p)));
+        for (const Pumpenzeiten& p : *vergleich)
+            zeilen.push_back(AlsListe(VergleichsZeilentexte(p, sitzung.calc.Leck.Gesetzt())));
     return zeilen;
 }
 
@@ -54,7 +57,8 @@ double KurvenseiteZeichnen(QPainter& painter, const QRectF& seite, const Sitzung
         painter.drawText(QPointF(innen.left(), y), grund);
         y += zeile * 1.5;
     }
-    const double spalte = innen.width() / 4;
+    const QStringList kopf = VergleichsKopf(sitzung);
+    const double spalte = innen.width() / static_cast<double>(kopf.size());
     const auto reihe = [&](const QStringList& texte) {
         for (int i = 0; i < texte.size(); ++i)
             painter.drawText(QRectF(innen.left() + i * spalte, y, spalte, zeile * 1.3),
@@ -67,7 +71,7 @@ double KurvenseiteZeichnen(QPainter& painter, const QRectF& seite, const Sitzung
         return y;
     }
     painter.setFont(Seitenschrift(zeile * 0.8, true));
-    reihe(VergleichsKopf(sitzung.calc.Vakuum));
+    reihe(kopf);
     painter.drawLine(QPointF(innen.left(), y), QPointF(innen.right(), y));
     painter.setFont(Seitenschrift(zeile * 0.8));
     for (const QStringList& z : zeilen) reihe(z);

@@ -13,7 +13,8 @@ class QPainter;
 namespace grepton {
 
 // Header and rows of the comparison table, as the window and the page show them.
-QStringList VergleichsKopf(int vakuum);
+// With a leak set they have a column more: each pump's achievable vacuum.
+QStringList VergleichsKopf(const Sitzung& sitzung);
 std::vector<QStringList> VergleichsZeilen(const Sitzung& sitzung);
 
 // Draws the page into `seite` (device units of the painter's device); returns
