@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "Anschluesse.h"
 #include "Aufzeichnung.h"
@@ -103,6 +106,74 @@ TEST_F(DetailfensterTest, CopiesTheSameLinesAndAnswersHelpAndF1) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(details));
     QTest::keyClick(details, Qt::Key_F1);
     EXPECT_EQ(hilfe.aufrufe, QStringList(2, QStringLiteral("Stichwort:Calculation details")));
+}
+
+// A modal dialog the next command opens, acted on from inside its event loop.
+void ImDialog(const std::function<void(QWidget&)>& handeln) {
+    QTimer::singleShot(0, [handeln] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        handeln(*dialog);
+    });
+}
+
+void Tippen(const char* text) { QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(text)); }
+void Taste(Qt::Key taste, Qt::KeyboardModifiers mit = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), taste, mit);
+    // A mnemonic clicks its button a moment later, as on a screen.
+    if (auto* knopf = qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
+        EXPECT_TRUE(QTest::qWaitFor([knopf] { return !knopf->isDown(); }));
+    }
+}
+
+TEST_F(DetailfensterTest, ALeakShowsLeakInTheStatusLineAndTellsOnceThatTheLevelIsNotReached) {
+    auto* leck = fenster.findChild<QLabel*>(QStringLiteral("StatusLeck"));
+    ASSERT_NE(leck, nullptr);
+    EXPECT_FALSE(leck->isVisibleTo(&fenster));
+    TDetailfenster* details = Oeffnen();
+    Rechnen(10);
+    rueckmeldung.meldungen.clear();  // the mass asked for before the first
+    // An opening of 1 mm by keyboard: the recalculation follows the dialog.
+    ImDialog([](QWidget&) {
+        Taste(Qt::Key_O, Qt::AltModifier);
+        Taste(Qt::Key_Tab);
+        Tippen("1");
+        Taste(Qt::Key_Return);
+    });
+    fenster.findChild<QAction*>(QStringLiteral("Leckage1"))->trigger();
+    EXPECT_TRUE(leck->isVisibleTo(&fenster));
+    EXPECT_EQ(leck->text(), QStringLiteral("LEAK"));
+    EXPECT_EQ(sitzung.anzeige.ausgabe.afZeitV[5], "    3.48");
+    EXPECT_EQ(Wert(details, QStringLiteral("Leak of each cup")), QStringLiteral("an opening of 1.0 mm"));
+    EXPECT_EQ(Wert(details, QStringLiteral("Leak flow per cup at 60 % l/min")), QStringLiteral("5.62"));
+    EXPECT_EQ(Wert(details, QStringLiteral("Achievable vacuum with R/94102/10 %")), QStringLiteral("69.23"));
+    EXPECT_EQ(Wert(details, QStringLiteral("Chosen vacuum of 60 %")), QStringLiteral("reached"));
+    EXPECT_TRUE(rueckmeldung.meldungen.empty());
+
+    // 70 % lies above what the pump holds with the leak.
+    fenster.anschluss_.dlgTechnischeDaten = [this] {
+        grepton::TechnischeDatenUebernehmen(sitzung.calc, sitzung.anzeige.eingabe,
+                                            {70, "70", 6.0, "6.0", 1013, "1013", 2.0, "2.0", 0, "0.0", 0, "0.0"});
+    };
+    fenster.TechnischeDaten1Click();
+    EXPECT_EQ(rueckmeldung.texte(), QStringList{QStringLiteral("With this leakage the pump reaches a vacuum of at most "
+                                                               "69 %. The chosen vacuum of 70 % is not reached.")});
+    EXPECT_EQ(rueckmeldung.meldungen[0].owner, &fenster);
+    EXPECT_EQ(sitzung.anzeige.ausgabe.afZeitVx, "");
+    EXPECT_EQ(sitzung.anzeige.ausgabe.afVakuum, "70");
+    EXPECT_EQ(Wert(details, QStringLiteral("Chosen vacuum of 70 %")), QStringLiteral("not reached"));
+
+    // Sealed again: no indicator, no message.
+    rueckmeldung.meldungen.clear();
+    ImDialog([](QWidget&) {
+        Taste(Qt::Key_N, Qt::AltModifier);
+        Taste(Qt::Key_Return);
+    });
+    fenster.Leckage1Click();
+    EXPECT_FALSE(leck->isVisibleTo(&fenster));
+    EXPECT_TRUE(rueckmeldung.meldungen.empty());
+    EXPECT_EQ(sitzung.anzeige.ausgabe.afZeitVx, "4.12") << "to 70 % without the leak";
 }
 
 }  // namespace
