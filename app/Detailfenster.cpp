@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "Berechnungsdetails.h"
@@ -40,7 +41,7 @@ TDetailfenster::TDetailfenster(const Sitzung& sitzung, QWidget* parent)
     : QWidget(parent, Qt::Window), sitzung_(sitzung) {
     setObjectName(QStringLiteral("Detailfenster"));
     setWindowTitle(QStringLiteral("Calculation Details"));
-    resize(460, 420);
+    resize(540, 600);
 
     auto* flaeche = new QScrollArea;
     flaeche->setObjectName(QStringLiteral("Detailflaeche"));
@@ -98,7 +99,9 @@ void TDetailfenster::Aktualisieren() {
         wert->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         wert->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         wert->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        wert->setMinimumWidth(wert->fontMetrics().horizontalAdvance(QStringLiteral("99999.99")) + 8);
+        // Numbers line up in panels of one width; a longer text gets its room.
+        wert->setMinimumWidth(
+            std::max(wert->fontMetrics().horizontalAdvance(QStringLiteral("99999.99")) + 8, wert->sizeHint().width()));
         // A value is named by its caption and its unit.
         const QString einheit = QString::fromStdString(z.einheit);
         wert->setAccessibleName(QString::fromStdString(z.bezeichnung) +
