@@ -1,9 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # make run  — install what is missing, build, start Grepton
 # make test — install what is missing, build, run every test
-# make package — build the Debian package build/grepton_<version>_<arch>.deb
+# make package — build the Debian package build-release/grepton_<version>_<arch>.deb
+# make bench — speed and memory of the release build
 PRESET ?= default
 JOBS ?= $(shell nproc)
+# What ships or is measured is built with grepton-calc's profile, in a folder
+# of its own, so that the everyday build never compiles with it.
+package bench: PRESET = release
+BAU = $(if $(filter release,$(PRESET)),build-release,$(if $(filter sanitize,$(PRESET)),build-sanitize,build))
 
 .PHONY: deps build run test package sanitize bench clean
 
@@ -15,7 +20,7 @@ build: deps
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
 run: build
-	@if [ -x build/bin/grepton ]; then build/bin/grepton; else build/bin/grepton-calc --help; fi
+	@if [ -x $(BAU)/bin/grepton ]; then $(BAU)/bin/grepton; else $(BAU)/bin/grepton-calc --help; fi
 
 # The tests' scratch files go to a folder of this run's own, so that test runs
 # in several checkouts at once do not share them; a short path, because local
@@ -36,10 +41,10 @@ sanitize: deps
 	@$(call TESTLAUF,sanitize)
 
 bench: build
-	build/bin/grepton-bench
-	build/bin/grepton-fensterbench
-	bench/batch-throughput.sh build/bin
-	bench/start-up.sh build/bin
+	$(BAU)/bin/grepton-bench
+	$(BAU)/bin/grepton-fensterbench
+	bench/batch-throughput.sh $(BAU)/bin
+	bench/start-up.sh $(BAU)/bin
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-release build-sanitize

@@ -60,6 +60,35 @@ struct Befehlseintrag {
     std::function<void()> aktion;
 };
 
+struct Menue {
+    const char* name;
+    const char* text;
+    const char* hinweis;
+    std::vector<Befehlseintrag> punkte;  // text "-" is a separator
+};
+
+// Adds the menu with its items to the bar; the actions are the menu's children.
+QMenu* MenueEinfuegen(QMenuBar& leiste, QObject& kontext, const Menue& m) {
+    QMenu* menue = leiste.addMenu(QString::fromUtf8(m.text));
+    menue->setObjectName(QLatin1String(m.name));
+    menue->menuAction()->setObjectName(QLatin1String(m.name));
+    menue->menuAction()->setStatusTip(QString::fromUtf8(m.hinweis));
+    for (const Befehlseintrag& p : m.punkte) {
+        QAction* aktion =
+            std::string_view(p.text) == "-" ? menue->addSeparator() : menue->addAction(QString::fromUtf8(p.text));
+        aktion->setObjectName(QLatin1String(p.name));
+        aktion->setStatusTip(QString::fromUtf8(p.hinweis));
+        if (p.aktion) QObject::connect(aktion, &QAction::triggered, &kontext, p.aktion);
+    }
+    return menue;
+}
+
+// The desktop's usual keys, shown beside the items; fixed, as some platforms
+// define no standard key for quitting or help.
+void Taste(QMenu& menue, const char* name, const QKeySequence& taste) {
+    menue.findChild<QAction*>(QLatin1String(name))->setShortcut(taste);
+}
+
 // The strip of the cup-type picture: empty, flat, bellows.
 constexpr QSize SaugerbildGroesse(240, 70);
 
@@ -238,13 +267,16 @@ void THauptfenster::FensterAnpassen(const QRect& bildschirm) {
 void THauptfenster::MenueAnlegen() {
     QMenuBar* leiste = menuBar();
     leiste->setObjectName(QStringLiteral("Hauptmenue"));
-    struct Menue {
-        const char* name;
-        const char* text;
-        const char* hinweis;
-        std::vector<Befehlseintrag> punkte;  // text "-" is a separator
-    };
-    const std::vector<Menue> menues = {
+    ProgrammMenueAnlegen(*leiste);
+    EingabeMenueAnlegen(*leiste);
+    DruckenMenueAnlegen(*leiste);
+    OptionenMenueAnlegen(*leiste);
+    HilfeMenueAnlegen(*leiste);
+}
+
+void THauptfenster::ProgrammMenueAnlegen(QMenuBar& leiste) {
+    QMenu* programm = MenueEinfuegen(
+        leiste, *this,
         {"Programm1",
          "&Program",
          "Used to quit the program and display information about Grepton",
@@ -258,7 +290,22 @@ void THauptfenster::MenueAnlegen() {
           {"N5", "-", "", {}},
           {"Animation1", "&Animation ...", "Animation of a vacuum application", [this] { Animation1Click(); }},
           {"N1", "-", "", {}},
-          {"Beenden1", "&Exit ...", "Quits the program", [this] { Beenden1Click(); }}}},
+          {"Beenden1", "&Exit ...", "Quits the program", [this] { Beenden1Click(); }}}});
+    Taste(*programm, "Neu1", QKeySequence(QKeySequence::New));
+    Taste(*programm, "Oeffnen1", QKeySequence(QKeySequence::Open));
+    Taste(*programm, "Speichern1", QKeySequence(QKeySequence::Save));
+    Taste(*programm, "Beenden1", QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // The recent calculation files, before the separator after Save As.
+    zuletzt_ = new QMenu(QStringLiteral("&Recent Files"), programm);
+    zuletzt_->setObjectName(QStringLiteral("Zuletzt1"));
+    zuletzt_->menuAction()->setStatusTip(QStringLiteral("Opens one of the calculation files used last"));
+    programm->insertMenu(programm->findChild<QAction*>(QStringLiteral("N8")), zuletzt_);
+    ZuletztMenueFuellen();
+}
+
+void THauptfenster::EingabeMenueAnlegen(QMenuBar& leiste) {
+    MenueEinfuegen(
+        leiste, *this,
         {"Eingabe1",
          "&Input",
          "Used to enter the application requirements",
@@ -279,7 +326,12 @@ void THauptfenster::MenueAnlegen() {
           {"Leckage1", "&Leakage...", "Input the leakage of each suction cup (e.g. porous or perforated surfaces)",
            [this] { Leckage1Click(); }},
           {"N6", "-", "", {}},
-          {"Bemerkungen1", "&Notes ...", "Input notes for the calculation", [this] { Bemerkungen1Click(); }}}},
+          {"Bemerkungen1", "&Notes ...", "Input notes for the calculation", [this] { Bemerkungen1Click(); }}}});
+}
+
+void THauptfenster::DruckenMenueAnlegen(QMenuBar& leiste) {
+    QMenu* drucken = MenueEinfuegen(
+        leiste, *this,
         {"Drucken1",
          "P&rint",
          "Used to print the calculation",
@@ -289,19 +341,30 @@ void THauptfenster::MenueAnlegen() {
            "Saves the calculation with the evacuation curve as a PDF file",
            [this] { DialogZeigen(anschluss_.pdfMitKurve); }},
           {"Kopieren1", "C&opy Results", "Copies the inputs and results to the clipboard as text",
-           [this] { Kopieren1Click(); }}}},
-        {"Optionen1",
-         "&Options",
-         "Used for options regarding the calculation and choice of a suction cup",
-         {{"Berechnung1", "&Calculation ...", "Options for the calculation", [this] { Berechnung1Click(); }},
-          {"N4", "-", "", {}},
-          {"VorgabeSaugnapf1", "Choose Suction Cup ...", "Choose a suction cup for the calculation",
-           [this] { VorgabeSaugnapf1Click(); }},
-          {"N7", "-", "", {}},
-          {"Evakuierungskurve1", "&Evacuation Curve...", "Evacuation curve and comparison of the vacuum pumps",
-           [this] { Evakuierungskurve1Click(); }},
-          {"Berechnungsdetails1", "Calculation &Details...", "The forces and values behind the result on display",
-           [this] { Berechnungsdetails1Click(); }}}},
+           [this] { Kopieren1Click(); }}}});
+    Taste(*drucken, "Drucken2", QKeySequence(Qt::CTRL | Qt::Key_P));
+    drucken->findChild<QAction*>(QStringLiteral("Kopieren1"))->setShortcuts(QKeySequence::Copy);
+}
+
+void THauptfenster::OptionenMenueAnlegen(QMenuBar& leiste) {
+    MenueEinfuegen(leiste, *this,
+                   {"Optionen1",
+                    "&Options",
+                    "Used for options regarding the calculation and choice of a suction cup",
+                    {{"Berechnung1", "&Calculation ...", "Options for the calculation", [this] { Berechnung1Click(); }},
+                     {"N4", "-", "", {}},
+                     {"VorgabeSaugnapf1", "Choose Suction Cup ...", "Choose a suction cup for the calculation",
+                      [this] { VorgabeSaugnapf1Click(); }},
+                     {"N7", "-", "", {}},
+                     {"Evakuierungskurve1", "&Evacuation Curve...",
+                      "Evacuation curve and comparison of the vacuum pumps", [this] { Evakuierungskurve1Click(); }},
+                     {"Berechnungsdetails1", "Calculation &Details...",
+                      "The forces and values behind the result on display", [this] { Berechnungsdetails1Click(); }}}});
+}
+
+void THauptfenster::HilfeMenueAnlegen(QMenuBar& leiste) {
+    QMenu* hilfe = MenueEinfuegen(
+        leiste, *this,
         {"Hilfe1",
          "&Help",
          "Used to call help on Grepton",
@@ -309,40 +372,8 @@ void THauptfenster::MenueAnlegen() {
           {"Hilfeverwenden1", "&Help on help", "How to use the help system", [this] { Hilfeverwenden1Click(); }},
           {"Suche1", "&Search", "Searching for help by enter or select a keyword", [this] { Suche1Click(); }},
           {"N3", "-", "", {}},
-          {"Info2", "In&fo ...", "Information about Grepton", [this] { Info1Click(); }}}},
-    };
-    for (const Menue& m : menues) {
-        QMenu* menue = leiste->addMenu(QString::fromUtf8(m.text));
-        menue->setObjectName(QLatin1String(m.name));
-        menue->menuAction()->setObjectName(QLatin1String(m.name));
-        menue->menuAction()->setStatusTip(QString::fromUtf8(m.hinweis));
-        for (const Befehlseintrag& p : m.punkte) {
-            QAction* aktion =
-                std::string_view(p.text) == "-" ? menue->addSeparator() : menue->addAction(QString::fromUtf8(p.text));
-            aktion->setObjectName(QLatin1String(p.name));
-            aktion->setStatusTip(QString::fromUtf8(p.hinweis));
-            if (p.aktion) connect(aktion, &QAction::triggered, this, p.aktion);
-        }
-    }
-    // The desktop's usual keys, shown beside the items; fixed, as some
-    // platforms define no standard key for quitting or help.
-    const std::vector<std::pair<const char*, QKeySequence>> tasten = {
-        {"Beenden1", QKeySequence(Qt::CTRL | Qt::Key_Q)},
-        {"Drucken2", QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {"Index1", QKeySequence(HilfeTaste)},
-        {"Neu1", QKeySequence(QKeySequence::New)},
-        {"Oeffnen1", QKeySequence(QKeySequence::Open)},
-        {"Speichern1", QKeySequence(QKeySequence::Save)},
-    };
-    for (const auto& [name, taste] : tasten) findChild<QAction*>(QLatin1String(name))->setShortcut(taste);
-    findChild<QAction*>(QStringLiteral("Kopieren1"))->setShortcuts(QKeySequence::Copy);
-    // The recent calculation files, before the separator after Save As.
-    auto* programm = findChild<QMenu*>(QStringLiteral("Programm1"));
-    zuletzt_ = new QMenu(QStringLiteral("&Recent Files"), programm);
-    zuletzt_->setObjectName(QStringLiteral("Zuletzt1"));
-    zuletzt_->menuAction()->setStatusTip(QStringLiteral("Opens one of the calculation files used last"));
-    programm->insertMenu(findChild<QAction*>(QStringLiteral("N8")), zuletzt_);
-    ZuletztMenueFuellen();
+          {"Info2", "In&fo ...", "Information about Grepton", [this] { Info1Click(); }}}});
+    Taste(*hilfe, "Index1", QKeySequence(HilfeTaste));
 }
 
 QWidget* THauptfenster::WerkzeugleisteAnlegen() {

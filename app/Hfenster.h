@@ -19,6 +19,7 @@ class QComboBox;
 class QIcon;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QProgressBar;
 class QToolButton;
 
@@ -121,6 +122,11 @@ protected:
 private:
     void FormCreate();
     void MenueAnlegen();
+    void ProgrammMenueAnlegen(QMenuBar& leiste);
+    void EingabeMenueAnlegen(QMenuBar& leiste);
+    void DruckenMenueAnlegen(QMenuBar& leiste);
+    void OptionenMenueAnlegen(QMenuBar& leiste);
+    void HilfeMenueAnlegen(QMenuBar& leiste);
     QWidget* WerkzeugleisteAnlegen();
     QWidget* EingabeAnlegen();
     QWidget* AusgabeAnlegen();

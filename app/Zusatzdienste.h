@@ -4,12 +4,14 @@
 // option dialogs, the help viewer, printing, the PDF files, the
 // evacuation-curve window and the hand-over at quit. The first window needs
 // none of them, and the last ones bring Qt's printing, charts and network
-// modules; the program loads them from a module on first use (Zusatzmodul).
+// modules; the program loads them from a module on first use (Zusatzmodul), grepton-zusatz.so.
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "Hilfe.h"
+#include "Rueckmeldung.h"
 #include "Sitzung.h"
 
 class QWidget;
@@ -57,5 +59,12 @@ public:
     // Hands the selected pump and cup to the selection program; silent on every failure.
     virtual void Uebergeben(const Sitzung& sitzung) = 0;
 };
+
+// Raised with every change of this header, so that a program never calls a
+// module built against another one.
+inline constexpr std::uint32_t ZusatzdiensteVersion = 1;
+// The module's entry point takes the program's hooks for help and messages,
+// and returns new services.
+using ZusatzEinstieg = Zusatzdienste*(Hilfe* hilfe, Rueckmeldung* rueckmeldung);
 
 }  // namespace grepton

@@ -1,16 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Zusatzmodul.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
 #include <stdexcept>
-
-#include "Rueckmeldung.h"
-
-// The name of the entry point as a string.
-#define GREPTON_TEXT(name) #name
-#define GREPTON_NAME(name) GREPTON_TEXT(name)
 
 namespace grepton {
 
@@ -47,27 +38,25 @@ RueckmeldungDesProgramms rueckmeldungDesProgramms;
 
 }  // namespace
 
-Zusatzmodul::Zusatzmodul(QString datei) : datei_(std::move(datei)) {}
+Zusatzmodul::Zusatzmodul(const QString& datei) : modul_(datei.toStdString(), ZusatzdiensteVersion) {}
 
-// The module stays loaded: Qt does not support being unloaded.
 Zusatzmodul::~Zusatzmodul() = default;
 
 Zusatzdienste* Zusatzmodul::Laden() {
-    if (dienste_ || !fehler_.isEmpty()) return dienste_.get();
-    const QString pfad = QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') + datei_);
-    QLibrary modul(pfad);
-    auto erzeugen = reinterpret_cast<ZusatzEinstieg*>(modul.resolve(GREPTON_NAME(GREPTON_ZUSATZ_EINSTIEG)));
-    if (!erzeugen) {
-        fehler_ = QStringLiteral("The module %1 cannot be loaded: %2").arg(pfad, modul.errorString());
-        return nullptr;
-    }
-    dienste_.reset(erzeugen(&hilfeDesProgramms, &rueckmeldungDesProgramms));
+    if (!dienste_)
+        if (auto* erzeugen = modul_.Laden<ZusatzEinstieg>())
+            dienste_.reset(erzeugen(&hilfeDesProgramms, &rueckmeldungDesProgramms));
     return dienste_.get();
+}
+
+QString Zusatzmodul::Fehler() const {
+    return QStringLiteral("The module %1 cannot be loaded: %2")
+        .arg(QString::fromStdString(modul_.Pfad()), QString::fromStdString(modul_.Fehler()));
 }
 
 Zusatzdienste& Zusatzmodul::Dienste() {
     if (Zusatzdienste* dienste = Laden()) return *dienste;
-    throw std::runtime_error(fehler_.toStdString());
+    throw std::runtime_error(Fehler().toStdString());
 }
 
 void Zusatzmodul::DialogZeigen(Dialog dialog, QWidget* owner, Sitzung& sitzung) {
@@ -76,7 +65,7 @@ void Zusatzmodul::DialogZeigen(Dialog dialog, QWidget* owner, Sitzung& sitzung) 
 
 std::unique_ptr<Hilfe> Zusatzmodul::HilfefensterBauen(const QString& dateiname) {
     if (Zusatzdienste* dienste = Laden()) return dienste->HilfefensterBauen(dateiname);
-    Rueckmeldung::aktuell().Fehler(nullptr, fehler_);
+    Rueckmeldung::aktuell().Fehler(nullptr, Fehler());
     return nullptr;
 }
 

@@ -6,21 +6,15 @@
 #include <QString>
 #include <memory>
 
-#include "Rueckmeldung.h"
+#include "Modul.h"
 #include "Zusatzdienste.h"
 
-// The module's one exported function; it returns new services.
-#define GREPTON_ZUSATZ_EINSTIEG grepton_zusatzdienste_erzeugen
-
 namespace grepton {
-
-// The entry point takes the program's hooks for help and messages.
-using ZusatzEinstieg = Zusatzdienste*(Hilfe* hilfe, Rueckmeldung* rueckmeldung);
 
 class Zusatzmodul final : public Zusatzdienste {
 public:
     // `datei`: the module, relative to the folder of the running program.
-    explicit Zusatzmodul(QString datei);
+    explicit Zusatzmodul(const QString& datei);
     ~Zusatzmodul() override;
 
     // When the module cannot be loaded, the error is raised to the command
@@ -44,9 +38,9 @@ private:
     Zusatzdienste* Laden();
     // The same, or std::runtime_error with the reason.
     Zusatzdienste& Dienste();
+    QString Fehler() const;
 
-    QString datei_;
-    QString fehler_;
+    Modul modul_;
     std::unique_ptr<Zusatzdienste> dienste_;
 };
 

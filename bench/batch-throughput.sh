@@ -8,7 +8,7 @@
 # Then the time of a one-case grepton-calc. Exits non-zero only when a run
 # fails, loses rows or writes other records than the reference; the figures
 # are reported, not judged.
-#   bench/batch-throughput.sh build/bin
+#   bench/batch-throughput.sh build-release/bin
 # ROWS (default 1000000), RUNS (default 3) and CORE (the core to run on,
 # default 0) can be set.
 set -euo pipefail

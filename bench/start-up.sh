@@ -8,7 +8,7 @@
 # Budgets: 2.5 ms for grepton-calc; 1.2 x the time and 1.3 x the peak memory
 # of the bare window. The figures are reported, not judged. For scale, the
 # bare window with one line of text is measured against the bare window too.
-#   bench/start-up.sh build/bin
+#   bench/start-up.sh build-release/bin
 # CALC_RUNS (default 300) and WINDOW_RUNS (default 20) can be set.
 set -euo pipefail
 

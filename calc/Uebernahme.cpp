@@ -15,8 +15,10 @@
 
 namespace grepton {
 
+void OhneNeuberechnungAbbrechen(CalcState& s) { s.Neuberechnen = false; }
+
 void EingabeAbbrechen(CalcState& s) {
-    s.Neuberechnen = false;
+    OhneNeuberechnungAbbrechen(s);
     s.KomplettModus = false;
 }
 

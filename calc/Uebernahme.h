@@ -21,8 +21,11 @@
 
 namespace grepton {
 
-// Quit in the handling-object, suction-cup or technical-data dialog: a
-// Complete chain ends, nothing is recalculated.
+// Quit in the vacuum-line dialog or in the choice of a suction cup: nothing is
+// recalculated.
+void OhneNeuberechnungAbbrechen(CalcState& state);
+// Quit in the handling-object, suction-cup or technical-data dialog: the same,
+// and a Complete chain ends.
 void EingabeAbbrechen(CalcState& state);
 
 // What a dialog accepted: values and their texts. The texts are read only

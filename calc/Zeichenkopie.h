@@ -3,7 +3,6 @@
 // Copying the short pieces of a record or a number text without a call.
 #include <cstddef>
 #include <cstring>
-#include <string>
 #include <string_view>
 
 namespace grepton {
@@ -27,19 +26,6 @@ inline char* Kopie(char* z, std::string_view text) {
         z[n - 1] = p[n - 1];
     }
     return z + n;
-}
-
-// A string's characters lie in a room of at least 16: a short text in the
-// string's own 16 (15 and the zero that ends them), a longer one in an
-// allocation of its capacity, over 15, and one more. So a text of up to 16
-// characters is copied as one piece of 16, without a test of its length,
-// and may write up to Textueberhang characters beyond its end.
-static_assert(std::string().capacity() == 15, "a string's own room holds 15 characters");
-constexpr std::size_t Textueberhang = 16;
-inline char* TextKopie(char* z, const std::string& text) {
-    if (text.size() > Textueberhang) return Kopie(z, text);
-    std::memcpy(z, text.data(), Textueberhang);
-    return z + text.size();
 }
 
 }  // namespace grepton

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "Dateizugriff.h"
+#include "Eingabefeld.h"
+#include "Werkstoffdichten.h"
 #include "Zahltext.h"
 
 namespace grepton {
@@ -114,26 +116,29 @@ void Notizen(const json& wert, Rechenangaben& angaben) {
     }
 }
 
-void FormPruefen(const json& datei) {
+// Returns the file's version.
+std::int64_t FormPruefen(const json& datei) {
     if (!datei.is_object()) throw Dateiablehnung{"", "not a Grepton calculation file."};
     const auto format = datei.find("format");
     if (format == datei.end() || *format != DateiFormat)
         throw Dateiablehnung{"format", "not a Grepton calculation file (\"format\" must be \"grepton-calculation\")."};
     const auto version = datei.find("version");
     if (version == datei.end() || !version->is_number_integer() || version->get<std::int64_t>() < 1)
-        throw Dateiablehnung{"version", "must be the whole number 1."};
+        throw Dateiablehnung{"version", "must be the whole number 1 or 2."};
     if (version->get<std::int64_t>() > DateiVersion)
         throw Dateiablehnung{"version",
-                             "written by a newer Grepton (version " + version->dump() + "); this one reads version 1."};
+                             "written by a newer Grepton (version " + version->dump() + "); this one reads version 2."};
+    return version->get<std::int64_t>();
 }
 
 Rechenangaben Auswerten(const json& datei) {
-    FormPruefen(datei);
+    const std::int64_t version = FormPruefen(datei);
     Rechenangaben angaben;
     for (const auto& [name, wert] : datei.items()) {
         if (name == "format" || name == "version") continue;
         const auto feld = FeldNamens(name);
-        if (!feld) throw Dateiablehnung{name, "unknown key."};
+        // Version 1 knows neither a leak nor a mass from dimensions.
+        if (!feld || (version == 1 && Zusatzfeld(*feld))) throw Dateiablehnung{name, "unknown key."};
         if (*feld == Feld::Notiz)
             Notizen(wert, angaben);
         else
@@ -166,6 +171,29 @@ json Parsen(std::string_view inhalt) {
     } catch (const json::exception& fehler) {
         throw Dateiablehnung{"", "not a calculation file: " + Parsergrund(fehler)};
     }
+}
+
+// The minimum dimension is the one the dimensions offer, as its field
+// takes it: opening the file without it gives the same.
+bool MindestmassGleich(const Koerper& koerper, double abmessung) {
+    double wert = 0;
+    return koerper.MindestmassUebernommen &&
+           PruefeReal(Felder::Abmessung, RealToStr(Felder::Abmessung, KoerperMindestmass(koerper)), wert).angenommen &&
+           wert == abmessung;
+}
+
+template <typename Setzen>
+void KoerperSetzen(const Koerper& k, Setzen& setzen) {
+    if (k.Form == Koerperform::Zylinder) setzen(Feld::Zylinderdurchmesser, k.Durchmesser);
+    setzen(Feld::Laenge, k.Laenge);
+    if (k.Form == Koerperform::Platte) {
+        setzen(Feld::Breite, k.Breite);
+        setzen(Feld::Dicke, k.Dicke);
+    }
+    if (k.Werkstoff >= 0)
+        setzen(Feld::Werkstueckwerkstoff, Werkstoffdichten[static_cast<std::size_t>(k.Werkstoff)].Option);
+    else
+        setzen(Feld::Dichte, k.Dichte);
 }
 
 }  // namespace
@@ -219,14 +247,19 @@ std::string RechendateiText(const Sitzung& sitzung) {
     // Keys in the dialogs' order, as a reader of the file expects them.
     nlohmann::ordered_json datei = nlohmann::ordered_json::object();
     auto setzen = [&](Feld feld, nlohmann::ordered_json wert) { datei[std::string(FeldName(feld))] = std::move(wert); };
+    const auto& koerper = s.MasseAusAbmessungen;
     datei["format"] = DateiFormat;
-    datei["version"] = DateiVersion;
-    setzen(Feld::Masse, s.Masse);
+    datei["version"] = koerper || s.Leck.Gesetzt() ? 2 : 1;
+    // A mass from dimensions is given by them, and by them alone.
+    if (!koerper) setzen(Feld::Masse, s.Masse);
     setzen(Feld::Temperatur, s.Temperatur);
     setzen(Feld::Radius, s.OberflaecheEben ? nullptr : nlohmann::ordered_json(s.Radius));
-    // A dimension that is not considered is neither checked nor written by the dialog.
-    if (s.AbmessungBeruecksichtigen) setzen(Feld::Abmessung, s.Abmessung);
+    // A dimension that is not considered is neither checked nor written by
+    // the dialog; one taken over from the dimensions comes back with them.
+    if (s.AbmessungBeruecksichtigen && !(koerper && MindestmassGleich(*koerper, s.Abmessung)))
+        setzen(Feld::Abmessung, s.Abmessung);
     setzen(Feld::OhneAbmessung, !s.AbmessungBeruecksichtigen);
+    if (koerper) KoerperSetzen(*koerper, setzen);
     setzen(Feld::MinAnzahlSauger, s.MinAnzahlSauger);
     setzen(Feld::Werkstoff, s.WerkstoffNBR ? "nitrile" : "silicone");
     setzen(Feld::Lastangriff, s.LastVertikal ? (s.LastHorizontal ? "both" : "vertical") : "horizontal");
@@ -241,6 +274,11 @@ std::string RechendateiText(const Sitzung& sitzung) {
     setzen(Feld::Leitungsdurchmesser, s.Leitungsdurchmesser);
     setzen(Feld::Leitungslaenge, s.Leitungslaenge);
     setzen(Feld::Behaeltervolumen, s.Behaeltervolumen);
+    if (s.Leck.Art == Leckart::Oeffnung) setzen(Feld::Leckdurchmesser, s.Leck.Durchmesser);
+    if (s.Leck.Art == Leckart::Gemessen) {
+        setzen(Feld::Leckstrom, s.Leck.Strom);
+        setzen(Feld::Leckvakuum, s.Leck.Vakuum);
+    }
     if (const std::string pumpe = sitzung.PumpenText(); !pumpe.empty()) setzen(Feld::Pumpe, pumpe);
     setzen(Feld::OhnePumpe, !s.PumpeBerechnen);
     setzen(Feld::OhneFlach, !s.FlachsaugerZulassen);

@@ -16,7 +16,9 @@
 namespace grepton {
 
 inline constexpr std::string_view DateiFormat = "grepton-calculation";
-inline constexpr int DateiVersion = 1;
+// The version read up to. A calculation without a leak or a mass from
+// dimensions is written as version 1, as before them; with one, as 2.
+inline constexpr int DateiVersion = 2;
 // Far above any file Grepton writes; larger input is refused unparsed.
 inline constexpr std::size_t DateiGroesseMax = 64 * 1024;
 

@@ -201,6 +201,22 @@ QPointF StufeBeschriften(const Stufe& stufe, const std::vector<std::vector<Kurve
     return {(ort->links + ort->rechts) / 2, ort->unten};
 }
 
+// A dotted line across the plot at the level a leak keeps the pump below,
+// out of the legend.
+void GrenzeZeichnen(QChart& chart, double erreichbar, double zeitachse, const QColor& farbe, QAbstractAxis* zeit,
+                    QAbstractAxis* vakuum) {
+    auto* linie = new QLineSeries;
+    linie->append(0, erreichbar);
+    linie->append(zeitachse, erreichbar);
+    QPen stift(farbe, 2, Qt::DotLine);
+    stift.setCosmetic(true);
+    linie->setPen(stift);
+    chart.addSeries(linie);
+    linie->attachAxis(zeit);
+    linie->attachAxis(vakuum);
+    for (QLegendMarker* marke : chart.legend()->markers(linie)) marke->setVisible(false);
+}
+
 }  // namespace
 
 QString KeineKurveGrund(const Sitzung& sitzung) {
@@ -230,6 +246,7 @@ std::unique_ptr<QChart> KurvendiagrammErstellen(const Sitzung& sitzung, bool all
     std::vector<Linienende> enden;
     std::vector<std::vector<Kurvenpunkt>> kurven;
     std::optional<Stufe> stufe;
+    QColor grenzfarbe;
     for (const Pumpenzeiten& pumpe : *vergleich) {
         if (!allePumpen && pumpe.Position != gewaehlt) continue;
         const auto kurve = Evakuierungskurve(sitzung, pumpe.Position);
@@ -249,7 +266,8 @@ std::unique_ptr<QChart> KurvendiagrammErstellen(const Sitzung& sitzung, bool all
         const Kurvenpunkt& ende = kurve.back();
         laengste = std::max(laengste, ende.Sekunden);
         if (allePumpen) enden.push_back({kurve, linie->name(), farbe});
-        if (pumpe.Position == gewaehlt) {
+        if (pumpe.Position == gewaehlt) grenzfarbe = farbe;
+        if (pumpe.Position == gewaehlt && pumpe.Zeiten.erreicht) {
             const double t = pumpe.Zeiten.bisVakuum;
             const QString text =
                 QStringLiteral("%1 %: %2 s").arg(sitzung.calc.Vakuum).arg(QString::fromStdString(VakuumzeitText(t)));
@@ -259,6 +277,8 @@ std::unique_ptr<QChart> KurvendiagrammErstellen(const Sitzung& sitzung, bool all
     }
     zeit->setRange(0, laengste > 0 ? laengste * 1.05 : 1);
     zeit->applyNiceNumbers();
+    if (const auto erreichbar = ErreichbaresVakuumDerPumpe(sitzung, gewaehlt))
+        GrenzeZeichnen(*chart, *erreichbar, zeit->max(), grenzfarbe, zeit, vakuum);
     const std::vector<Kasten> belegt = EndenBeschriften(*chart, std::move(enden), zeit->max(), farben);
     if (stufe) {
         const double zeitachse = zeit->max();

@@ -157,18 +157,6 @@ char* JsonFeld(char* z, std::string_view text) {
     return z + 2;
 }
 
-// The same for a panel's text, with room for 16 characters of it whatever
-// its length.
-template <Name N>
-char* JsonFeld(char* z, const std::string& text) {
-    z = Schluessel<N>(z);
-    *z++ = '"';
-    z = TextKopie(z, text);
-    z[0] = '"';
-    z[1] = ',';
-    return z + 2;
-}
-
 void JsonText(Satz& satz, std::string_view text) {
     if (Besonders(text, JsonBesonders))
         cli::JsonText(satz.Text(), text);
@@ -177,11 +165,10 @@ void JsonText(Satz& satz, std::string_view text) {
 }
 
 // The room of a group of keys with texts and numbers: each key with its
-// punctuation, each text, a whole number 24 and a shortest form 40, and what
-// the last text may write beyond its end.
+// punctuation, each text, a whole number 24 and a shortest form 40.
 std::size_t Gruppenplatz(std::size_t schluessel, std::initializer_list<const std::string*> texte,
                          std::size_t ganzzahlen, std::size_t zahlen) {
-    std::size_t laenge = schluessel * (Schluesselplatz + 4) + ganzzahlen * 24 + zahlen * 40 + Textueberhang;
+    std::size_t laenge = schluessel * (Schluesselplatz + 4) + ganzzahlen * 24 + zahlen * 40;
     for (const std::string* text : texte) laenge += text->size();
     return laenge;
 }
@@ -242,7 +229,7 @@ void JsonPumpe(Satz& satz, const Fall& fall) {
     for (std::size_t i = 0; i < t.size(); ++i) {
         std::memcpy(z, stufen[i].data(), 8);
         z += 7;
-        z = TextKopie(z, t[i]);
+        z = Kopie(z, t[i]);
         *z++ = '"';
     }
     z = Kopie(z, "},");
@@ -484,14 +471,13 @@ void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool a
     const std::string& pumpe = fall.sitzung.PumpenText();
     const std::array<const std::string*, 7> vorn{&a.afArt,       &a.afDurchmesser, &a.afHub,   &a.afVolumen,
                                                  &a.afWerkstoff, &a.afType,        &a.afAnzahl};
-    // The numbers' room (a whole number 24, a shortest form 40), the commas
-    // and what the last text may write beyond its end.
-    std::size_t laenge = pumpe.size() + a.afVakuum.size() + a.afZeitVx.size() + 24 + 2 * 40 + 32 + Textueberhang;
+    // The numbers' room (a whole number 24, a shortest form 40) and the commas.
+    std::size_t laenge = pumpe.size() + a.afVakuum.size() + a.afZeitVx.size() + 24 + 2 * 40 + 32;
     for (const std::string* text : vorn) laenge += text->size();
     for (const auto& zeit : a.afZeitV) laenge += zeit.size();
     char* z = satz.Platz(laenge);
     for (const std::string* text : vorn) {
-        z = TextKopie(z, *text);
+        z = Kopie(z, *text);
         *z++ = ',';
     }
     Kraefte kraefte;
@@ -505,14 +491,14 @@ void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool a
         z = Kopie(z, ",,");
     }
     *z++ = ',';
-    z = TextKopie(z, pumpe);
+    z = Kopie(z, pumpe);
     *z++ = ',';
-    z = TextKopie(z, a.afVakuum);
+    z = Kopie(z, a.afVakuum);
     *z++ = ',';
-    z = TextKopie(z, a.afZeitVx);
+    z = Kopie(z, a.afZeitVx);
     for (const auto& zeit : a.afZeitV) {
         *z++ = ',';
-        z = TextKopie(z, zeit);
+        z = Kopie(z, zeit);
     }
     z = Kopie(z, a.ZeitenTheoretisch ? ",1," : ",0,");
     satz.Bis(z);

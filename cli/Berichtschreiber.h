@@ -2,7 +2,9 @@
 #pragma once
 // Where grepton-calc writes the printed report and the curve picture. The
 // program built with Qt passes the writer; without one, --report and --plot
-// are refused.
+// are refused. The program with Qt is grepton-bericht.so, the module
+// grepton-calc loads for them (Berichtsmodul).
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -26,5 +28,11 @@ public:
     virtual std::optional<std::string> KurveSchreiben(std::string_view pfad, const Sitzung& sitzung,
                                                       bool allePumpen) = 0;
 };
+
+// Raised with every change of this header, so that grepton-calc never calls a
+// module built against another one.
+inline constexpr std::uint32_t BerichtschreiberVersion = 1;
+// The module's entry point returns a new writer.
+using BerichtEinstieg = Berichtschreiber*();
 
 }  // namespace grepton::cli

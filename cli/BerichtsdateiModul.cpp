@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The entry point of the report module that grepton-calc loads for --report.
+// The entry point of the report module that grepton-calc loads for --report and --plot.
 #include "Berichtsdatei.h"
-#include "Berichtsmodul.h"
+#include "Modulexport.h"
 
-extern "C" __attribute__((visibility("default"))) grepton::cli::Berichtschreiber* GREPTON_BERICHT_EINSTIEG() {
-    return new grepton::cli::Berichtsdatei;
-}
+GREPTON_MODUL(grepton::cli::BerichtschreiberVersion, grepton::cli::BerichtEinstieg);
+
+grepton::cli::Berichtschreiber* GREPTON_MODUL_EINSTIEG() { return new grepton::cli::Berichtsdatei; }

@@ -1,40 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Berichtsmodul.h"
 
-#include <dlfcn.h>
-
-#include <filesystem>
-#include <system_error>
-
 namespace grepton::cli {
 
-namespace {
+Berichtsmodul::Berichtsmodul(const std::string& datei) : modul_(datei, BerichtschreiberVersion) {}
 
-#define GREPTON_TEXT(name) #name
-#define GREPTON_NAME(name) GREPTON_TEXT(name)
-
-// The folder of the program itself, whatever the current directory or PATH.
-std::filesystem::path Programmordner() {
-    std::error_code fehler;
-    const auto programm = std::filesystem::read_symlink("/proc/self/exe", fehler);
-    return fehler ? std::filesystem::path() : programm.parent_path();
-}
-
-}  // namespace
-
-Berichtsmodul::Berichtsmodul(std::string datei) : datei_(std::move(datei)) {}
-
-// The module stays loaded: Qt does not support being unloaded.
 Berichtsmodul::~Berichtsmodul() = default;
 
 std::optional<std::string> Berichtsmodul::Laden() {
     if (schreiber_) return std::nullopt;
-    const std::string pfad = (Programmordner() / datei_).lexically_normal().string();
-    void* modul = dlopen(pfad.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!modul) return "the report module cannot be loaded: " + std::string(dlerror());
-    using Einstieg = Berichtschreiber* (*)();
-    auto* erzeugen = reinterpret_cast<Einstieg>(dlsym(modul, GREPTON_NAME(GREPTON_BERICHT_EINSTIEG)));
-    if (!erzeugen) return "the report module " + pfad + " has no report writer";
+    auto* erzeugen = modul_.Laden<BerichtEinstieg>();
+    if (!erzeugen) return "the report module cannot be loaded: " + modul_.Fehler();
     schreiber_.reset(erzeugen());
     return std::nullopt;
 }

@@ -6,16 +6,14 @@
 #include <string>
 
 #include "Berichtschreiber.h"
-
-// The module's one exported function; it returns a new writer.
-#define GREPTON_BERICHT_EINSTIEG grepton_berichtschreiber_erzeugen
+#include "Modul.h"
 
 namespace grepton::cli {
 
 class Berichtsmodul final : public Berichtschreiber {
 public:
     // `datei`: the module, relative to the folder of the running program.
-    explicit Berichtsmodul(std::string datei);
+    explicit Berichtsmodul(const std::string& datei);
     ~Berichtsmodul() override;
 
     std::optional<std::string> Schreiben(std::string_view pfad, const Sitzung& sitzung, bool mitKurve,
@@ -26,7 +24,7 @@ private:
     // Loads the module once; the text of the failure, none when the writer is there.
     std::optional<std::string> Laden();
 
-    std::string datei_;
+    Modul modul_;
     std::unique_ptr<Berichtschreiber> schreiber_;
 };
 

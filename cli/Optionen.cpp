@@ -5,7 +5,8 @@ namespace grepton::cli {
 
 // In the order in which the window's dialogs take them.
 constexpr std::array<Optionsangabe, OptionAnzahl> Anwendungsoptionen{{
-    {Option::Masse, "mass", "KG", "mass, above {von} up to {bis} kg, {stellen} decimals;\nrequired", "Handling object"},
+    {Option::Masse, "mass", "KG",
+     "mass, above {von} up to {bis} kg, {stellen} decimals;\nrequired unless given by dimensions", "Handling object"},
     {Option::Temperatur, "temperature", "C", "surface temperature, {von} to {bis} °C (default {start})", ""},
     {Option::Radius, "curved-radius", "MM",
      "curved surface of this radius, {von} to {bis} mm;\nwithout it the surface is even", ""},
@@ -13,8 +14,8 @@ constexpr std::array<Optionsangabe, OptionAnzahl> Anwendungsoptionen{{
      ""},
     {Option::OhneAbmessung, "ignore-dimension", "", "do not consider the dimension of the handling\nobject", ""},
     {Option::Laenge, "length", "MM",
-     "length of a plate or a cylinder, {von} to {bis} mm,\n{stellen} decimal: the mass from dimensions (not\nwith "
-     "--mass)",
+     "length of a plate or a cylinder, {von} to {bis}\nmm: instead of --mass, the mass from its\n"
+     "dimensions and density, and without --dimension\nits smaller side (the diameter) as the minimum\ndimension",
      "Mass from dimensions"},
     {Option::Breite, "width", "MM", "width of a plate, {von} to {bis} mm", ""},
     {Option::Dicke, "thickness", "MM", "thickness of a plate, {von} to {bis} mm", ""},
@@ -44,7 +45,7 @@ constexpr std::array<Optionsangabe, OptionAnzahl> Anwendungsoptionen{{
      "total length of tubes, {von} to {bis} mm, whole\nmm (default {start}); needs --tube-diameter", ""},
     {Option::Behaeltervolumen, "reservoir", "L", "reservoir volume, {von} to {bis} litres (default {start})", ""},
     {Option::Leckdurchmesser, "leak-diameter", "MM",
-     "leak of each cup as an opening of this\ndiameter, {von} to {bis} mm", "Leakage"},
+     "leak of each cup as an opening of this\ndiameter, {von} to {bis} mm (default: sealed)", "Leakage"},
     {Option::Leckstrom, "leak-flow", "L/MIN",
      "leakage flow measured at each cup, {von} to\n{bis} l/min; needs --leak-vacuum", ""},
     {Option::Leckvakuum, "leak-vacuum", "PCT", "vacuum level of that measurement, {von} to\n{bis} %", ""},

@@ -6,6 +6,8 @@
 // batch record has dozens of short pieces.
 #include <array>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -15,17 +17,24 @@ namespace grepton::cli {
 
 class Satz {
 public:
-    explicit Satz(std::string& aus) : aus_(aus) {}
+    explicit Satz(std::string& aus) : aus_(aus) { Leeren(); }
     ~Satz() { Abschliessen(); }
     Satz(const Satz&) = delete;
     Satz& operator=(const Satz&) = delete;
 
     // Where n more characters may be written; Bis then tells where they end.
+    // The checked builds stop at a piece that ends outside the capacity
+    // asked for: its count is wrong.
     char* Platz(std::size_t n) {
         if (static_cast<std::size_t>(ende_ - z_) < n) Wachsen(n);
         return z_;
     }
-    void Bis(char* z) { z_ = z; }
+    void Bis(char* z) {
+#ifdef GREPTON_PRUEFEN
+        if (z < z_ || z > ende_) Ueberlauf();
+#endif
+        z_ = z;
+    }
 
     void operator+=(char c) { *Platz(1) = c, ++z_; }
     void operator+=(std::string_view text) { z_ = Kopie(Platz(text.size()), text); }
@@ -44,6 +53,10 @@ private:
             aus_.resize(static_cast<std::size_t>(z_ - aus_.data()));
         else
             aus_.append(zeichen_.data(), static_cast<std::size_t>(z_ - zeichen_.data()));
+        Leeren();
+    }
+
+    void Leeren() {
         imText_ = false;
         z_ = zeichen_.data();
         ende_ = z_ + zeichen_.size();
@@ -60,11 +73,20 @@ private:
         ende_ = z_ + n;
     }
 
+#ifdef GREPTON_PRUEFEN
+    [[noreturn]] static void Ueberlauf() {
+        std::fputs("grepton: a record's piece ends outside the buffer's capacity asked for\n", stderr);
+        std::abort();
+    }
+#endif
+
+    // The buffer's end after the pointers, so that writing past it reaches
+    // neither them nor the capacity they hold.
     std::string& aus_;
+    char* z_;
+    char* ende_;
+    bool imText_;
     std::array<char, 4096> zeichen_;  // not cleared: only what is written is read
-    char* z_ = zeichen_.data();
-    char* ende_ = z_ + zeichen_.size();
-    bool imText_ = false;
 };
 
 }  // namespace grepton::cli

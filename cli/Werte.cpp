@@ -65,13 +65,16 @@ std::uint64_t Wort(const char* p, std::size_t n) {
 // The typed values of short texts read lately, by the text: the panels show
 // few distinct texts (catalogue sizes, times to a hundredth, "<0.05"), and
 // finding one here costs a fraction of reading it. Each entry holds a text
-// of up to eight characters as a word, and a value of up to six characters
-// with the value's length and the text's in its two high bytes; a value of
-// no characters is a text that shows no number.
+// of up to eight characters as a word and a typed value of up to six
+// characters; a value of no characters is a text that shows no number.
 struct Gelesene {
     struct Eintrag {
-        std::uint64_t text = 0, wert = 0;  // no text is empty: an unused entry matches none
+        std::uint64_t text = 0;  // the text's characters, the bytes after them zero
+        std::array<char, 6> wert;
+        std::uint8_t wertlaenge = 0;
+        std::uint8_t textlaenge = 0;  // no text is empty: an unused entry matches none
     };
+    static_assert(sizeof(Eintrag) == 16);
     // Room for the few thousand texts of a large batch's times, with few of
     // them in one another's place.
     static constexpr int Bits = 12;
@@ -87,10 +90,11 @@ thread_local Gelesene gelesene;
 [[gnu::noinline]] char* Merken(char* z, std::string_view text, std::uint64_t wort, Gelesene::Eintrag& eintrag) {
     char* const ende = Gelesen(z, text);
     const auto m = static_cast<std::size_t>(ende - z);
-    if (m <= 6) {
-        std::uint64_t wert = 0;
-        std::memcpy(&wert, z, m);
-        eintrag = {wort, wert | std::uint64_t{m} << 48 | std::uint64_t{text.size()} << 56};
+    if (m <= eintrag.wert.size()) {
+        eintrag.text = wort;
+        std::memcpy(eintrag.wert.data(), z, m);
+        eintrag.wertlaenge = static_cast<std::uint8_t>(m);
+        eintrag.textlaenge = static_cast<std::uint8_t>(text.size());
     }
     return ende;
 }
@@ -98,9 +102,9 @@ thread_local Gelesene gelesene;
 // A short text by its word: found, or read and kept.
 char* Nachschlagen(char* z, std::string_view text, std::uint64_t wort) {
     Gelesene::Eintrag& eintrag = gelesene.Zu(wort);
-    if (eintrag.text != wort || eintrag.wert >> 56 != text.size()) return Merken(z, text, wort, eintrag);
-    std::memcpy(z, &eintrag.wert, 8);
-    return z + (eintrag.wert >> 48 & 0xFF);
+    if (eintrag.text != wort || eintrag.textlaenge != text.size()) return Merken(z, text, wort, eintrag);
+    std::memcpy(z, eintrag.wert.data(), eintrag.wert.size());
+    return z + eintrag.wertlaenge;
 }
 
 }  // namespace
@@ -110,17 +114,6 @@ char* GezeigteZahl(char* z, std::string_view text) {
     if (n == 0) return z;  // an empty panel
     if (n > 8 || std::endian::native != std::endian::little) return Gelesen(z, text);
     return Nachschlagen(z, text, Wort(text.data(), n));
-}
-
-char* GezeigteZahl(char* z, const std::string& text) {
-    const std::size_t n = text.size();
-    if (n == 0) return z;  // an empty panel
-    if (n > 8 || std::endian::native != std::endian::little) return Gelesen(z, text);
-    // Eight characters read at once from the room of 16 every string has
-    // (TextKopie), those after the text masked off.
-    std::uint64_t wort;
-    std::memcpy(&wort, text.data(), 8);
-    return Nachschlagen(z, text, wort & ~std::uint64_t{0} >> (64 - 8 * n));
 }
 
 namespace {

@@ -19,8 +19,6 @@ class Satz;
 // z itself, writing nothing, when the text shows no number ("", "<0.05",
 // "x"). Room for 40 characters.
 char* GezeigteZahl(char* z, std::string_view text);
-// The same for a panel's text, read in one word where it is short.
-char* GezeigteZahl(char* z, const std::string& text);
 
 // The typed value of a number: the shortest text that reads back as the
 // same double, as Zahl writes it. Room for 40 characters; returns the end.

@@ -104,7 +104,7 @@ void TDlgLeitungen::Ok() {
 }
 
 void TDlgLeitungen::Abbrechen() {
-    sitzung_.calc.Neuberechnen = false;
+    OhneNeuberechnungAbbrechen(sitzung_.calc);
     reject();
 }
 

@@ -163,7 +163,7 @@ void TDlgVorgabeSaugnapf::Ok() {
 }
 
 void TDlgVorgabeSaugnapf::Abbrechen() {
-    sitzung_.calc.Neuberechnen = false;
+    OhneNeuberechnungAbbrechen(sitzung_.calc);
     reject();
 }
 

@@ -57,6 +57,12 @@ private:
     // Prints heading and rows; returns the line y of the last row.
     int Block(const Spalte& spalte, int kopfY, const char* titel, std::initializer_list<Blockreihe> zeilen);
     void PumpenBlock(int kopfY);
+    // The report's blocks, top to bottom.
+    void Kopf();
+    void Notizen();
+    void Eingaben();
+    void Ergebnisse();
+    void Fuss();
 
     const Sitzung& s_;
     Zeichenflaeche& f_;
@@ -156,22 +162,26 @@ void Seite::PumpenBlock(int kopfY) {
 }
 
 void Seite::Drucken() {
-    const Eingabepanels& ein = s_.anzeige.eingabe;
-    const Ausgabepanels& aus = s_.anzeige.ausgabe;
-    const CalcState& calc = s_.calc;
-
     f_.DokumentBeginnen(Dokumenttitel);
     masse_ = MasseVon(f_);
+    Kopf();
+    Notizen();
+    Eingaben();
+    Ergebnisse();
+    Fuss();
+    f_.DokumentBeenden();
+}
 
-    {
-        const int w = R(8.7 * masse_.Px);
-        const int h = BildHoehe(KopfLogo, w);
-        f_.BildGestreckt(masse_.DruckBreite - w - R(1.6 * masse_.Px), masse_.OB + masse_.Py, w, h, KopfLogo.name);
-    }
-
+void Seite::Kopf() {
+    const int w = R(8.7 * masse_.Px);
+    const int h = BildHoehe(KopfLogo, w);
+    f_.BildGestreckt(masse_.DruckBreite - w - R(1.6 * masse_.Px), masse_.OB + masse_.Py, w, h, KopfLogo.name);
     SchriftWaehlen(14, true);
     Text(masse_.LR, masse_.OB + 5 * masse_.Py, "Calculation with Grepton");
+}
 
+void Seite::Notizen() {
+    const CalcState& calc = s_.calc;
     SchriftWaehlen(12, true);
     Text(masse_.LR, R(masse_.OB + 6.5 * masse_.Py), "Notes");
     SchriftWaehlen(10, false);
@@ -181,7 +191,10 @@ void Seite::Drucken() {
     Text(masse_.LR, y, calc.Notiz2);
     y += R(0.4 * masse_.Py);
     Text(masse_.LR, y, calc.Notiz3);
+}
 
+void Seite::Eingaben() {
+    const Eingabepanels& ein = s_.anzeige.eingabe;
     SchriftWaehlen(12, true);
     Text(masse_.LR, R(masse_.OB + 9.4 * masse_.Py), "Input");
 
@@ -213,7 +226,10 @@ void Seite::Drucken() {
           {{"Internal diameter", ein.kfLeitungsdurchmesser, "mm"},
            {"Length of tubes", ein.kfLeitungslaenge, "mm"},
            {"Volume of reservoir", ein.kfBehaeltervolumen, "Litre"}});
+}
 
+void Seite::Ergebnisse() {
+    const Ausgabepanels& aus = s_.anzeige.ausgabe;
     SchriftWaehlen(12, true);
     Text(masse_.LR, R(masse_.OB + 17.6 * masse_.Py), "Output");
 
@@ -228,19 +244,16 @@ void Seite::Drucken() {
            {"Model", aus.afType},
            {"Quantity", aus.afAnzahl}});
     PumpenBlock(kopfC);
+}
 
+void Seite::Fuss() {
     SchriftWaehlen(10, false, true);
     Text(masse_.LR, masse_.OB + 23 * masse_.Py, "All results without guarantee !");
     Stil(false);
-
-    {
-        const int w = R(8.6 * masse_.Px);
-        const int h = BildHoehe(FussLogo, w);
-        f_.BildGestreckt(masse_.DruckBreite - w - R(1.5 * masse_.Px), R(masse_.DruckHoehe - h - 0.8 * masse_.Py), w, h,
-                         FussLogo.name);
-    }
-
-    f_.DokumentBeenden();
+    const int w = R(8.6 * masse_.Px);
+    const int h = BildHoehe(FussLogo, w);
+    f_.BildGestreckt(masse_.DruckBreite - w - R(1.5 * masse_.Px), R(masse_.DruckHoehe - h - 0.8 * masse_.Py), w, h,
+                     FussLogo.name);
 }
 
 }  // namespace

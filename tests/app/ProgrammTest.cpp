@@ -286,8 +286,8 @@ TEST_F(ProgrammTest, ARefusedFileChangesNothingInTheWindow) {
     const std::pair<const char*, QString> faelle[] = {
         {R"({"format":"grepton-calculation","version":1,"mass":1,"dimension":10,"vacuum":99})",
          ": vacuum: Invalid input !\rPlease enter a vacuum level between 1 and 87."},
-        {R"({"format":"grepton-calculation","version":2})",
-         ": version: written by a newer Grepton (version 2); this one reads version 1."},
+        {R"({"format":"grepton-calculation","version":3})",
+         ": version: written by a newer Grepton (version 3); this one reads version 2."},
         {R"({"format":"grepton-calculation","version":1,"mass":)",
          ": not a calculation file: parse error at line 1, column 52: syntax error while parsing value - unexpected "
          "end of input; expected '[', '{', or a literal"},

@@ -38,9 +38,11 @@ TEST(Rechendatei, RefusesBadFilesNamingFileKeyAndReason) {
         {"not an object", "[1]", "f.grepton: not a Grepton calculation file."},
         {"other format", "{\"format\":\"other\",\"version\":1}",
          "f.grepton: format: not a Grepton calculation file (\"format\" must be \"grepton-calculation\")."},
-        {"no version", "{\"format\":\"grepton-calculation\"}", "f.grepton: version: must be the whole number 1."},
-        {"newer version", "{\"format\":\"grepton-calculation\",\"version\":2}",
-         "f.grepton: version: written by a newer Grepton (version 2); this one reads version 1."},
+        {"no version", "{\"format\":\"grepton-calculation\"}", "f.grepton: version: must be the whole number 1 or 2."},
+        {"newer version", "{\"format\":\"grepton-calculation\",\"version\":3}",
+         "f.grepton: version: written by a newer Grepton (version 3); this one reads version 2."},
+        {"leak in version 1", Kopf(",\"leak-diameter\":1"), "f.grepton: leak-diameter: unknown key."},
+        {"dimensions in version 1", Kopf(",\"length\":100"), "f.grepton: length: unknown key."},
         {"unknown key", Kopf(",\"masss\":1"), "f.grepton: masss: unknown key."},
         {"repeated key", Kopf(",\"mass\":1,\"mass\":2"), "f.grepton: mass: given more than once."},
         {"number as text", Kopf(",\"mass\":\"1\""), "f.grepton: mass: must be a number."},
@@ -164,6 +166,19 @@ TEST(Rechendatei, ASavedApplicationOpensToTheSameCalculation) {
          {Feld::Pumpe, "R/94102/60"}},
         {{Feld::Masse, "3"}, {Feld::Abmessung, "50"}, {Feld::Vorgabe, "bellows:75"}, {Feld::OhnePumpe, "1"}},
         {{Feld::Masse, "3"}, {Feld::Abmessung, "50"}, {Feld::Vorgabe, "flat:20"}, {Feld::OhneBalg, "1"}},
+        {{Feld::Laenge, "1000"}, {Feld::Breite, "600"}, {Feld::Dicke, "2"}, {Feld::Werkstueckwerkstoff, "steel"}},
+        {{Feld::Zylinderdurchmesser, "100"},
+         {Feld::Laenge, "500"},
+         {Feld::Dichte, "2700"},
+         {Feld::Abmessung, "80"},
+         {Feld::Leckstrom, "12.5"},
+         {Feld::Leckvakuum, "40"}},
+        {{Feld::Laenge, "300"},
+         {Feld::Breite, "200"},
+         {Feld::Dicke, "19"},
+         {Feld::Dichte, "650"},
+         {Feld::OhneAbmessung, "1"}},
+        {{Feld::Masse, "10"}, {Feld::Abmessung, "200"}, {Feld::Leckdurchmesser, "1"}, {Feld::Vakuum, "70"}},
         {{Feld::Masse, "0.5"},
          {Feld::Abmessung, "30"},
          {Feld::Temperatur, "100"},
@@ -190,6 +205,22 @@ TEST(Rechendatei, ASavedApplicationOpensToTheSameCalculation) {
         EXPECT_EQ(geoeffnet.calc.Notiz3, "Zweite Zeile äöü");
         EXPECT_EQ(Berechnet(geoeffnet), Berechnet(gespeichert)) << datei;
     }
+}
+
+TEST(Rechendatei, VersionTwoOnlyWithALeakOrAMassFromDimensions) {
+    const auto version = [](std::vector<std::pair<Feld, std::string_view>> texte) {
+        Anwendungstexte t;
+        for (const auto& [feld, text] : texte) t[feld] = text;
+        Sitzung s;
+        EXPECT_FALSE(AnwendungUebernehmen(s, t).ablehnung);
+        const std::string datei = RechendateiText(s);
+        return datei.substr(datei.find("\"version\": "), 12);
+    };
+    EXPECT_EQ(version({{Feld::Masse, "9.42"}, {Feld::Abmessung, "600"}}), "\"version\": 1");
+    EXPECT_EQ(version({{Feld::Masse, "9.42"}, {Feld::Abmessung, "600"}, {Feld::Leckdurchmesser, "0.5"}}),
+              "\"version\": 2");
+    EXPECT_EQ(version({{Feld::Laenge, "1000"}, {Feld::Breite, "600"}, {Feld::Dicke, "2"}, {Feld::Dichte, "7850"}}),
+              "\"version\": 2");
 }
 
 TEST(Rechendatei, DefaultsAreWrittenWithEveryKey) {

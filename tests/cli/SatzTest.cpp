@@ -10,7 +10,6 @@
 
 #include "Ausgabe.h"
 #include "Satz.h"
-#include "Zeichenkopie.h"
 
 namespace grepton::cli {
 namespace {
@@ -66,26 +65,6 @@ TEST(Satz, TextsWithoutSpecialBytesStayUnchanged) {
         JsonText(json, text);
         EXPECT_EQ(csv == text, !csvBesonders(text)) << text;
         EXPECT_EQ(json == '"' + text + '"', !jsonBesonders(text)) << text;
-    }
-}
-
-// A panel's text copied in one piece of 16 whatever its length: the right
-// characters and end for every length, from a string's own room or an
-// allocation of any size, also one kept from a longer text; the sanitizer
-// build tells a read beyond either room.
-TEST(TextKopie, CopiesEveryLengthFromEveryRoom) {
-    for (std::size_t n = 0; n <= 40; ++n) {
-        std::string text(n, static_cast<char>('a' + n % 26));
-        std::string reserviert = text, geschrumpft(100, 'x'), angepasst = text;
-        reserviert.reserve(n + 1);
-        geschrumpft = text;  // keeps the room of 100
-        angepasst.shrink_to_fit();
-        for (const std::string* quelle : {&text, &reserviert, &geschrumpft, &angepasst}) {
-            std::string ziel(n + Textueberhang, '#');
-            const char* ende = TextKopie(ziel.data(), *quelle);
-            ASSERT_EQ(ende, ziel.data() + n);
-            EXPECT_EQ(ziel.substr(0, n), text);
-        }
     }
 }
 

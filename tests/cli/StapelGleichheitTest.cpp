@@ -2,7 +2,9 @@
 // A large generated batch of every kind of row: valid, invalid and refused
 // applications, every column, quoted cells, blank lines and rows of the wrong
 // length. Its output in every format is pinned by a checksum taken before the
-// batch got its own row path, so that a change of any byte of any row shows.
+// batch got its own row path, so that a change of any byte of any row shows:
+// the cross-check between the batch's row path and single calls. The rows a
+// reviewer reads, with their output as text, are in stapelproben/.
 #include <gtest/gtest.h>
 
 #include <array>

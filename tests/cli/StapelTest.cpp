@@ -107,6 +107,35 @@ TEST(Stapel, AnIdIsWrittenSafelyInEveryFormat) {
     EXPECT_NE(text.aus.find("Line 2, id say \"hi\", \\ \\x01\n"), std::string::npos) << text.aus;
 }
 
+// A record is written in a buffer of fixed capacity; ids of every length
+// across its edge, in a row that finds a cup with a message and in one that
+// is refused, must give the records a short id gives, with the id in place.
+// The checked builds also stop at a piece miscounted there.
+TEST(Stapel, IdsOfEveryLengthAcrossTheRecordsBufferGiveWholeRecords) {
+    const std::string zeilen[] = {",10,200,,80,6,2000,1,4\n", ",10,20x,,,,,,\n"};
+    std::string kurz = "id,mass,dimension,ignore-dimension,temperature,tube-diameter,tube-length,reservoir,pump\n";
+    std::string lang = kurz;
+    std::vector<std::string> ids;
+    for (std::size_t n = 2900; n <= 4200; ++n) {
+        ids.emplace_back(n, static_cast<char>('a' + n % 26));
+        for (const std::string& zeile : zeilen) {
+            kurz += "@" + zeile;
+            lang += ids.back() + zeile;
+        }
+    }
+    for (const char* format : {"csv", "json"}) {
+        const auto vorlage = Aufrufen({"--batch", "-", "--format", format}, kurz);
+        const auto lauf = Aufrufen({"--batch", "-", "--format", format}, lang);
+        ASSERT_EQ(lauf.status, vorlage.status);
+        // Each record holds its id once, the header none.
+        std::string erwartet;
+        std::size_t satz = 0;
+        for (const char c : vorlage.aus) erwartet += c == '@' ? ids[satz++ / 2] : std::string(1, c);
+        ASSERT_EQ(satz, 2 * ids.size());
+        EXPECT_TRUE(lauf.aus == erwartet) << format;  // not printed: megabytes
+    }
+}
+
 TEST(Stapel, ExitStatusFollowsTheWorstRow) {
     EXPECT_EQ(Aufrufen({"--batch", "-"}, "mass,dimension\n10,200\n").status, 0);
     EXPECT_EQ(Aufrufen({"--batch", "-"}, "mass,dimension\n10,200\n5000,200\n").status, 3);

@@ -35,17 +35,12 @@ std::optional<std::string> UeberDouble(std::string_view text) {
     return Kuerzest(wert);
 }
 
-// A panel's text and any other text of the same characters, which are read
-// in other ways.
 void Vergleichen(const std::string& text) {
     const auto erwartet = UeberDouble(text);
-    for (const bool panel : {true, false}) {
-        std::array<char, 40> zeichen;
-        const char* ende =
-            panel ? GezeigteZahl(zeichen.data(), text) : GezeigteZahl(zeichen.data(), std::string_view(text));
-        ASSERT_EQ(ende != zeichen.data(), erwartet.has_value()) << '"' << text << '"';
-        EXPECT_EQ(std::string_view(zeichen.data(), ende), erwartet.value_or("")) << '"' << text << '"';
-    }
+    std::array<char, 40> zeichen;
+    const char* ende = GezeigteZahl(zeichen.data(), text);
+    ASSERT_EQ(ende != zeichen.data(), erwartet.has_value()) << '"' << text << '"';
+    EXPECT_EQ(std::string_view(zeichen.data(), ende), erwartet.value_or("")) << '"' << text << '"';
 }
 
 TEST(GezeigteZahl, AsTheShortestFormOfTheDoubleRead) {
