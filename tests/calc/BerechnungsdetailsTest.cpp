@@ -85,5 +85,39 @@ TEST_F(BerechnungsdetailsTest, SayThatThereIsNoResultWithoutACup) {
     EXPECT_EQ(Text(), std::string(KeineDetails) + "\n");
 }
 
+TEST_F(BerechnungsdetailsTest, ShowALeakWithItsFlowsAndEachPumpsAchievableVacuum) {
+    s.calc.Leck = {Leckart::Oeffnung, 1.0};
+    s.calc.Leitungsdurchmesser = 20;  // wide enough for every pump
+    const std::string text = Text();
+    EXPECT_NE(text.find("Leakage\n"
+                        "  Leak of each cup                             : an opening of 1.0 mm\n"
+                        "  Leak flow per cup at 60 %                    : 5.62 l/min\n"
+                        "  Leak flow in total at 60 %                   : 5.62 l/min\n"
+                        "  Chosen vacuum of 60 %                        : reached\n"
+                        "  Achievable vacuum with R/94102/10            : 69.23 %\n"),
+              std::string::npos)
+        << text;
+    for (const char* pumpe : {"R/94102/20", "R/94102/30", "R/94102/60", "R/94102/90", "R/94102/120"})
+        EXPECT_NE(text.find(std::string("Achievable vacuum with ") + pumpe), std::string::npos) << pumpe;
+
+    s.calc.Leck = {Leckart::Gemessen, 0, 2.5, 40};
+    EXPECT_NE(Text().find(": 2.5 l/min at 40 %\n"), std::string::npos);
+}
+
+TEST_F(BerechnungsdetailsTest, ShowTheDimensionsTheMassWasWorkedOutFrom) {
+    s.calc.MasseAusAbmessungen = Koerper{Koerperform::Zylinder, 1000, 0, 0, 100, 2, 2700, true};
+    s.anzeige.eingabe.kfMasse = "21.21";
+    const std::string text = Text();
+    EXPECT_NE(text.find("Mass from dimensions\n"
+                        "  Shape                                        : cylinder\n"
+                        "  Diameter                                     : 100.0 mm\n"
+                        "  Length                                       : 1000.0 mm\n"
+                        "  Material                                     : Aluminium\n"
+                        "  Density                                      : 2700 kg/m³\n"
+                        "  Mass                                         : 21.21 kg\n"),
+              std::string::npos)
+        << text;
+}
+
 }  // namespace
 }  // namespace grepton
