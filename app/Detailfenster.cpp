@@ -105,7 +105,7 @@ void TDetailfenster::Aktualisieren() {
         // A value is named by its caption and its unit.
         const QString einheit = QString::fromStdString(z.einheit);
         wert->setAccessibleName(QString::fromStdString(z.bezeichnung) +
-                                (einheit.isEmpty() ? QString() : QLatin1Char(' ') + einheit));
+                                (einheit.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(einheit)));
         bezeichnung->setBuddy(wert);
         raster_->addWidget(bezeichnung, reihe, 0);
         raster_->addWidget(wert, reihe, 1);

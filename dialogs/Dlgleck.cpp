@@ -51,7 +51,7 @@ QGroupBox* TDlgLeckage::LeckGruppeAnlegen() {
         label->setBuddy(edit);
         label->setIndent(20);
         einheitLabel = Benannt<QLabel>(GroupBoxLeck, (std::string(name) + "Einheit").c_str(), einheit);
-        edit->setAccessibleName(QString(text).remove(QLatin1Char('&')) + QLatin1Char(' ') + einheit);
+        edit->setAccessibleName(QStringLiteral("%1 (%2)").arg(QString(text).remove(QLatin1Char('&')), einheit));
     };
     zeile("LabelDurchmesser", QStringLiteral("&Diameter d"), efLeckdurchmesser, QStringLiteral("mm"), LabelDurchmesser,
           LabelDurchmesserMM);

@@ -76,7 +76,7 @@ QGroupBox* TDlgMasseAusAbmessungen::AbmessungenGruppeAnlegen() {
         label = Benannt<QLabel>(GroupBoxAbmessungen, name, text);
         label->setBuddy(edit);
         einheit = Benannt<QLabel>(GroupBoxAbmessungen, (std::string(name) + "MM").c_str(), QStringLiteral("mm"));
-        edit->setAccessibleName(QString(text).remove(QLatin1Char('&')) + QStringLiteral(" mm"));
+        edit->setAccessibleName(QString(text).remove(QLatin1Char('&')) + QStringLiteral(" (mm)"));
         Feldzeile(*raster, nr, {label, edit, einheit});
     };
     efLaenge = RealEdit(GroupBoxAbmessungen, "efLaenge", Felder::Laenge, QString());
@@ -107,7 +107,7 @@ QGroupBox* TDlgMasseAusAbmessungen::WerkstoffGruppeAnlegen() {
     LabelWerkstoff->setBuddy(cbWerkstoff);
     LabelDichte = Benannt<QLabel>(GroupBoxWerkstoff, "LabelDichte", QStringLiteral("De&nsity"));
     efDichte = IntEdit(GroupBoxWerkstoff, "efDichte", Felder::Dichte, QString());
-    efDichte->setAccessibleName(QStringLiteral("Density kg/m³"));
+    efDichte->setAccessibleName(QStringLiteral("Density (kg/m³)"));
     LabelDichte->setBuddy(efDichte);
     LabelDichteEinheit = Benannt<QLabel>(GroupBoxWerkstoff, "LabelDichteEinheit", QStringLiteral("kg/m³"));
     auto* raster = new QGridLayout(GroupBoxWerkstoff);

@@ -82,16 +82,16 @@ TEST_F(DetailfensterTest, FollowsEveryRecalculationWithEachValueNamedByCaptionAn
     Rechnen(10);
     EXPECT_EQ(details->findChild<QLabel*>(QStringLiteral("KeineDetails")), nullptr);
     EXPECT_EQ(Wert(details, QStringLiteral("Decisive load case")), QStringLiteral("horizontal"));
-    EXPECT_EQ(Wert(details, QStringLiteral("Required force in total N")), QStringLiteral("98.10"));
-    EXPECT_EQ(Wert(details, QStringLiteral("Permissible force per cup (60 %, 1013 mbar) N")), QStringLiteral("131.69"));
-    EXPECT_EQ(Wert(details, QStringLiteral("Rate of load %")), QStringLiteral("74"));
-    EXPECT_EQ(Wert(details, QStringLiteral("Effective volume l")), QStringLiteral("1.646"));
+    EXPECT_EQ(Wert(details, QStringLiteral("Required force in total (N)")), QStringLiteral("98.10"));
+    EXPECT_EQ(Wert(details, QStringLiteral("Permissible force per cup (60 %, 1013 mbar) (N)")), QStringLiteral("131.69"));
+    EXPECT_EQ(Wert(details, QStringLiteral("Rate of load (%)")), QStringLiteral("74"));
+    EXPECT_EQ(Wert(details, QStringLiteral("Effective volume (l)")), QStringLiteral("1.646"));
 
     // Another pump recalculates: its flow factor divides the volume.
     fenster.findChild<QComboBox*>(QStringLiteral("CBoxPumpe"))->setCurrentIndex(1);
-    EXPECT_EQ(Wert(details, QStringLiteral("Effective volume l")), QStringLiteral("0.831"));
+    EXPECT_EQ(Wert(details, QStringLiteral("Effective volume (l)")), QStringLiteral("0.831"));
     Rechnen(20);
-    EXPECT_EQ(Wert(details, QStringLiteral("Required force in total N")), QStringLiteral("196.20"));
+    EXPECT_EQ(Wert(details, QStringLiteral("Required force in total (N)")), QStringLiteral("196.20"));
 }
 
 TEST_F(DetailfensterTest, CopiesTheSameLinesAndAnswersHelpAndF1) {
@@ -146,8 +146,8 @@ TEST_F(DetailfensterTest, ALeakShowsLeakInTheStatusLineAndTellsOnceThatTheLevelI
     EXPECT_EQ(leck->text(), QStringLiteral("LEAK"));
     EXPECT_EQ(sitzung.anzeige.ausgabe.afZeitV[5], "    3.48");
     EXPECT_EQ(Wert(details, QStringLiteral("Leak of each cup")), QStringLiteral("an opening of 1.0 mm"));
-    EXPECT_EQ(Wert(details, QStringLiteral("Leak flow per cup at 60 % l/min")), QStringLiteral("5.62"));
-    EXPECT_EQ(Wert(details, QStringLiteral("Achievable vacuum with R/94102/10 %")), QStringLiteral("69.23"));
+    EXPECT_EQ(Wert(details, QStringLiteral("Leak flow per cup at 60 % (l/min)")), QStringLiteral("5.62"));
+    EXPECT_EQ(Wert(details, QStringLiteral("Achievable vacuum with R/94102/10 (%)")), QStringLiteral("69.23"));
     EXPECT_EQ(Wert(details, QStringLiteral("Chosen vacuum of 60 %")), QStringLiteral("reached"));
     EXPECT_TRUE(rueckmeldung.meldungen.empty());
 

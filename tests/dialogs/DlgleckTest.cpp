@@ -2,6 +2,7 @@
 // The leakage dialog by keyboard: none, an opening, a measured flow, the
 // range checks, the LEAK indicator and what an opening shows again.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -75,6 +76,20 @@ TEST_F(DlgLeck, AnOpeningThenAMeasuredFlowThenNoneByKeyboard) {
     EXPECT_EQ(sitzung.calc.Leck.Art, Leckart::Keine);
     EXPECT_FALSE(sitzung.anzeige.StatusLeck);
     EXPECT_TRUE(rec.meldungen.empty());
+}
+
+// A screen reader reads each field by its own caption and unit.
+TEST_F(DlgLeck, EveryFieldIsNamedByItsCaptionAndUnit) {
+    TDlgLeckage d(sitzung, nullptr);
+    const std::pair<const char*, const char*> felder[] = {
+        {"efLeckdurchmesser", "Diameter d (mm)"}, {"efLeckstrom", "Flow per cup L (l/min)"},
+        {"efLeckvakuum", "at a vacuum of (%)"},   {"rbKeine", "None (sealed workpiece)"},
+        {"rbOeffnung", "Equivalent opening"},     {"rbGemessen", "Measured leakage flow"}};
+    for (const auto& [feld, name] : felder) {
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&Control<QWidget>(d, feld));
+        ASSERT_NE(zugang, nullptr) << feld;
+        EXPECT_EQ(zugang->text(QAccessible::Name), QString::fromUtf8(name)) << feld;
+    }
 }
 
 TEST_F(DlgLeck, ChecksTheFieldsOfTheChosenKindOnly) {

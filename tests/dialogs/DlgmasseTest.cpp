@@ -2,6 +2,7 @@
 // The mass-from-dimensions dialog by keyboard: shape, dimensions, material,
 // the minimum dimension, and the refusals with the fields they point at.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -110,6 +111,22 @@ TEST_F(DlgMasse, AnOwnDensityIsCheckedWithItsRange) {
     EXPECT_EQ(ergebnis, QDialog::Accepted);
     EXPECT_EQ(rec.texte(), QStringList{"Invalid input !\rPlease enter a density between 100 and 25000 kg/m³."});
     EXPECT_EQ(panels().kfMasse, "0.10");
+}
+
+// A screen reader reads each field by its own caption and unit (the material
+// list, as Qt has it on Linux, by its label: its name is its current entry).
+TEST_F(DlgMasse, EveryFieldIsNamedByItsCaptionAndUnit) {
+    TDlgMasseAusAbmessungen d(sitzung, nullptr);
+    const std::pair<const char*, const char*> felder[] = {
+        {"efLaenge", "Length (mm)"},     {"efBreite", "Width (mm)"},
+        {"efDicke", "Thickness (mm)"},   {"efZylinderdurchmesser", "Diameter (mm)"},
+        {"efDichte", "Density (kg/m³)"}, {"rbPlatte", "Plate"},
+        {"rbZylinder", "Cylinder"}};
+    for (const auto& [feld, name] : felder) {
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&Control<QWidget>(d, feld));
+        ASSERT_NE(zugang, nullptr) << feld;
+        EXPECT_EQ(zugang->text(QAccessible::Name), QString::fromUtf8(name)) << feld;
+    }
 }
 
 struct Ablehnung {
