@@ -16,6 +16,17 @@
 
 namespace grepton {
 
+namespace {
+
+// A non-modal window shown in front, with the focus.
+void Vorholen(QWidget& fenster) {
+    fenster.show();
+    fenster.raise();
+    fenster.activateWindow();
+}
+
+}  // namespace
+
 void Zusatzdienstleister::DialogZeigen(Dialog dialog, QWidget* owner, Sitzung& sitzung) {
     switch (dialog) {
     case Dialog::Werkstueck:
@@ -63,9 +74,7 @@ void Zusatzdienstleister::KurvenfensterZeigen(QWidget* owner, const Sitzung& sit
     } else {
         kurvenfenster_->Aktualisieren();
     }
-    kurvenfenster_->show();
-    kurvenfenster_->raise();
-    kurvenfenster_->activateWindow();
+    Vorholen(*kurvenfenster_);
 }
 
 void Zusatzdienstleister::KurvenfensterAktualisieren() {
@@ -79,9 +88,7 @@ void Zusatzdienstleister::DetailfensterZeigen(QWidget* owner, const Sitzung& sit
     } else {
         detailfenster_->Aktualisieren();
     }
-    detailfenster_->show();
-    detailfenster_->raise();
-    detailfenster_->activateWindow();
+    Vorholen(*detailfenster_);
 }
 
 void Zusatzdienstleister::DetailfensterAktualisieren() {

@@ -7,6 +7,7 @@
 #include "Detailblock.h"
 #include "Drucken.h"
 #include "Kurvenseite.h"
+#include "Seitenschrift.h"
 
 namespace grepton {
 
@@ -37,9 +38,7 @@ Folgeseite Berichtsfolgeseite(const Sitzung& sitzung, Berichtsherkunft herkunft)
                             sitzung, zeile * 1.1);
         painter.save();
         painter.setPen(Qt::black);
-        QFont schrift(QStringLiteral("Arial"));
-        schrift.setPixelSize(std::max(1, static_cast<int>(zeile * 0.7)));
-        painter.setFont(schrift);
+        painter.setFont(Seitenschrift(zeile * 0.7));
         painter.drawText(fuss, Qt::AlignLeft | Qt::AlignVCenter, Herkunftszeile(herkunft));
         painter.restore();
     };

@@ -6,17 +6,11 @@
 #include "Kurvenbild.h"
 #include "Kurvendiagramm.h"
 #include "Pumpenvergleich.h"
+#include "Seitenschrift.h"
 
 namespace grepton {
 
 namespace {
-
-QFont Seitenschrift(double hoehe, bool fett = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(std::max(1, static_cast<int>(hoehe)));
-    font.setBold(fett);
-    return font;
-}
 
 QStringList AlsListe(const Vergleichstexte& texte) {
     QStringList liste;

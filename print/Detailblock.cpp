@@ -6,17 +6,11 @@
 #include <algorithm>
 
 #include "Berechnungsdetails.h"
+#include "Seitenschrift.h"
 
 namespace grepton {
 
 namespace {
-
-QFont Blockschrift(double hoehe, bool fett) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(std::max(1, static_cast<int>(hoehe)));
-    font.setBold(fett);
-    return font;
-}
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -28,7 +22,7 @@ double DetailblockZeichnen(QPainter& painter, const QRectF& bereich, const Sitzu
     zeile = std::min(zeile, bereich.height() / anzahl);
     painter.save();
     painter.setPen(Qt::black);
-    const QFont normal = Blockschrift(zeile * 0.75, false);
+    const QFont normal = Seitenschrift(zeile * 0.75, false);
     if (zeilen.empty()) {
         painter.setFont(normal);
         painter.drawText(QRectF(bereich.left(), bereich.top(), bereich.width(), zeile),
@@ -52,7 +46,7 @@ double DetailblockZeichnen(QPainter& painter, const QRectF& bereich, const Sitzu
     double y = bereich.top();
     for (const Detailzeile& z : zeilen) {
         const QRectF reihe(bereich.left(), y, bereich.width(), zeile);
-        painter.setFont(Blockschrift(zeile * 0.75, z.Kopf()));
+        painter.setFont(Seitenschrift(zeile * 0.75, z.Kopf()));
         if (z.Kopf()) {
             painter.drawText(reihe, Qt::AlignLeft | Qt::AlignVCenter, Q(z.bezeichnung));
         } else {
@@ -75,7 +69,7 @@ Folgeseite Detailseite(const Sitzung& sitzung) {
         const double zeile = innen.width() / 40;
         painter.save();
         painter.setPen(Qt::black);
-        painter.setFont(Blockschrift(zeile * 1.2, true));
+        painter.setFont(Seitenschrift(zeile * 1.2, true));
         painter.drawText(QRectF(innen.left(), innen.top(), innen.width(), zeile * 2), Qt::AlignLeft | Qt::AlignTop,
                          QStringLiteral("Calculation Details"));
         painter.restore();

@@ -18,12 +18,16 @@
 #include "Berechnungsdetails.h"
 #include "Detailfenster.h"
 #include "Hfenster.h"
+#include "ModalAusfuehren.h"
 #include "Uebernahme.h"
 #include "Zusatzdienstleister.h"
 
 namespace {
 
 using grepton::TDetailfenster;
+using grepton::test::Alt;
+using grepton::test::Taste;
+using grepton::test::Tippen;
 
 class DetailfensterTest : public ::testing::Test {
 protected:
@@ -83,7 +87,8 @@ TEST_F(DetailfensterTest, FollowsEveryRecalculationWithEachValueNamedByCaptionAn
     EXPECT_EQ(details->findChild<QLabel*>(QStringLiteral("KeineDetails")), nullptr);
     EXPECT_EQ(Wert(details, QStringLiteral("Decisive load case")), QStringLiteral("horizontal"));
     EXPECT_EQ(Wert(details, QStringLiteral("Required force in total (N)")), QStringLiteral("98.10"));
-    EXPECT_EQ(Wert(details, QStringLiteral("Permissible force per cup (60 %, 1013 mbar) (N)")), QStringLiteral("131.69"));
+    EXPECT_EQ(Wert(details, QStringLiteral("Permissible force per cup (60 %, 1013 mbar) (N)")),
+              QStringLiteral("131.69"));
     EXPECT_EQ(Wert(details, QStringLiteral("Rate of load (%)")), QStringLiteral("74"));
     EXPECT_EQ(Wert(details, QStringLiteral("Effective volume (l)")), QStringLiteral("1.646"));
 
@@ -118,15 +123,6 @@ void ImDialog(const std::function<void(QWidget&)>& handeln) {
     });
 }
 
-void Tippen(const char* text) { QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(text)); }
-void Taste(Qt::Key taste, Qt::KeyboardModifiers mit = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), taste, mit);
-    // A mnemonic clicks its button a moment later, as on a screen.
-    if (auto* knopf = qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
-        EXPECT_TRUE(QTest::qWaitFor([knopf] { return !knopf->isDown(); }));
-    }
-}
-
 TEST_F(DetailfensterTest, ALeakShowsLeakInTheStatusLineAndTellsOnceThatTheLevelIsNotReached) {
     auto* leck = fenster.findChild<QLabel*>(QStringLiteral("StatusLeck"));
     ASSERT_NE(leck, nullptr);
@@ -136,7 +132,7 @@ TEST_F(DetailfensterTest, ALeakShowsLeakInTheStatusLineAndTellsOnceThatTheLevelI
     rueckmeldung.meldungen.clear();  // the mass asked for before the first
     // An opening of 1 mm by keyboard: the recalculation follows the dialog.
     ImDialog([](QWidget&) {
-        Taste(Qt::Key_O, Qt::AltModifier);
+        Alt(Qt::Key_O);
         Taste(Qt::Key_Tab);
         Tippen("1");
         Taste(Qt::Key_Return);
@@ -167,7 +163,7 @@ TEST_F(DetailfensterTest, ALeakShowsLeakInTheStatusLineAndTellsOnceThatTheLevelI
     // Sealed again: no indicator, no message.
     rueckmeldung.meldungen.clear();
     ImDialog([](QWidget&) {
-        Taste(Qt::Key_N, Qt::AltModifier);
+        Alt(Qt::Key_N);
         Taste(Qt::Key_Return);
     });
     fenster.Leckage1Click();

@@ -13,19 +13,12 @@
 namespace grepton {
 namespace {
 
+using test::Alt;
 using test::Control;
 using test::ModalAusfuehren;
 using test::Offen;
 using test::Taste;
-
-void Tippen(const char* text) { QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(text)); }
-// A mnemonic; a button it reaches clicks itself a moment later, as on a screen.
-void Alt(Qt::Key taste) {
-    QTest::keyClick(QApplication::focusWidget(), taste, Qt::AltModifier);
-    if (auto* knopf = qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
-        EXPECT_TRUE(QTest::qWaitFor([knopf] { return !knopf->isDown(); }));
-    }
-}
+using test::Tippen;
 
 class DlgLeck : public test::Eingabedialog {
 protected:
