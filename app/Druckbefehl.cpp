@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinterInfo>
@@ -87,9 +88,20 @@ void Druckbefehl::Senden(QWidget* owner, bool druckdialog, const std::function<v
     auftrag(Drucker());
 }
 
+QString Dateivorschlag(const QWidget* owner, const QString& name, const QString& endung) {
+    // The main window names its file; a window it owns, such as the curve window, has none of its own.
+    for (const QWidget* w = owner; w; w = w->parentWidget()) {
+        if (const QString datei = w->window()->windowFilePath(); !datei.isEmpty()) {
+            const QFileInfo info(datei);
+            return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + endung);
+        }
+    }
+    return QDir::home().filePath(name + QLatin1Char('.') + endung);
+}
+
 QString PdfDateiWaehlen(QWidget* owner, const QString& titel) {
     // The dialog adds the suffix itself, so that its replace question is about the final name.
-    QFileDialog dialog(owner, titel, QDir::home().filePath(QStringLiteral("Grepton.pdf")),
+    QFileDialog dialog(owner, titel, Dateivorschlag(owner, QStringLiteral("Grepton"), QStringLiteral("pdf")),
                        QStringLiteral("PDF files (*.pdf)"));
     dialog.setObjectName(QStringLiteral("DlgExportPdf"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

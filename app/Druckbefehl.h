@@ -16,6 +16,11 @@ namespace grepton {
 inline constexpr const char* MeldungKeinDrucker =
     "No printer is installed.\rUse Print > Export PDF ... to save the calculation as a PDF file.";
 
+// The file an export dialog proposes: beside the calculation file of the
+// owner's window, with its name and `endung`, once there is one; else `name`
+// with `endung` in the home folder.
+QString Dateivorschlag(const QWidget* owner, const QString& name, const QString& endung);
+
 // The save dialog of the PDF commands, titled `titel`; empty when cancelled.
 QString PdfDateiWaehlen(QWidget* owner, const QString& titel);
 

@@ -173,16 +173,32 @@ QStringList ZuletztGeoeffnet() {
     return dateien;
 }
 
+namespace {
+
+// The list as the first `schluessel` of Datei1 to Datei4; those after its end are emptied.
+void ZuletztSchreiben(const QStringList& dateien, qsizetype schluessel) {
+    std::vector<std::pair<QByteArray, QByteArray>> eintraege;
+    for (qsizetype i = 0; i < schluessel && i < DateiAnzahl; ++i)
+        eintraege.emplace_back(DateiSchluessel + QByteArray::number(i + 1),
+                               i < dateien.size() ? dateien[i].toUtf8() : QByteArray());
+    Schreiben(eintraege);
+}
+
+}  // namespace
+
 void ZuletztGeoeffnetMerken(const QString& pfad) {
     // A line break cannot be kept in a profile line.
     if (pfad.contains(QLatin1Char('\n')) || pfad.contains(QLatin1Char('\r'))) return;
     QStringList dateien = ZuletztGeoeffnet();
     dateien.removeAll(pfad);
     dateien.prepend(pfad);
-    std::vector<std::pair<QByteArray, QByteArray>> eintraege;
-    for (int i = 0; i < DateiAnzahl && i < dateien.size(); ++i)
-        eintraege.emplace_back(DateiSchluessel + QByteArray::number(i + 1), dateien[i].toUtf8());
-    Schreiben(eintraege);
+    ZuletztSchreiben(dateien, dateien.size());
+}
+
+void ZuletztGeoeffnetVergessen(const QString& pfad) {
+    QStringList dateien = ZuletztGeoeffnet();
+    const qsizetype vorher = dateien.size();
+    if (dateien.removeAll(pfad) > 0) ZuletztSchreiben(dateien, vorher);
 }
 
 }  // namespace grepton

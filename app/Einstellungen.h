@@ -29,5 +29,7 @@ QStringList ZuletztGeoeffnet();
 // Puts the file first in the list (at most four) and keeps every other
 // section and key. Raises EinstellungsFehler when the file cannot be written.
 void ZuletztGeoeffnetMerken(const QString& pfad);
+// Takes the file out of the list, the same way.
+void ZuletztGeoeffnetVergessen(const QString& pfad);
 
 }  // namespace grepton

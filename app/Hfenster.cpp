@@ -682,6 +682,8 @@ void THauptfenster::DateiTitel() {
     const bool geaendert = RechendateiText(sitzung_) != dateiinhalt_;
     // Without a file and without changes the title stays the program's own.
     setWindowTitle(datei_.isEmpty() && !geaendert ? titel : titel + QStringLiteral("[*]"));
+    // The export commands propose their files beside it.
+    setWindowFilePath(datei_);
     setWindowModified(geaendert);
 }
 
@@ -922,7 +924,9 @@ bool THauptfenster::Oeffnen(const QString& pfad) {
     else
         fehler = RechendateiUebernehmen(neu, std::get<Rechenangaben>(geladen), name);
     if (fehler) {
-        grepton::ZeigeHinweis(this, QText(*fehler));
+        ZeigeWarnung(this, QText(*fehler));
+        // A file that is gone has no place among the recent files.
+        if (!QFileInfo::exists(pfad)) ZuletztVergessen(pfad);
         return false;
     }
     neu.calc.Neuberechnen = false;
@@ -940,11 +944,13 @@ void THauptfenster::Speichern1Click() {
 }
 
 void THauptfenster::SpeichernUnter1Click() {
-    QString pfad = QFileDialog::getSaveFileName(this, QStringLiteral("Save As"), datei_,
-                                                QStringLiteral("Calculations (*.grepton)"));
-    if (pfad.isEmpty()) return;
-    if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".grepton");
-    Speichern(pfad);
+    QFileDialog dialog(this, QStringLiteral("Save As"), datei_, QStringLiteral("Calculations (*.grepton)"));
+    dialog.setObjectName(QStringLiteral("DlgSpeichernUnter"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds the suffix itself, so that its replace question is about the final name.
+    dialog.setDefaultSuffix(QStringLiteral("grepton"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    Speichern(dialog.selectedFiles().constFirst());
 }
 
 bool THauptfenster::Speichern(const QString& pfad) {
@@ -955,8 +961,8 @@ bool THauptfenster::Speichern(const QString& pfad) {
     }
     const std::string text = RechendateiText(sitzung_);
     if (const auto fehler = DateiSchreiben(QFile::encodeName(pfad).toStdString(), text)) {
-        grepton::ZeigeHinweis(this, QStringLiteral("%1: cannot be saved: %2. The previous file is unchanged.")
-                                        .arg(pfad, QString::fromStdString(*fehler)));
+        ZeigeWarnung(this, QStringLiteral("%1: cannot be saved: %2. The previous file is unchanged.")
+                               .arg(pfad, QString::fromStdString(*fehler)));
         return false;
     }
     datei_ = pfad;
@@ -971,6 +977,15 @@ void THauptfenster::ZuletztMerken(const QString& pfad) {
         ZuletztGeoeffnetMerken(QFileInfo(pfad).absoluteFilePath());
     } catch (const EinstellungsFehler&) {
         // The list is a convenience; the file itself was opened or saved.
+    }
+    ZuletztMenueFuellen();
+}
+
+void THauptfenster::ZuletztVergessen(const QString& pfad) {
+    try {
+        ZuletztGeoeffnetVergessen(QFileInfo(pfad).absoluteFilePath());
+    } catch (const EinstellungsFehler&) {
+        // The list is a convenience; the message about the file has been shown.
     }
     ZuletztMenueFuellen();
 }

@@ -150,6 +150,7 @@ private:
     // forgets the results of the last recalculation.
     void Zuruecksetzen(const Sitzung& neu, const QString& datei);
     void ZuletztMerken(const QString& pfad);
+    void ZuletztVergessen(const QString& pfad);
     void ZuletztMenueFuellen();
 
     Sitzung& sitzung_;

@@ -119,7 +119,8 @@ void TKurvenfenster::DruckenClick() {
 }
 
 void TKurvenfenster::ExportierenClick() {
-    QFileDialog dialog(this, QStringLiteral("Export"), QDir::home().filePath(QStringLiteral("Evacuation.png")));
+    QFileDialog dialog(this, QStringLiteral("Export"),
+                       Dateivorschlag(this, QStringLiteral("Evacuation"), QStringLiteral("png")));
     dialog.setObjectName(QStringLiteral("DlgExportKurve"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({QStringLiteral("PNG picture (*.png)"), QStringLiteral("SVG drawing (*.svg)"),
@@ -133,7 +134,7 @@ void TKurvenfenster::ExportierenClick() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     if (const auto fehler =
             KurveSpeichern(dialog.selectedFiles().constFirst(), sitzung_, cbAllePumpen_->isChecked(), Papierfarben()))
-        ZeigeHinweis(this, *fehler);
+        ZeigeWarnung(this, *fehler);
 }
 
 // The header and a row for every pump, as high as the style and font make

@@ -60,9 +60,10 @@ public:
     virtual void Uebergeben(const Sitzung& sitzung) = 0;
 };
 
-// Raised with every change of this header, so that a program never calls a
-// module built against another one.
-inline constexpr std::uint32_t ZusatzdiensteVersion = 1;
+// Raised with every change of this header or of the hooks it passes (2: the
+// warning box of Rueckmeldung), so that a program never calls a module built
+// against another one.
+inline constexpr std::uint32_t ZusatzdiensteVersion = 2;
 // The module's entry point takes the program's hooks for help and messages,
 // and returns new services.
 using ZusatzEinstieg = Zusatzdienste*(Hilfe* hilfe, Rueckmeldung* rueckmeldung);

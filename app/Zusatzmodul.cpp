@@ -23,6 +23,9 @@ public:
     void Hinweis(QWidget* owner, const QString& text, const QString& titel) override {
         Rueckmeldung::aktuell().Hinweis(owner, text, titel);
     }
+    void Warnung(QWidget* owner, const QString& text, const QString& titel) override {
+        Rueckmeldung::aktuell().Warnung(owner, text, titel);
+    }
     bool Frage(QWidget* owner, const QString& text, const QString& titel) override {
         return Rueckmeldung::aktuell().Frage(owner, text, titel);
     }

@@ -174,8 +174,10 @@ bool Uebernahme<Feldart>::Saugnapf() {
     if (auswahl) {
         // The number of cups comes before the choices.
         std::int16_t anzahl = v.MinAnzahlSauger.Wert;
-        if (!PruefeInt(Felder::MinAnzahlSauger, texte.MinAnzahlSauger, anzahl).angenommen ||
-            ZuLang(texte.MinAnzahlSauger, Felder::MinAnzahlSauger.MaxLength))
+        if (ZuLang(texte.MinAnzahlSauger, Felder::MinAnzahlSauger.MaxLength))
+            return Abgelehnt(Feld::MinAnzahlSauger,
+                             LaengeMeldung(texte.MinAnzahlSauger, Felder::MinAnzahlSauger.MaxLength));
+        if (!PruefeInt(Felder::MinAnzahlSauger, texte.MinAnzahlSauger, anzahl).angenommen)
             return Abgelehnt(Feld::MinAnzahlSauger, std::string(Felder::MinAnzahlSauger.Meldung));
         ergebnis_.ablehnung = std::move(auswahl);
         return false;

@@ -16,16 +16,24 @@ double Oeffnungsflaeche(double durchmesser) {
     return std::numbers::pi * d * d / 4;
 }
 
+namespace {
+
+constexpr double G = LeckGamma;
+// The critical pressure ratio and the choked flow's factor, the same for
+// every call: a leak's times evaluate the flow a few thousand times.
+const double Kritisch = std::pow(2 / (G + 1), G / (G - 1));
+const double Gesperrt = std::sqrt(G / (LeckR * LeckT0)) * std::pow(2 / (G + 1), (G + 1) / (2 * (G - 1)));
+
+}  // namespace
+
 double Leckstrom(double flaeche, double luftdruck, double vakuum) {
-    constexpr double g = LeckGamma;
     const double p0 = luftdruck * 100;  // Pa
     const double r = 1 - vakuum / 100;
-    const double kritisch = std::pow(2 / (g + 1), g / (g - 1));
     const double massenstrom =
-        r > kritisch
+        r > Kritisch
             ? LeckCd * flaeche * p0 *
-                  std::sqrt(2 * g / ((g - 1) * LeckR * LeckT0) * (std::pow(r, 2 / g) - std::pow(r, (g + 1) / g)))
-            : LeckCd * flaeche * p0 * std::sqrt(g / (LeckR * LeckT0)) * std::pow(2 / (g + 1), (g + 1) / (2 * (g - 1)));
+                  std::sqrt(2 * G / ((G - 1) * LeckR * LeckT0) * (std::pow(r, 2 / G) - std::pow(r, (G + 1) / G)))
+            : LeckCd * flaeche * p0 * Gesperrt;
     const double dichte = p0 / (LeckR * LeckT0);
     return massenstrom / dichte * 60000;
 }
@@ -77,11 +85,9 @@ double ErreichbarAbgerundet(double erreichbar) { return std::floor(erreichbar * 
 
 namespace {
 
-// One step of the evacuation from level a to b (%) at the mean flow q, for a
-// volume of 1: its ratio to another step's time is all that is used.
-double Teilzeit(double a, double b, double q) {
-    return ((100 - a) / (100 - b) - 1) * 60 * std::pow((100 - b) / 100, 1 / 1.4) / q;
-}
+// One step of the evacuation from level a to b (%) times its mean flow, for
+// a volume of 1: its ratio to another step's time is all that is used.
+double Teilzeit(double a, double b) { return ((100 - a) / (100 - b) - 1) * 60 * std::pow((100 - b) / 100, 1 / 1.4); }
 
 }  // namespace
 
@@ -97,8 +103,9 @@ std::vector<double> Leckfaktoren(const Nettokennlinie& k, const std::vector<doub
     double a = 0, qa = k.Brutto(0), na = k.Netto(0);
     const auto summe = [&](double b, double& m, double& o) {
         const double qb = k.Brutto(b), nb = k.Netto(b);
-        m += Teilzeit(a, b, (na + nb) / 2);
-        o += Teilzeit(a, b, (qa + qb) / 2);
+        const double t = Teilzeit(a, b);
+        m += t / ((na + nb) / 2);
+        o += t / ((qa + qb) / 2);
         return std::pair(qb, nb);
     };
     for (const double stufe : stufen) {

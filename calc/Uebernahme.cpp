@@ -355,6 +355,15 @@ bool ZuLang(std::string_view eingabe, int maxLength) {
            Zeichenzahl(eingabe) > static_cast<std::size_t>(maxLength);
 }
 
+std::string LaengeMeldung(std::string_view eingabe, int maxLength) {
+    std::string meldung = "\"";
+    meldung += eingabe;
+    meldung += "\" is longer than the ";
+    meldung += GanzzahlText(maxLength);
+    meldung += " characters the field holds.";
+    return meldung;
+}
+
 namespace {
 
 // One OK's run of checks: the first refusal ends it. The checks work on a
@@ -369,9 +378,12 @@ public:
         ergebnis_.ablehnung = Feldablehnung{f, std::string(meldung), bereich};
         return false;
     }
+    bool Laenge(Feld f, std::string_view eingabe, int maxLength) {
+        return Ablehnen(f, LaengeMeldung(eingabe, maxLength), true);
+    }
     // A text longer than the field can hold was never typed into it.
     bool Real(Feld f, const RealFeld& feld, std::string_view eingabe, Feldpuffer<double>& puffer) {
-        if (speicher_ && ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, feld.Meldung, true);
+        if (speicher_ && ZuLang(eingabe, feld.MaxLength)) return Laenge(f, eingabe, feld.MaxLength);
         if (!speicher_)
             return Gezaehlt(PruefeReal(feld, eingabe, puffer.Wert, puffer.Text), f, feld.Meldung, puffer.Text);
         const auto& e = speicher_->Geprueft(f, feld, eingabe);
@@ -383,13 +395,13 @@ public:
     }
     // The value path always has a speicher that asks for values only.
     bool Real(Feld f, const RealFeld& feld, std::string_view eingabe, Feldwert<double>& wert) {
-        if (ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, feld.Meldung, true);
+        if (ZuLang(eingabe, feld.MaxLength)) return Laenge(f, eingabe, feld.MaxLength);
         return Gezaehlt(PruefeReal(feld, speicher_->Gelesen(f, feld, eingabe), wert.Wert), f, feld.Meldung);
     }
     // A text read before its check (by Gelesen). The check with texts reads
     // it again, as it makes the canonical text too.
     bool Real(Feld f, const RealFeld& feld, std::string_view eingabe, Realwert gelesen, Feldwert<double>& wert) {
-        if (ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, feld.Meldung, true);
+        if (ZuLang(eingabe, feld.MaxLength)) return Laenge(f, eingabe, feld.MaxLength);
         return Gezaehlt(PruefeReal(feld, gelesen, wert.Wert), f, feld.Meldung);
     }
     bool Real(Feld f, const RealFeld& feld, std::string_view eingabe, Realwert, Feldpuffer<double>& puffer) {
@@ -403,7 +415,7 @@ public:
     template <typename Ganzzahl>
     bool Int(Feld f, const IntFeld& feld, std::string_view eingabe, Feldpuffer<Ganzzahl>& puffer,
              std::string_view meldung) {
-        if (speicher_ && ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, meldung, true);
+        if (speicher_ && ZuLang(eingabe, feld.MaxLength)) return Laenge(f, eingabe, feld.MaxLength);
         return Gezaehlt(PruefeInt(feld, eingabe, puffer.Wert, puffer.Text), f, meldung, puffer.Text);
     }
     // The range is the field's of this check (the vacuum's maximum moves
@@ -411,7 +423,7 @@ public:
     template <typename Ganzzahl>
     bool Int(Feld f, const IntFeld& feld, std::string_view eingabe, Feldwert<Ganzzahl>& wert,
              std::string_view meldung) {
-        if (ZuLang(eingabe, feld.MaxLength)) return Ablehnen(f, meldung, true);
+        if (ZuLang(eingabe, feld.MaxLength)) return Laenge(f, eingabe, feld.MaxLength);
         return Gezaehlt(PruefeInt(feld, speicher_->Gelesen(f, feld, eingabe), wert.Wert), f, meldung);
     }
     template <typename Puffer>

@@ -233,6 +233,8 @@ private:
 
 // A text with more characters than a field of that length holds.
 bool ZuLang(std::string_view eingabe, int maxLength);
+// The refusal of such a text, which was never typed into the field.
+std::string LaengeMeldung(std::string_view eingabe, int maxLength);
 
 // The buffers as each dialog's opening fills them from the state and panels;
 // with Feldwert the values alone.

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dateizugriff.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 #include "Rechendatei.h"
 
@@ -14,19 +16,47 @@ namespace {
 
 std::string Grund(int nummer) { return std::strerror(nummer); }
 
+// Closes the file when the reading ends, however it ends.
+struct Offen {
+    int fd;
+    ~Offen() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// What is left of the file, at most `grenze` bytes; nothing when it cannot be read.
+std::optional<std::string> Inhalt(int fd, std::size_t grenze) {
+    std::string text(grenze, '\0');
+    std::size_t gelesen = 0;
+    while (gelesen < grenze) {
+        const ssize_t n = ::read(fd, text.data() + gelesen, grenze - gelesen);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        gelesen += static_cast<std::size_t>(n);
+    }
+    text.resize(gelesen);
+    return text;
+}
+
 }  // namespace
 
-Dateiinhalt DateiLesen(const std::string& pfad) {
-    std::error_code kein;
-    if (std::filesystem::is_directory(pfad, kein)) return {std::nullopt, Grund(EISDIR)};
-    std::ifstream datei(pfad, std::ios::binary);
-    if (!datei.is_open()) return {std::nullopt, Grund(errno)};
+Dateiinhalt DateiLesen(const std::string& pfad, bool rohr) {
+    // Opened without waiting, so that a pipe nobody writes, or a device, is
+    // refused before anything waits for it.
+    const Offen datei{::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (datei.fd < 0) return {std::nullopt, Grund(errno)};
+    struct stat info {};
+    if (::fstat(datei.fd, &info) != 0) return {std::nullopt, Grund(errno)};
+    if (S_ISDIR(info.st_mode)) return {std::nullopt, Grund(EISDIR)};
+    if (!S_ISREG(info.st_mode) && !(rohr && S_ISFIFO(info.st_mode))) return {std::nullopt, "it is not a regular file"};
+    // A pipe is read as it comes; one that nobody writes reads as empty.
+    const int art = ::fcntl(datei.fd, F_GETFL);
+    if (art < 0 || ::fcntl(datei.fd, F_SETFL, art & ~O_NONBLOCK) != 0) return {std::nullopt, Grund(errno)};
     // One byte more than allowed is enough to know the file is too large.
-    std::string text(DateiGroesseMax + 1, '\0');
-    datei.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (datei.bad()) return {std::nullopt, "it cannot be read"};
-    text.resize(static_cast<std::size_t>(datei.gcount()));
-    return {std::move(text), {}};
+    auto text = Inhalt(datei.fd, DateiGroesseMax + 1);
+    if (!text) return {std::nullopt, "it cannot be read"};
+    return {std::move(*text), {}};
 }
 
 }  // namespace grepton

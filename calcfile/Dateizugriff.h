@@ -11,10 +11,12 @@
 namespace grepton {
 
 // The file's bytes, or the reason it cannot be read (too large included).
+// Only a regular file is read (after its links), or with `rohr` a pipe too:
+// one named on the command line, such as <(...), is what the user meant.
 struct Dateiinhalt {
     std::optional<std::string> text;
     std::string fehler;
 };
-Dateiinhalt DateiLesen(const std::string& pfad);
+Dateiinhalt DateiLesen(const std::string& pfad, bool rohr = false);
 
 }  // namespace grepton

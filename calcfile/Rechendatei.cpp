@@ -4,6 +4,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <vector>
 
 #include "Dateizugriff.h"
 #include "Eingabefeld.h"
@@ -68,6 +69,13 @@ struct Dateiablehnung {
     std::string grund;
 };
 
+// A whole number as it stands in the file. The parser holds one from 2^63 on
+// as unsigned, which read as signed would wrap.
+std::string Ganzzahltext(const json& wert) {
+    return wert.is_number_unsigned() ? std::to_string(wert.get<std::uint64_t>())
+                                     : std::to_string(wert.get<std::int64_t>());
+}
+
 // The value of one key as grepton-calc's option text; nothing for a null
 // that leaves the option out.
 std::optional<std::string> OptionText(Feld feld, const json& wert) {
@@ -78,13 +86,11 @@ std::optional<std::string> OptionText(Feld feld, const json& wert) {
         if (wert.is_null()) return std::nullopt;
         [[fallthrough]];
     case Art::Zahl:
-        if (wert.is_number_integer()) return std::to_string(wert.get<std::int64_t>());
-        if (wert.is_number_unsigned()) return std::to_string(wert.get<std::uint64_t>());
+        if (wert.is_number_integer()) return Ganzzahltext(wert);
         if (wert.is_number_float()) return KuerzesterText(wert.get<double>());
         throw Dateiablehnung{name, art == Art::Zahl ? "must be a number." : "must be a number or null."};
     case Art::Ganzzahl:
-        if (wert.is_number_integer()) return std::to_string(wert.get<std::int64_t>());
-        if (wert.is_number_unsigned()) return std::to_string(wert.get<std::uint64_t>());
+        if (wert.is_number_integer()) return Ganzzahltext(wert);
         throw Dateiablehnung{name, "must be a whole number."};
     case Art::Schalter:
         if (!wert.is_boolean()) throw Dateiablehnung{name, "must be true or false."};
@@ -97,7 +103,7 @@ std::optional<std::string> OptionText(Feld feld, const json& wert) {
         if (!wert.is_object() || wert.size() != 2 || !wert.contains("type") || !wert.contains("diameter") ||
             !wert["type"].is_string() || !wert["diameter"].is_number_integer())
             throw Dateiablehnung{name, "must be null or {\"type\": \"flat\" or \"bellows\", \"diameter\": whole mm}."};
-        return wert["type"].get<std::string>() + ":" + std::to_string(wert["diameter"].get<std::int64_t>());
+        return wert["type"].get<std::string>() + ":" + Ganzzahltext(wert["diameter"]);
     case Art::Notizen:
         break;
     }
@@ -117,22 +123,23 @@ void Notizen(const json& wert, Rechenangaben& angaben) {
 }
 
 // Returns the file's version.
-std::int64_t FormPruefen(const json& datei) {
+std::uint64_t FormPruefen(const json& datei) {
     if (!datei.is_object()) throw Dateiablehnung{"", "not a Grepton calculation file."};
     const auto format = datei.find("format");
     if (format == datei.end() || *format != DateiFormat)
         throw Dateiablehnung{"format", "not a Grepton calculation file (\"format\" must be \"grepton-calculation\")."};
     const auto version = datei.find("version");
-    if (version == datei.end() || !version->is_number_integer() || version->get<std::int64_t>() < 1)
+    // A version of 1 or more is held unsigned, also from 2^63 on.
+    if (version == datei.end() || !version->is_number_unsigned() || version->get<std::uint64_t>() < 1)
         throw Dateiablehnung{"version", "must be the whole number 1 or 2."};
-    if (version->get<std::int64_t>() > DateiVersion)
+    if (version->get<std::uint64_t>() > DateiVersion)
         throw Dateiablehnung{"version",
                              "written by a newer Grepton (version " + version->dump() + "); this one reads version 2."};
-    return version->get<std::int64_t>();
+    return version->get<std::uint64_t>();
 }
 
 Rechenangaben Auswerten(const json& datei) {
-    const std::int64_t version = FormPruefen(datei);
+    const std::uint64_t version = FormPruefen(datei);
     Rechenangaben angaben;
     for (const auto& [name, wert] : datei.items()) {
         if (name == "format" || name == "version") continue;
@@ -156,14 +163,22 @@ std::string Parsergrund(const json::exception& fehler) {
 }
 
 json Parsen(std::string_view inhalt) {
-    std::set<std::string> gesehen;
+    // The keys of each object being read, outermost first, and the top-level key it is under.
+    std::vector<std::set<std::string>> gesehen;
+    std::string aussen;
     // Refuses deep nesting and repeated keys while parsing, before anything is built.
     const json::parser_callback_t pruefen = [&](int tiefe, json::parse_event_t ereignis, json& wert) {
-        if ((ereignis == json::parse_event_t::object_start || ereignis == json::parse_event_t::array_start) &&
-            tiefe >= TiefeMax)
+        using enum json::parse_event_t;
+        if ((ereignis == object_start || ereignis == array_start) && tiefe >= TiefeMax)
             throw Dateiablehnung{"", "nested deeper than a calculation file is."};
-        if (ereignis == json::parse_event_t::key && tiefe == 1 && !gesehen.insert(wert.get<std::string>()).second)
-            throw Dateiablehnung{wert.get<std::string>(), "given more than once."};
+        if (ereignis == object_start) gesehen.emplace_back();
+        if (ereignis == object_end) gesehen.pop_back();
+        if (ereignis == key) {
+            const std::string& name = wert.get_ref<const std::string&>();
+            if (tiefe == 1) aussen = name;
+            if (!gesehen.back().insert(name).second)
+                throw Dateiablehnung{tiefe == 1 ? name : aussen + ": " + name, "given more than once."};
+        }
         return true;
     };
     try {
@@ -227,8 +242,8 @@ std::variant<Rechenangaben, std::string> RechendateiLesen(std::string_view inhal
     }
 }
 
-std::variant<Rechenangaben, Ladefehler> RechendateiLaden(const std::string& pfad) {
-    const Dateiinhalt inhalt = DateiLesen(pfad);
+std::variant<Rechenangaben, Ladefehler> RechendateiLaden(const std::string& pfad, bool rohr) {
+    const Dateiinhalt inhalt = DateiLesen(pfad, rohr);
     if (!inhalt.text) return Ladefehler{DateiMeldung(pfad, "", "cannot be read: " + inhalt.fehler + "."), false};
     auto gelesen = RechendateiLesen(*inhalt.text, pfad);
     if (auto* meldung = std::get_if<std::string>(&gelesen)) return Ladefehler{std::move(*meldung), true};

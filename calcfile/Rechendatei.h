@@ -39,13 +39,14 @@ struct Rechenangaben {
 // taken over.
 std::variant<Rechenangaben, std::string> RechendateiLesen(std::string_view inhalt, std::string_view dateiname);
 
-// Reads the file at pfad as above. A refusal tells whether the file could not
-// be read at all or its content was refused.
+// Reads the file at pfad as above (DateiLesen, with `rohr` a pipe too). A
+// refusal tells whether the file could not be read at all or its content was
+// refused.
 struct Ladefehler {
     std::string meldung;
     bool inhalt;
 };
-std::variant<Rechenangaben, Ladefehler> RechendateiLaden(const std::string& pfad);
+std::variant<Rechenangaben, Ladefehler> RechendateiLaden(const std::string& pfad, bool rohr = false);
 
 // Takes the inputs over into the session through the dialogs' checks and
 // recalculates nothing. Returns the first refusal as "FILE: KEY: message"

@@ -56,9 +56,10 @@ struct Besondere {
 // a sequence that is no UTF-8.
 constexpr Besondere JsonBesonders([](unsigned char b) { return b < 0x20 || b >= 0x80 || b == '"' || b == '\\'; }, '"',
                                   '\\');
-// Any byte a CSV field needs quotes or a visible form for.
-constexpr Besondere
-    CsvBesonders([](unsigned char b) { return b < 0x20 || b == ',' || b == '"' || b == 0x7F || b == 0xC2; }, ',', '"');
+// Any byte a CSV field needs quotes or a visible form for, or that may be
+// part of a sequence that is no UTF-8.
+constexpr Besondere CsvBesonders([](unsigned char b) { return b < 0x20 || b == ',' || b == '"' || b >= 0x7F; }, ',',
+                                 '"');
 
 constexpr std::uint64_t Jedes(unsigned char b) { return std::uint64_t{0x0101010101010101} * b; }
 
@@ -157,9 +158,9 @@ char* JsonFeld(char* z, std::string_view text) {
     return z + 2;
 }
 
-void JsonText(Satz& satz, std::string_view text) {
+void JsonText(Satz& satz, std::string_view text, bool umbruch = true) {
     if (Besonders(text, JsonBesonders))
-        cli::JsonText(satz.Text(), text);
+        cli::JsonText(satz.Text(), text, umbruch);
     else
         JsonFest(satz, text);
 }
@@ -239,7 +240,7 @@ void JsonPumpe(Satz& satz, const Fall& fall) {
 
 }  // namespace
 
-void JsonText(std::string& aus, std::string_view text) {
+void JsonText(std::string& aus, std::string_view text, bool umbruch) {
     if (!Besonders(text, JsonBesonders)) {
         aus += '"';
         aus += text;
@@ -270,6 +271,8 @@ void JsonText(std::string& aus, std::string_view text) {
             aus += "\\\\";
             break;
         case '\r':
+            aus += umbruch ? "\\n" : "\\r";
+            break;
         case '\n':
             aus += "\\n";
             break;
@@ -289,17 +292,18 @@ void JsonText(std::string& aus, std::string_view text) {
     aus += '"';
 }
 
-void CsvFeld(std::string& aus, std::string_view text) {
+void CsvFeld(std::string& aus, std::string_view text, bool umbruch) {
     // Most texts hold none of the bytes that need quotes or a visible form.
     if (!Besonders(text, CsvBesonders)) {
         aus += text;
         return;
     }
-    const bool quoten =
-        std::any_of(text.begin(), text.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+    const bool quoten = std::any_of(text.begin(), text.end(), [umbruch](char c) {
+        return c == ',' || c == '"' || (c == '\r' && umbruch) || c == '\n';
+    });
     if (quoten) aus += '"';
     std::string sichtbar;
-    Sichtbar(sichtbar, text);
+    Sichtbar(sichtbar, text, umbruch);
     for (char c : sichtbar) {
         if (c == '"') aus += '"';
         aus += c;
@@ -309,24 +313,29 @@ void CsvFeld(std::string& aus, std::string_view text) {
 
 namespace {
 
+// A control character, or a byte that starts no UTF-8 sequence: shown by
+// its bytes. Else laenge is the character's.
 bool Steuerzeichen(std::string_view text, std::size_t i, std::size_t& laenge) {
     const auto b = static_cast<unsigned char>(text[i]);
     laenge = 1;
     if (b < 0x20 || b == 0x7F) return true;
-    if (b != 0xC2 || i + 1 == text.size()) return false;
-    const auto folge = static_cast<unsigned char>(text[i + 1]);
-    laenge = 2;
-    return folge >= 0x80 && folge <= 0x9F;
+    if (b < 0x80) return false;
+    laenge = Utf8Laenge(text, i);
+    if (laenge == 0) {
+        laenge = 1;
+        return true;
+    }
+    return b == 0xC2 && static_cast<unsigned char>(text[i + 1]) <= 0x9F;
 }
 
 }  // namespace
 
-void Sichtbar(std::string& aus, std::string_view text) {
+void Sichtbar(std::string& aus, std::string_view text, bool umbruch) {
     static constexpr char Hex[] = "0123456789abcdef";
     for (std::size_t i = 0; i < text.size();) {
         std::size_t laenge = 1;
         const char c = text[i];
-        if (c == '\r' || c == '\n') {
+        if (c == '\n' || (c == '\r' && umbruch)) {
             aus += '\n';
         } else if (Steuerzeichen(text, i, laenge)) {
             for (std::size_t k = 0; k < laenge; ++k) {
@@ -336,8 +345,7 @@ void Sichtbar(std::string& aus, std::string_view text) {
                 aus += Hex[b & 0xF];
             }
         } else {
-            laenge = 1;
-            aus += c;
+            aus.append(text, i, laenge);
         }
         i += laenge;
     }
@@ -353,7 +361,7 @@ void JsonSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool 
     }
     if (id) {
         Schluessel<"id">(satz);
-        JsonText(satz, *id);  // the row's own text
+        JsonText(satz, *id, false);  // the row's own text
         satz += ',';
     }
     if (fall.fehler) {
@@ -384,7 +392,7 @@ void TextSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool 
         Ganzzahl(aus, *zeile);
         if (id) {
             aus += ", id ";
-            Sichtbar(aus, *id);
+            Sichtbar(aus, *id, false);
         }
         aus += fall.fehler ? ": " : "\n";
     }
@@ -446,7 +454,10 @@ void CsvMeldungen(Satz& satz, const Meldungen& meldungen) {
 void CsvEnde(Satz& satz, Kennung id) {
     if (id) {
         satz += ',';
-        CsvFeld(satz, *id);
+        if (Besonders(*id, CsvBesonders))
+            cli::CsvFeld(satz.Text(), *id, false);
+        else
+            satz += *id;
     }
     satz += '\n';
 }

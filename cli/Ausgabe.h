@@ -37,9 +37,10 @@ void CsvKopfSchreiben(std::string& aus, bool allePumpen = false, bool mitId = fa
 void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool allePumpen = false,
                   Kennung id = std::nullopt);
 
-// A JSON string literal of the text; "\r" becomes "\n", bytes that are not
-// UTF-8 become U+FFFD.
-void JsonText(std::string& aus, std::string_view text);
+// A JSON string literal of the text; "\r" becomes "\n" (with umbruch, for a
+// message's line break) or "\r" (for text echoed unchanged, such as a row's
+// id), bytes that are not UTF-8 become U+FFFD.
+void JsonText(std::string& aus, std::string_view text, bool umbruch = true);
 
 class Satz;
 
@@ -48,12 +49,14 @@ void Zahl(std::string& aus, double wert);
 void Zahl(Satz& satz, double wert);
 
 // A CSV field, quoted when it holds a comma, a quote or a line break; other
-// control characters as in Sichtbar.
-void CsvFeld(std::string& aus, std::string_view text);
+// control characters and bytes as in Sichtbar.
+void CsvFeld(std::string& aus, std::string_view text, bool umbruch = true);
 
-// The text for a terminal: "\r" becomes a line break, and every other control
-// character (C0 but the line break, DEL, C1 in UTF-8) is shown as "\x1b", so
-// that echoed input cannot steer the terminal.
-void Sichtbar(std::string& aus, std::string_view text);
+// The text for a terminal: "\r" becomes a line break (with umbruch, for a
+// message's line break; else it is shown as the control characters are), and
+// every other control character (C0 but the line break, DEL, C1 in UTF-8) and
+// every byte that is no UTF-8 is shown as "\x1b", so that echoed input cannot
+// steer the terminal and each byte stays seen.
+void Sichtbar(std::string& aus, std::string_view text, bool umbruch = true);
 
 }  // namespace grepton::cli

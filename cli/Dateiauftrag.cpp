@@ -13,9 +13,9 @@ bool Getippt(const Auftrag& eingetippt, Feld feld) {
 
 }  // namespace
 
-std::optional<Ladefehler> DateiauftragLesen(const std::string& pfad, Dateiauftrag& ziel) {
+std::optional<Ladefehler> DateiauftragLesen(const std::string& pfad, Dateiauftrag& ziel, bool rohr) {
     ziel.dateiname = pfad;
-    auto geladen = RechendateiLaden(pfad);
+    auto geladen = RechendateiLaden(pfad, rohr);
     if (auto* fehler = std::get_if<Ladefehler>(&geladen)) return std::move(*fehler);
     ziel.angaben = std::move(std::get<Rechenangaben>(geladen));
     return std::nullopt;

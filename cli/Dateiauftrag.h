@@ -17,8 +17,9 @@ struct Dateiauftrag {
     Rechenangaben angaben;
 };
 
-// Reads the file at pfad into ziel; returns the refusal (RechendateiLaden).
-std::optional<Ladefehler> DateiauftragLesen(const std::string& pfad, Dateiauftrag& ziel);
+// Reads the file at pfad into ziel; returns the refusal (RechendateiLaden,
+// with `rohr` a pipe too).
+std::optional<Ladefehler> DateiauftragLesen(const std::string& pfad, Dateiauftrag& ziel, bool rohr = false);
 
 // The file's texts with the typed ones over them, as if typed afterwards;
 // typed note lines replace all of the file's. Refers to the texts of both.

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "Anwendungseingabe.h"
+#include "DateiSchreiben.h"
 #include "Dateiauftrag.h"
 #include "Dateizugriff.h"
 #include "Diagnose.h"
@@ -167,8 +168,9 @@ std::string Strich(std::string_view name) { return "--" + std::string(name); }
 bool GleicheDatei(std::optional<std::string_view> a, std::optional<std::string_view> b) {
     if (!a || !b || *a == "-" || *b == "-") return false;
     std::error_code fehler;
+    // A link names the file it leads to, also one not yet there.
     const auto pfad = [&](std::string_view name) {
-        return std::filesystem::weakly_canonical(std::filesystem::absolute(std::filesystem::path(name), fehler),
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(Schreibziel(std::string(name)), fehler),
                                                  fehler);
     };
     const auto pfadA = pfad(*a);
@@ -273,6 +275,15 @@ std::string Ausgefuellt(std::string_view hilfe, Feld feld) {
     return text;
 }
 
+// How many characters the window's field of a number holds; nothing for other options.
+std::string Laengenhinweis(Feld feld) {
+    const Zahlfeld zahlfeld = ZahlfeldVon(feld);
+    int laenge = 0;
+    if (const auto* real = std::get_if<const RealFeld*>(&zahlfeld)) laenge = (*real)->MaxLength;
+    if (const auto* ganz = std::get_if<const IntFeld*>(&zahlfeld)) laenge = (*ganz)->MaxLength;
+    return laenge == 0 ? std::string() : "\nat most " + Zahl(laenge) + " characters";
+}
+
 void HilfeZeile(std::string& text, std::string_view name, std::string_view argument, std::string_view hilfe) {
     std::string links = "  " + Strich(name);
     if (!argument.empty()) links += " " + std::string(argument);
@@ -309,7 +320,8 @@ int DateienSchreiben(const Aufruf& aufruf, const Fall& fall, Berichtschreiber* s
 int Einzeln(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehler, Berichtschreiber* bericht) {
     Dateiauftrag datei;
     if (aufruf.eingabe) {
-        if (const auto misslungen = DateiauftragLesen(std::string(*aufruf.eingabe), datei)) {
+        // A pipe given here is one the user means, such as <(...).
+        if (const auto misslungen = DateiauftragLesen(std::string(*aufruf.eingabe), datei, true)) {
             Melden(fehler, misslungen->meldung);
             return misslungen->inhalt ? Ungueltig : EinAusgabefehler;
         }
@@ -439,7 +451,8 @@ std::string Hilfetext() {
             text += ":\n";
         }
         HilfeZeile(text, angabe.name, angabe.argument,
-                   angabe.hilfe.empty() ? Erzeugt(angabe.name, katalog) : Ausgefuellt(angabe.hilfe, angabe.option));
+                   (angabe.hilfe.empty() ? Erzeugt(angabe.name, katalog) : Ausgefuellt(angabe.hilfe, angabe.option)) +
+                       Laengenhinweis(angabe.option));
     }
     text += "\nProgram:\n";
     for (const auto& p : Programmoptionen)

@@ -116,8 +116,10 @@ struct Dateispeicher {
     std::optional<Ladefehler> fehler;
     bool gelesen = false;
 
+    bool Behalten(std::string_view name) const { return gelesen && datei.dateiname == name; }
+
     const std::optional<Ladefehler>& Lesen(std::string_view name) {
-        if (!gelesen || datei.dateiname != name) {
+        if (!Behalten(name)) {
             fehler = DateiauftragLesen(std::string(name), datei);
             gelesen = true;
         }
@@ -185,6 +187,8 @@ int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Fo
             for (std::size_t i = 0; i < nach.size(); ++i)
                 *nach[i] = felder[i].empty() ? std::nullopt : std::optional(felder[i]);
             const std::string_view datei = kopf.eingabe ? leser.Feld(*kopf.eingabe) : std::string_view();
+            // Reading a file may take long or never end: the records before it are out first.
+            if (!datei.empty() && !dateien.Behalten(datei)) geschrieben = Ausgeben(aus, puffer) && aus.flush();
             fall =
                 datei.empty() ? &rechner.Berechnen(auftrag) : &MitDatei(rechner, dateien, datei, auftrag, zeilenfehler);
         }

@@ -54,30 +54,60 @@ void ErreichbarOderNull(std::string& aus, const Pumpenzeiten& p, std::string_vie
     aus.append(zeichen.data(), ErreichbarWert(zeichen.data(), *p.ErreichbaresVakuum));
 }
 
-// The times as the level panels and afZeitVx would show them, and as numbers.
+// The typed value of a shown text, as the values object gives it: null where it shows no number.
+void GezeigtOderNull(std::string& aus, const std::string& text) {
+    std::array<char, 40> zahl;
+    const char* ende = GezeigteZahl(zahl.data(), text);
+    if (ende == zahl.data())
+        aus += "null";
+    else
+        aus.append(zahl.data(), static_cast<std::size_t>(ende - zahl.data()));
+}
+
+// How a time is written under its key: the shown text, its typed value, or the unrounded number.
+enum class Zeitform { Text, Gezeigt, Ungerundet };
+
+void Zeit(std::string& aus, Zeitform form, std::optional<double> zeit, std::string (*text)(double)) {
+    switch (form) {
+    case Zeitform::Text:
+        JsonText(aus, zeit ? text(*zeit) : "");
+        break;
+    case Zeitform::Gezeigt:
+        GezeigtOderNull(aus, zeit ? text(*zeit) : "");
+        break;
+    case Zeitform::Ungerundet:
+        ZahlOderNull(aus, zeit);
+        break;
+    }
+}
+
+// The times as the level panels and afZeitVx would show them, their typed
+// values as under "values", and the unrounded numbers.
 void JsonPumpe(std::string& aus, const Pumpenzeiten& p, bool zusaetze) {
     const bool zeiten = !p.LeitungFehlt;
     aus += '{';
     Schluessel(aus, "model");
     JsonText(aus, p.Bestellnummer);
-    aus += ',';
-    Schluessel(aus, "time");
-    JsonText(aus, Vakuumzeit(p));
-    aus += ',';
-    Schluessel(aus, "time_s");
-    ZahlOderNull(aus, zeiten && p.Zeiten.erreicht ? std::optional(p.Zeiten.bisVakuum) : std::nullopt);
-    for (const bool alsZahl : {false, true}) {
+    constexpr std::pair<Zeitform, std::string_view> Formen[] = {
+        {Zeitform::Text, ""}, {Zeitform::Gezeigt, "_s"}, {Zeitform::Ungerundet, "_s_unrounded"}};
+    for (const auto& [form, endung] : Formen) {
         aus += ',';
-        Schluessel(aus, alsZahl ? "times_s" : "times");
+        Schluessel(aus, "time" + std::string(endung));
+        if (zeiten && !p.Zeiten.erreicht && form == Zeitform::Text)
+            JsonText(aus, Vakuumzeit(p));
+        else
+            Zeit(aus, form, zeiten && p.Zeiten.erreicht ? std::optional(p.Zeiten.bisVakuum) : std::nullopt,
+                 VakuumzeitText);
+    }
+    for (const auto& [form, endung] : Formen) {
+        aus += ',';
+        Schluessel(aus, "times" + std::string(endung));
         aus += '{';
         for (std::size_t i = 0; i < p.Zeiten.stufe.size(); ++i) {
             if (i > 0) aus += ',';
             Schluessel(aus, std::to_string(10 * (i + 1)));
             const bool erreicht = zeiten && static_cast<int>(i) < p.Zeiten.stufen;
-            if (alsZahl)
-                ZahlOderNull(aus, erreicht ? std::optional(p.Zeiten.stufe[i]) : std::nullopt);
-            else
-                JsonText(aus, erreicht ? StufenzeitText(p.Zeiten.stufe[i]) : "");
+            Zeit(aus, form, erreicht ? std::optional(p.Zeiten.stufe[i]) : std::nullopt, StufenzeitText);
         }
         aus += '}';
     }

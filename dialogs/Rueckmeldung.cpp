@@ -16,6 +16,9 @@ public:
     void Hinweis(QWidget* owner, const QString& text, const QString& titel) override {
         QMessageBox::information(owner, titel, Zeilen(text));
     }
+    void Warnung(QWidget* owner, const QString& text, const QString& titel) override {
+        QMessageBox::warning(owner, titel, Zeilen(text));
+    }
     bool Frage(QWidget* owner, const QString& text, const QString& titel) override {
         return QMessageBox::question(owner, titel, Zeilen(text), QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
                QMessageBox::Yes;
@@ -55,6 +58,10 @@ void Rueckmeldung::setzen(Rueckmeldung* rueckmeldung) { eingesetzt = rueckmeldun
 
 void ZeigeHinweis(QWidget* owner, const QString& text) {
     Rueckmeldung::aktuell().Hinweis(owner, text, QStringLiteral("Information"));
+}
+
+void ZeigeWarnung(QWidget* owner, const QString& text) {
+    Rueckmeldung::aktuell().Warnung(owner, text, QStringLiteral("Warning"));
 }
 
 }  // namespace grepton

@@ -13,6 +13,8 @@ public:
     virtual ~Rueckmeldung() = default;
     // Information icon, one OK button. "\r" in the text is a line break.
     virtual void Hinweis(QWidget* owner, const QString& text, const QString& titel) = 0;
+    // Warning icon, one OK button: a file that cannot be opened or saved.
+    virtual void Warnung(QWidget* owner, const QString& text, const QString& titel) = 0;
     // Question icon, Yes and No; true for Yes.
     virtual bool Frage(QWidget* owner, const QString& text, const QString& titel) = 0;
     // The application's standard error box.
@@ -30,5 +32,7 @@ public:
 
 // The shared information box: titled "Information", owned by `owner`.
 void ZeigeHinweis(QWidget* owner, const QString& text);
+// The warning box of a file that cannot be opened or saved: titled "Warning".
+void ZeigeWarnung(QWidget* owner, const QString& text);
 
 }  // namespace grepton

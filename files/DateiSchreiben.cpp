@@ -30,20 +30,6 @@ bool AllesSchreiben(int fd, std::string_view text) {
     return true;
 }
 
-// The file the path names at the end of its symbolic links, whether it exists or not;
-// renaming over a link would replace the link instead.
-std::filesystem::path Endziel(const std::string& pfad) {
-    std::filesystem::path ziel(pfad);
-    std::error_code fehler;
-    // As many links as the kernel follows; a longer chain fails in stat() below.
-    for (int tiefe = 0; tiefe < 40 && std::filesystem::is_symlink(ziel, fehler); ++tiefe) {
-        const std::filesystem::path weiter = std::filesystem::read_symlink(ziel, fehler);
-        if (fehler) break;
-        ziel = ziel.parent_path() / weiter;  // an absolute target replaces the whole path
-    }
-    return ziel;
-}
-
 // The umask as Linux shows it since 4.7, read without changing it: setting
 // and restoring it would give files that other threads create meanwhile the
 // wrong mode.
@@ -85,12 +71,27 @@ void OrdnerSichern(const std::filesystem::path& ordner) {
 
 }  // namespace
 
+std::filesystem::path Schreibziel(const std::string& pfad) {
+    std::filesystem::path ziel(pfad);
+    std::error_code fehler;
+    // As many links as the kernel follows; a longer chain fails when the file is opened.
+    for (int tiefe = 0; tiefe < 40 && std::filesystem::is_symlink(ziel, fehler); ++tiefe) {
+        const std::filesystem::path weiter = std::filesystem::read_symlink(ziel, fehler);
+        if (fehler) break;
+        ziel = ziel.parent_path() / weiter;  // an absolute target replaces the whole path
+    }
+    return ziel;
+}
+
 std::optional<std::string> DateiSchreiben(const std::string& pfad, std::string_view text) {
-    const std::filesystem::path ziel = Endziel(pfad);
+    // Renaming over a link would replace the link instead.
+    const std::filesystem::path ziel = Schreibziel(pfad);
     mode_t modus = 0;
     if (struct stat vorhanden{}; ::stat(ziel.c_str(), &vorhanden) == 0) {
         // The rename below would put a regular file in place of a pipe or a device node.
         if (!S_ISREG(vorhanden.st_mode)) return "it is not a regular file";
+        // The folder may allow the rename, but a file the user made read-only is meant to stay.
+        if (::access(ziel.c_str(), W_OK) != 0) return Grund(errno);
         modus = vorhanden.st_mode & 0777;
     } else if (errno != ENOENT) {
         return Grund(errno);

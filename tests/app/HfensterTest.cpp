@@ -23,7 +23,13 @@
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <thread>
 
 #include "Animate1.h"
 #include "Anwendung.h"
@@ -31,8 +37,10 @@
 #include "Berechnung.h"
 #include "Dlgwerk.h"
 #include "Eingaberegeln.h"
+#include "Einstellungen.h"
 #include "Evakuierung.h"
 #include "Hfenster.h"
+#include "Rechendatei.h"
 #include "Uebernahme.h"
 #include "Umgebung.h"
 
@@ -621,7 +629,7 @@ TEST_F(HauptfensterTest, SavingRemembersTheFileBesideTheOtherSettings) {
     EXPECT_EQ(zuletzt[0]->text(), QStringLiteral("&1 a.grepton"));
 }
 
-// A failed save says so and leaves the previous file and the modified mark.
+// A failed save says so in a warning box and leaves the previous file and the modified mark.
 TEST_F(HauptfensterTest, AFailedSaveIsReportedAndKeepsTheChanges) {
     QTemporaryDir ordner;
     const grepton::test::Umgebung einstellungen("XDG_CONFIG_HOME", ordner.path().toUtf8());
@@ -633,6 +641,7 @@ TEST_F(HauptfensterTest, AFailedSaveIsReportedAndKeepsTheChanges) {
     EXPECT_TRUE(rueckmeldung.meldungen[0].text.startsWith(datei + ": cannot be saved: "))
         << rueckmeldung.meldungen[0].text.toStdString();
     EXPECT_TRUE(rueckmeldung.meldungen[0].text.endsWith(". The previous file is unchanged."));
+    EXPECT_EQ(rueckmeldung.meldungen[0].art, QStringLiteral("Warnung"));
     EXPECT_TRUE(fenster.isWindowModified());
     EXPECT_EQ(fenster.windowTitle(), grepton::Anwendungstitel + "[*]");
 }
@@ -653,6 +662,49 @@ TEST_F(HauptfensterTest, SavingOverAPipeIsRefusedAndLeavesThePipe) {
     ASSERT_EQ(::stat(QFile::encodeName(rohr).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
     EXPECT_TRUE(fenster.isWindowModified());
+}
+
+// A file that cannot be opened is reported in a warning box at once, a pipe
+// too (which a waiting open would give a calculation by its writer); one
+// that is gone then leaves the recent files, and the others stay.
+TEST_F(HauptfensterTest, AFileThatCannotBeOpenedIsAWarningAndAGoneOneLeavesTheRecentFiles) {
+    QTemporaryDir ordner;
+    const grepton::test::Umgebung einstellungen("XDG_CONFIG_HOME", ordner.path().toUtf8());
+    Berechnen();
+    const QString bleibt = ordner.filePath(QStringLiteral("bleibt.grepton"));
+    const QString geht = ordner.filePath(QStringLiteral("geht.grepton"));
+    const QString rohr = ordner.filePath(QStringLiteral("rohr.grepton"));
+    ASSERT_TRUE(fenster.Speichern(bleibt));
+    ASSERT_TRUE(fenster.Speichern(geht));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
+    std::signal(SIGPIPE, SIG_IGN);
+    const std::string inhalt = grepton::RechendateiText(sitzung);
+    std::thread schreiber([&] {
+        // Waits until someone opens the pipe to read.
+        if (FILE* p = std::fopen(QFile::encodeName(rohr).constData(), "w")) {
+            std::fputs(inhalt.c_str(), p);
+            std::fclose(p);
+        }
+    });
+    rueckmeldung.meldungen.clear();
+    EXPECT_FALSE(fenster.Oeffnen(rohr));
+    const int frei = ::open(QFile::encodeName(rohr).constData(), O_RDONLY | O_NONBLOCK);
+    schreiber.join();
+    if (frei >= 0) ::close(frei);
+    ASSERT_TRUE(QFile::remove(geht));
+    EXPECT_FALSE(fenster.Oeffnen(geht));
+    ASSERT_EQ(rueckmeldung.meldungen.size(), 2u);
+    EXPECT_EQ(rueckmeldung.meldungen[0].text, rohr + ": cannot be read: it is not a regular file.");
+    EXPECT_EQ(rueckmeldung.meldungen[1].text, geht + ": cannot be read: No such file or directory.");
+    for (const auto& meldung : rueckmeldung.meldungen) {
+        EXPECT_EQ(meldung.art, QStringLiteral("Warnung"));
+        EXPECT_EQ(meldung.titel, QStringLiteral("Warning"));
+        EXPECT_EQ(meldung.owner, &fenster);
+    }
+    const auto zuletzt = fenster.findChild<QMenu*>(QStringLiteral("Zuletzt1"))->actions();
+    ASSERT_EQ(zuletzt.size(), 1);
+    EXPECT_EQ(zuletzt[0]->text(), QStringLiteral("&1 bleibt.grepton"));
+    EXPECT_EQ(grepton::ZuletztGeoeffnet(), QStringList{bleibt});
 }
 
 TEST_F(HauptfensterTest, StartsCentredOnWideScreensAndMaximisedOnNarrowOnes) {

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,10 +18,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <sys/stat.h>
+
+#include <QDir>
 #include <deque>
 #include <functional>
 #include <memory>
 
+#include "AlsBenutzer.h"
 #include "Animate1.h"
 #include "Anschluesse.h"
 #include "Anwendung.h"
@@ -32,7 +37,9 @@
 #include "Dlgsaug.h"
 #include "Dlgtech.h"
 #include "Dlgwerk.h"
+#include "Einstellungen.h"
 #include "Evakuierung.h"
+#include "Kurvenfenster.h"
 #include "Rechendatei.h"
 #include "Umgebung.h"
 #include "Zusatzdienstleister.h"
@@ -200,11 +207,18 @@ TEST_F(ProgrammTest, PrintingWithoutAPrinterPointsToThePdfExport) {
     EXPECT_EQ(rec.texte(), QStringList(2, QString::fromUtf8(MeldungKeinDrucker)));
 }
 
-TEST_F(ProgrammTest, ExportPdfAsksBeforeReplacingTheFileTheAddedSuffixNames) {
-    for (const char* befehl : {"ExportPdf1", "ExportPdfKurve1"}) {
+// Save As and the PDF exports add the suffix before they ask about
+// replacing, so that a file of that name is never overwritten unasked.
+TEST_F(ProgrammTest, SaveAsAndExportPdfAskBeforeReplacingTheFileTheAddedSuffixNames) {
+    QTemporaryDir einstellungen;
+    const test::Umgebung ort("XDG_CONFIG_HOME", einstellungen.path().toUtf8());
+    ZehnKilo();
+    const std::pair<const char*, const char*> faelle[] = {
+        {"ExportPdf1", "pdf"}, {"ExportPdfKurve1", "pdf"}, {"SpeichernUnter1", "grepton"}};
+    for (const auto& [befehl, endung] : faelle) {
         SCOPED_TRACE(befehl);
         QTemporaryDir dir;
-        const QString vorhanden = dir.filePath(QStringLiteral("bericht.pdf"));
+        const QString vorhanden = dir.filePath(QStringLiteral("d.") + QLatin1String(endung));
         QFile datei(vorhanden);
         ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
         datei.write("alt");
@@ -214,7 +228,7 @@ TEST_F(ProgrammTest, ExportPdfAsksBeforeReplacingTheFileTheAddedSuffixNames) {
             ASSERT_NE(qobject_cast<QFileDialog*>(&d), nullptr);
             auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(name, nullptr);
-            name->setText(dir.filePath(QStringLiteral("bericht")));
+            name->setText(dir.filePath(QStringLiteral("d")));
             QTimer::singleShot(0, [&] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 if (!box) return;
@@ -226,10 +240,158 @@ TEST_F(ProgrammTest, ExportPdfAsksBeforeReplacingTheFileTheAddedSuffixNames) {
         }});
         Befehl(befehl);
         ASSERT_TRUE(folge.fertig());
-        EXPECT_TRUE(frage.contains(QLatin1String("bericht.pdf"))) << frage.toStdString();
+        EXPECT_TRUE(frage.contains(QFileInfo(vorhanden).fileName())) << frage.toStdString();
         ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
         EXPECT_EQ(datei.readAll(), "alt");
     }
+    EXPECT_TRUE(fenster.isWindowModified()) << "nothing saved";
+}
+
+// The curve window, opened with its command.
+TKurvenfenster* Kurvenfenster(THauptfenster& fenster) {
+    fenster.findChild<QAction*>(QStringLiteral("Evakuierungskurve1"))->trigger();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* kurve = qobject_cast<TKurvenfenster*>(w)) return kurve;
+    ADD_FAILURE() << "no curve window";
+    return nullptr;
+}
+
+// The export commands propose the calculation file's folder and name with
+// their own suffix once there is one, else a name in the home folder.
+TEST_F(ProgrammTest, ExportsProposeTheCalculationFilesFolderAndName) {
+    QTemporaryDir dir;
+    const test::Umgebung einstellungen("XDG_CONFIG_HOME", dir.path().toUtf8());
+    ZehnKilo();
+    TKurvenfenster* kurve = Kurvenfenster(fenster);
+    ASSERT_NE(kurve, nullptr);
+    struct Befehlsfall {
+        const char* name;
+        std::function<void()> ausfuehren;
+        QString ohneDatei, mitDatei;  // the file proposed
+    };
+    const std::vector<Befehlsfall> befehle = {
+        {"Export PDF", [&] { Befehl("ExportPdf1"); }, QStringLiteral("Grepton.pdf"), QStringLiteral("Greifer.pdf")},
+        {"Export PDF with Curve", [&] { Befehl("ExportPdfKurve1"); }, QStringLiteral("Grepton.pdf"),
+         QStringLiteral("Greifer.pdf")},
+        {"the curve window's Export", [&] { kurve->ExportierenClick(); }, QStringLiteral("Evacuation.png"),
+         QStringLiteral("Greifer.png")},
+    };
+    for (const bool gesichert : {false, true}) {
+        if (gesichert) {
+            ASSERT_TRUE(fenster.Speichern(dir.filePath(QStringLiteral("Greifer.grepton"))));
+        }
+        for (const Befehlsfall& befehl : befehle) {
+            SCOPED_TRACE(std::string(befehl.name) + (gesichert ? ", saved" : ""));
+            QString ordner, name;
+            Dialogfolge folge({[&](QWidget& d) {
+                auto* dialog = qobject_cast<QFileDialog*>(&d);
+                ASSERT_NE(dialog, nullptr);
+                ordner = dialog->directory().absolutePath();
+                name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+                dialog->reject();
+            }});
+            befehl.ausfuehren();
+            ASSERT_TRUE(folge.fertig());
+            EXPECT_EQ(ordner, gesichert ? dir.path() : QDir::homePath());
+            EXPECT_EQ(name, gesichert ? befehl.mitDatei : befehl.ohneDatei);
+        }
+    }
+    kurve->close();
+}
+
+// A file the user made read-only is never replaced by the window, though its
+// folder would allow it: each writer reports it as a file it cannot write,
+// naming it, and the file stays as it was. Run as a user who does not own
+// the file (root, who may write any file, is nobody meanwhile).
+TEST_F(ProgrammTest, AReadOnlyFileIsNeverReplacedByTheWindow) {
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const test::Umgebung einstellungen("XDG_CONFIG_HOME", dir.path().toUtf8());
+    ZehnKilo();
+    TKurvenfenster* kurve = Kurvenfenster(fenster);
+    ASSERT_NE(kurve, nullptr);
+    // Chooses the file in the save dialog and answers its replace question with Yes.
+    const auto waehlen = [](const QString& pfad) {
+        return Dialogfolge({[pfad](QWidget& d) {
+            auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(pfad);
+            QTimer::singleShot(0, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    box->button(QMessageBox::Yes)->click();
+            });
+            QTest::keyClick(name, Qt::Key_Return);
+        }});
+    };
+    const QString abgelehnt = QStringLiteral("%1: cannot be saved: Permission denied. The previous file is unchanged.");
+    const QString bericht = QStringLiteral("The file \"%1\" could not be written: Permission denied");
+    // A command whose save dialog is given the file.
+    const auto ueberDialog = [&](std::function<void()> befehl) {
+        return [&waehlen, befehl](const QString& pfad) {
+            Dialogfolge folge = waehlen(pfad);
+            befehl();
+            EXPECT_TRUE(folge.fertig());
+            return QString();
+        };
+    };
+    struct Schreiber {
+        const char* name;
+        const char* datei;
+        std::function<QString(const QString& pfad)> schreiben;  // the message it raises, if any
+        QString erwartet;                                       // the message's kind and start
+    };
+    const std::vector<Schreiber> schreiber = {
+        {"settings", "Greptn12.ini",
+         [](const QString&) {
+             try {
+                 StarthilfeAusschalten();
+             } catch (const EinstellungsFehler& fehler) {
+                 return QStringLiteral("Fehler:") + QString::fromStdString(fehler.what());
+             }
+             return QString();
+         },
+         QStringLiteral("Fehler:Cannot write the settings file \"%1\": Permission denied")},
+        {"Save", "a.grepton",
+         [&](const QString& pfad) {
+             fenster.Speichern(pfad);
+             return QString();
+         },
+         QStringLiteral("Warnung:") + abgelehnt},
+        {"Save As", "b.grepton", ueberDialog([&] { Befehl("SpeichernUnter1"); }),
+         QStringLiteral("Warnung:") + abgelehnt},
+        {"Export PDF", "r.pdf", ueberDialog([&] { Befehl("ExportPdf1"); }), QStringLiteral("Fehler:") + bericht},
+        {"Export PDF with Curve", "k.pdf", ueberDialog([&] { Befehl("ExportPdfKurve1"); }),
+         QStringLiteral("Fehler:") + bericht},
+        {"the curve window's Export", "k.png", ueberDialog([&] { kurve->ExportierenClick(); }),
+         QStringLiteral("Warnung:") + bericht},
+    };
+    for (const Schreiber& s : schreiber) {
+        SCOPED_TRACE(s.name);
+        const QString pfad = dir.filePath(QLatin1String(s.datei));
+        const QByteArray alt = "kept as it was\n";
+        {
+            QFile datei(pfad);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+            datei.write(alt);
+        }
+        ASSERT_TRUE(QFile::setPermissions(pfad, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        rec.meldungen.clear();
+        QString meldung;
+        {
+            const test::AlsBenutzer benutzer;
+            meldung = s.schreiben(pfad);
+        }
+        if (meldung.isEmpty() && !rec.meldungen.empty())
+            meldung = rec.meldungen.back().art + QLatin1Char(':') + rec.meldungen.back().text;
+        EXPECT_TRUE(meldung.startsWith(s.erwartet.arg(pfad))) << meldung.toStdString();
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_EQ(datei.readAll(), alt);
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(pfad).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0444u);
+    }
+    kurve->close();
 }
 
 // What a window shows, prints and hands over, as one text to compare.

@@ -99,6 +99,14 @@ Sitzung Beispiel(Leckangabe leck, std::int16_t vakuum = 60) {
     return s;
 }
 
+// The example's level panels with d = 1 mm: t(v) x T'(v) / T(v), 60 % the
+// last below the achievable vacuum.
+void ZeigtBeispielzeiten(const Ausgabepanels& aus) {
+    const std::vector<std::string> stufen{"    0.16", "    0.43", "    0.86", "    1.41",
+                                          "    2.17", "    3.48", "",         ""};
+    for (int i = 0; i < ZeitStufen; ++i) EXPECT_EQ(aus.afZeitV[i], stufen[i]) << ZeitPanelName(i);
+}
+
 TEST(Leckfaktor, TheWorkedExample) {
     const Nettokennlinie k = EinMillimeter(0);
     const auto faktoren = Leckfaktoren(k, {0, 10, 20, 30, 40, 50, 60});
@@ -115,9 +123,7 @@ TEST(LeckzeitenBerechnen, TheWorkedExampleShowsLongerTimes) {
     test::Aufzeichner benutzer;
     ASSERT_TRUE(BerechnungAusfuehren(s, benutzer));
     const auto& aus = s.anzeige.ausgabe;
-    const std::vector<std::string> stufen{"    0.16", "    0.43", "    0.86", "    1.41",
-                                          "    2.17", "    3.48", "",         ""};
-    for (int i = 0; i < ZeitStufen; ++i) EXPECT_EQ(aus.afZeitV[i], stufen[i]) << ZeitPanelName(i);
+    ZeigtBeispielzeiten(aus);
     EXPECT_EQ(aus.afVakuum, "60");
     EXPECT_EQ(aus.afZeitVx, "3.48");
     EXPECT_TRUE(benutzer.meldungen.empty());
@@ -137,9 +143,7 @@ TEST(LeckzeitenBerechnen, ALevelOutOfReachShowsTheLevelsBelowAndSaysSo) {
     test::Aufzeichner benutzer;
     ASSERT_TRUE(BerechnungAusfuehren(s, benutzer));
     const auto& aus = s.anzeige.ausgabe;
-    const std::vector<std::string> stufen{"    0.16", "    0.43", "    0.86", "    1.41",
-                                          "    2.17", "    3.48", "",         ""};
-    for (int i = 0; i < ZeitStufen; ++i) EXPECT_EQ(aus.afZeitV[i], stufen[i]) << ZeitPanelName(i);
+    ZeigtBeispielzeiten(aus);
     EXPECT_EQ(aus.afVakuum, "70");
     EXPECT_EQ(aus.afZeitVx, "");
     EXPECT_EQ(benutzer.meldungen, std::vector<std::string>{"With this leakage the pump reaches a vacuum of at most 69 "

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
+#include <thread>
 
 #include <variant>
 
@@ -45,6 +51,10 @@ TEST(Rechendatei, RefusesBadFilesNamingFileKeyAndReason) {
         {"dimensions in version 1", Kopf(",\"length\":100"), "f.grepton: length: unknown key."},
         {"unknown key", Kopf(",\"masss\":1"), "f.grepton: masss: unknown key."},
         {"repeated key", Kopf(",\"mass\":1,\"mass\":2"), "f.grepton: mass: given more than once."},
+        {"repeated key inside the cup", Kopf(",\"cup\":{\"type\":\"bellows\",\"diameter\":80,\"type\":\"flat\"}"),
+         "f.grepton: cup: type: given more than once."},
+        {"version past 2^63", "{\"format\":\"grepton-calculation\",\"version\":9223372036854775808}",
+         "f.grepton: version: written by a newer Grepton (version 9223372036854775808); this one reads version 2."},
         {"number as text", Kopf(",\"mass\":\"1\""), "f.grepton: mass: must be a number."},
         {"fraction for a whole number", Kopf(",\"temperature\":20.5"),
          "f.grepton: temperature: must be a whole number."},
@@ -87,6 +97,65 @@ TEST(Rechendatei, ValuesBecomeTheTextsOfTheirFields) {
     EXPECT_EQ(t[Feld::Abmessung], std::nullopt);
     EXPECT_EQ(t.notizen[0], "Order 1");
     EXPECT_EQ(t.notizen[1], std::nullopt);
+}
+
+// A whole number from 2^63 on keeps its value: it is refused by its own text,
+// never wrapped into a negative one.
+TEST(Rechendatei, LargeWholeNumbersKeepTheirValue) {
+    for (const std::string zahl : {"9223372036854775808", "18446744073709551615"}) {
+        SCOPED_TRACE(zahl);
+        const auto gelesen = RechendateiLesen(Kopf(",\"mass\":1,\"dimension\":10,\"temperature\":" + zahl +
+                                                   ",\"cup\":{\"type\":\"flat\",\"diameter\":" + zahl + "}"),
+                                              "f.grepton");
+        const Anwendungstexte t = std::get<Rechenangaben>(gelesen).Texte();
+        EXPECT_EQ(t[Feld::Temperatur], zahl);
+        EXPECT_EQ(t[Feld::Vorgabe], "flat:" + zahl);
+        Sitzung sitzung;
+        EXPECT_EQ(RechendateiUebernehmen(sitzung, std::get<Rechenangaben>(gelesen), "f.grepton"),
+                  "f.grepton: temperature: \"" + zahl + "\" is longer than the 4 characters the field holds.");
+    }
+}
+
+// Only a regular file is read, and nothing waits for one that is not: a
+// pipe (here one that a writer waits on, which a wait for it would give a
+// calculation), a device, a folder. A pipe is read when the caller allows it.
+TEST(Rechendatei, OnlyARegularFileIsReadWithoutWaiting) {
+    const std::string ordner = testing::TempDir() + "grepton-lesen-" + std::to_string(::getpid());
+    std::filesystem::create_directories(ordner);
+    const std::string rohr = ordner + "/p.grepton";
+    ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+    const std::string inhalt = Kopf(",\"mass\":1,\"dimension\":10");
+    // The writer may find the pipe closed again by a reader that refused it.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::thread schreiber([&] {
+        // Waits until someone opens the pipe to read.
+        if (FILE* p = std::fopen(rohr.c_str(), "w")) {
+            std::fputs(inhalt.c_str(), p);
+            std::fclose(p);
+        }
+    });
+    for (const std::string& pfad : {rohr, std::string("/dev/zero"), ordner}) {
+        SCOPED_TRACE(pfad);
+        const auto geladen = RechendateiLaden(pfad);
+        ASSERT_TRUE(std::holds_alternative<Ladefehler>(geladen));
+        EXPECT_EQ(std::get<Ladefehler>(geladen).meldung,
+                  pfad + ": cannot be read: " + (pfad == ordner ? "Is a directory" : "it is not a regular file") + ".");
+        EXPECT_FALSE(std::get<Ladefehler>(geladen).inhalt);
+    }
+    // A reader that does not wait lets the writer go, had nothing opened the pipe.
+    const int frei = ::open(rohr.c_str(), O_RDONLY | O_NONBLOCK);
+    schreiber.join();
+    if (frei >= 0) ::close(frei);
+
+    int rohre[2];
+    ASSERT_EQ(::pipe(rohre), 0);
+    ASSERT_EQ(::write(rohre[1], inhalt.data(), inhalt.size()), static_cast<ssize_t>(inhalt.size()));
+    ::close(rohre[1]);
+    const auto gelesen = RechendateiLaden("/dev/fd/" + std::to_string(rohre[0]), true);
+    ::close(rohre[0]);
+    ASSERT_TRUE(std::holds_alternative<Rechenangaben>(gelesen));
+    EXPECT_EQ(std::get<Rechenangaben>(gelesen).Texte()[Feld::Masse], "1");
+    std::filesystem::remove_all(ordner);
 }
 
 // Values the dialogs would refuse are refused with their messages, named by the file's key;

@@ -78,6 +78,31 @@ TEST(Kurvendiagramm, OneOrSixLinesNamedByOrderNumberTheoreticalDashed) {
     }
 }
 
+// A leak that keeps the first pump below 70 %: the curve ends under a dotted
+// line at its achievable vacuum, and no time is marked for the level out of
+// reach; where the level is reached, its mark is back.
+TEST(Kurvendiagramm, ALeakDrawsTheAchievableVacuumDottedAndMarksNoLevelOutOfReach) {
+    for (const std::int16_t vakuum : {70, 60}) {
+        Sitzung mitLeck = Gerechnet(vakuum);
+        mitLeck.calc.Leck = {Leckart::Oeffnung, 1};
+        test::Aufzeichner benutzer;
+        BerechnungAusfuehren(mitLeck, benutzer);
+        const auto chart = KurvendiagrammErstellen(mitLeck, false, Dunkel());
+        const auto linien = Linien(*chart);
+        ASSERT_EQ(linien.size(), 2u) << vakuum;
+        const QLineSeries* grenze = linien[1];
+        EXPECT_EQ(grenze->pen().style(), Qt::DotLine);
+        ASSERT_EQ(grenze->count(), 2);
+        const double erreichbar = *ErreichbaresVakuumDerPumpe(mitLeck, 0);
+        EXPECT_EQ(grenze->at(0).y(), erreichbar);
+        EXPECT_EQ(grenze->at(1).y(), erreichbar);
+        EXPECT_LT(linien[0]->at(linien[0]->count() - 1).y(), erreichbar);
+        int marken = 0;
+        for (QAbstractSeries* reihe : chart->series()) marken += reihe->type() == QAbstractSeries::SeriesTypeScatter;
+        EXPECT_EQ(marken == 0, vakuum == 70) << vakuum;
+    }
+}
+
 // The fast pumps end within a fraction of a second of each other near 87 %,
 // and close to the vacuum axis, whose numbers a label centred there would cover.
 TEST(Kurvendiagramm, OrderNumbersOfLinesEndingTogetherStayApartOnTheirLinesClearOfTheAxis) {

@@ -10,6 +10,7 @@
 #include "Fallrechner.h"
 #include "Kommandozeile.h"
 #include "SaugerAuslegen.h"
+#include "Uebernahme.h"
 
 namespace grepton::cli {
 namespace {
@@ -231,7 +232,7 @@ TEST_F(FallrechnerTest, EveryCaseStartsFromTheDefaults) {
 // A batch reads the operating pressure before any check of length, for the
 // vacuum's maximum: texts as long as the room its remembered checks keep, and
 // one byte longer, made of the bytes an unused room holds, are no number
-// held there and are refused with the pressure's message.
+// held there and are refused as longer than the pressure's field.
 TEST(FallrechnerWerte, TextsAsLongAsTheCheckMemorysRoomAreNotHeldThere) {
     for (const std::size_t laenge : {8u, 9u, 32u, 33u}) {
         Fallrechner rechner(true);  // its room unused
@@ -244,7 +245,7 @@ TEST(FallrechnerWerte, TextsAsLongAsTheCheckMemorysRoomAreNotHeldThere) {
         const Fall& fall = rechner.Berechnen(auftrag);
         ASSERT_TRUE(fall.fehler) << laenge;
         EXPECT_EQ(fall.fehler->option, Feld::Betriebsdruck) << laenge;
-        EXPECT_EQ(fall.fehler->meldung, Felder::Betriebsdruck.Meldung) << laenge;
+        EXPECT_EQ(fall.fehler->meldung, LaengeMeldung(druck, Felder::Betriebsdruck.MaxLength)) << laenge;
     }
 }
 

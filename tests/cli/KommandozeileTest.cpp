@@ -2,6 +2,9 @@
 // Invalid input and usage: exit status 2, the message after the option on
 // standard error, nothing on standard output.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "Aufruf.h"
 
@@ -39,13 +42,20 @@ INSTANTIATE_TEST_SUITE_P(
         Ungueltig{"unconvertible text",
                   {GUELTIG, "--temperature", "20C"},
                   "--temperature: Invalid input !\nPlease enter a temperature between -30°C and 200°C."},
-        Ungueltig{"rounded to the field's decimals",
-                  {GUELTIG, "--friction", "0.97", "--direction", "both"},
-                  "--friction: Invalid input !\nPlease enter a friction coefficient between 0.1 and 0.9."},
-        // Texts the window's field could not hold, and values of fields that do not apply.
+        // Texts the window's field could not hold are refused as such, not by their range; and
+        // values of fields that do not apply.
         Ungueltig{"longer than the field",
                   {GUELTIG, "--temperature", "000000000000000000000075"},
-                  "--temperature: Invalid input !\nPlease enter a temperature between -30°C and 200°C."},
+                  "--temperature: \"000000000000000000000075\" is longer than the 4 characters the field holds."},
+        Ungueltig{"longer than the field, in range",
+                  {"--mass", "10", "--dimension", "1121.2"},
+                  "--dimension: \"1121.2\" is longer than the 5 characters the field holds."},
+        Ungueltig{"longer than the field, with more decimals",
+                  {GUELTIG, "--ax", "0.051"},
+                  "--ax: \"0.051\" is longer than the 4 characters the field holds."},
+        Ungueltig{"longer than the field, a whole number",
+                  {GUELTIG, "--min-cups", "100", "--material", "steel"},
+                  "--min-cups: \"100\" is longer than the 2 characters the field holds."},
         Ungueltig{"friction without vertical lifting",
                   {GUELTIG, "--friction", "abc"},
                   "--friction: Invalid input !\nPlease enter a friction coefficient between 0.1 and 0.9."},
@@ -179,6 +189,79 @@ INSTANTIATE_TEST_SUITE_P(
                   {GUELTIG, "--report", "r.pdf"},
                   "--report: reports are not available in this build."}));
 
+// A mass from dimensions and a leak: options that exclude or need each other
+// are refused naming both.
+#define PLATTE "--length", "1000", "--width", "600", "--thickness", "2"
+
+INSTANTIATE_TEST_SUITE_P(
+    Zusaetze, UngueltigeEingabe,
+    testing::Values(
+        Ungueltig{
+            "mass and dimensions", {"--mass", "10", PLATTE, "--density", "700"}, "--mass: not together with --length."},
+        Ungueltig{"mass and material alone",
+                  {"--mass", "10", "--workpiece-material", "steel"},
+                  "--mass: not together with --workpiece-material."},
+        Ungueltig{"cylinder and width",
+                  {"--cylinder-diameter", "100", "--length", "100", "--width", "5", "--density", "700"},
+                  "--cylinder-diameter: not together with --width."},
+        Ungueltig{"density and material",
+                  {PLATTE, "--density", "700", "--workpiece-material", "steel"},
+                  "--density: not together with --workpiece-material."},
+        Ungueltig{"plate without thickness",
+                  {"--length", "1000", "--width", "600", "--density", "700"},
+                  "--thickness: required for a plate: give --length, --width and --thickness."},
+        Ungueltig{"no density",
+                  {PLATTE},
+                  "--density: required for the mass from dimensions: give --density or --workpiece-material."},
+        Ungueltig{"unknown material",
+                  {PLATTE, "--workpiece-material", "gold"},
+                  "--workpiece-material: \"gold\" is not one of steel, stainless-steel, aluminium, copper, brass, "
+                  "glass, acrylic, pvc, polypropylene, beech, mdf, chipboard, cardboard."},
+        Ungueltig{"above five tonnes",
+                  {"--length", "2000", "--width", "2000", "--thickness", "200", "--workpiece-material", "steel"},
+                  "--mass: Invalid input !\nPlease enter a mass between 0 and 5000 kg."},
+        Ungueltig{"thickness out of range",
+                  {"--length", "10", "--width", "10", "--thickness", "0", "--density", "700"},
+                  "--thickness: Invalid input !\nPlease enter a thickness between 0.1 and 9999 mm."},
+        Ungueltig{"both leaks",
+                  {"--mass", "10", "--dimension", "200", "--leak-diameter", "1", "--leak-flow", "2"},
+                  "--leak-diameter: not together with --leak-flow."},
+        Ungueltig{"flow without level",
+                  {"--mass", "10", "--dimension", "200", "--leak-flow", "2"},
+                  "--leak-vacuum: required with --leak-flow."},
+        Ungueltig{"leak too large",
+                  {"--mass", "10", "--dimension", "200", "--leak-diameter", "20.1"},
+                  "--leak-diameter: Invalid input !\nPlease enter a leak diameter between 0.1 and 20 mm."},
+        Ungueltig{"level above 95",
+                  {"--mass", "10", "--dimension", "200", "--leak-flow", "2", "--leak-vacuum", "96"},
+                  "--leak-vacuum: Invalid input !\nPlease enter a vacuum level between 1 and 95 %."}));
+
+#undef PLATTE
+
+// A link names the file it leads to, also one that is not yet there: both
+// outputs would go to that one file.
+TEST(Kommandozeile, OutputsThroughALinkToOneFileAreTheSameFile) {
+    const std::filesystem::path ordner =
+        std::filesystem::path(testing::TempDir()) / ("grepton-link-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directories(ordner / "sub");
+    std::filesystem::create_symlink("a.grepton", ordner / "b.pdf");
+    std::filesystem::create_symlink("b.pdf", ordner / "c.svg");
+    std::filesystem::create_symlink("../a.grepton", ordner / "sub/d.pdf");
+    const std::string a = (ordner / "a.grepton").string();
+    for (const auto& [anderer, meldung] : std::vector<std::pair<std::string, std::string>>{
+             {"--report=" + (ordner / "b.pdf").string(), "--save: the same file as --report."},
+             {"--report=" + (ordner / "sub/d.pdf").string(), "--save: the same file as --report."},
+             {"--plot=" + (ordner / "c.svg").string(), "--save: the same file as --plot."}}) {
+        SCOPED_TRACE(anderer);
+        const auto lauf = Aufrufen({GUELTIG, "--save", a, anderer});
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_EQ(lauf.fehler, test::Gemeldet(meldung));
+    }
+    EXPECT_FALSE(std::filesystem::exists(ordner / "a.grepton"));
+    std::filesystem::remove_all(ordner);
+}
+
 TEST(Kommandozeile, TakesValuesAfterAnEqualsSignAndNegativeNumbers) {
     const auto lauf = Aufrufen({"--mass=10", "--dimension=200", "--temperature", "-20", "--format=json"});
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
@@ -196,6 +279,12 @@ TEST(Kommandozeile, HelpGivesEveryRange) {
     for (const char* text : {"200 °C (default 20)", "2 decimals", "50 (default 1)", "bar (default 6)", "(default 1013)",
                              "% (default 60)", "(default 2)", "outside -10 to 70 °C"})
         EXPECT_NE(lauf.aus.find(text), std::string::npos) << text;
+    // Each number's option names the length of its field, right after its help.
+    for (const char* laenge : {"by dimensions\n                                at most 7 characters\n",
+                               "(default 20)\n                                at most 4 characters\n",
+                               "to it\n                                at most 2 characters\n",
+                               "needs --tube-length\n                                at most 4 characters\n"})
+        EXPECT_NE(lauf.aus.find(laenge), std::string::npos) << laenge;
     EXPECT_NE(Aufrufen({"--version"}).aus.find("grepton-calc 1."), std::string::npos);
 }
 

@@ -170,6 +170,31 @@ TEST(Programm, EchoesControlCharactersEscaped) {
     JedeZeileBenannt(e.fehler);
 }
 
+// An id is echoed as it came, a carriage return escaped like the other
+// control characters; a byte that is no UTF-8 is shown by its value.
+TEST(Programm, EchoesCarriageReturnsAndBytesThatAreNoUtf8Escaped) {
+    const std::string eingabe = Datei(".csv");
+    std::ofstream(eingabe, std::ios::binary) << "id,mass,dimension,material\n\"a\rb\",10,200,st\xff"
+                                                "eel\n";
+    const std::string meldung = "grepton-calc: line 2: --material: \"st\\xffeel\" is not one of nitrile, silicone.\n";
+    struct Fall {
+        const char* format;
+        std::string aus;  // a part of standard output
+    };
+    for (const Fall& fall : {Fall{"csv", ",a\\x0db\n"}, Fall{"text", "Line 2, id a\\x0db: --material: \"st\\xffeel\""},
+                             Fall{"json", R"({"line":2,"id":"a\rb","error":"--material: \"st)"
+                                          "\xEF\xBF\xBD"
+                                          R"(eel\")"}}) {
+        SCOPED_TRACE(fall.format);
+        const auto e = Ausfuehren("--batch " + eingabe + " --format " + fall.format);
+        EXPECT_EQ(e.status, 2);
+        EXPECT_EQ(e.fehler, meldung);
+        EXPECT_NE(e.aus.find(fall.aus), std::string::npos) << e.aus;
+        EXPECT_EQ(e.aus.find('\r'), std::string::npos) << e.aus;
+        EXPECT_EQ(e.aus.find('\xff'), std::string::npos) << e.aus;
+    }
+}
+
 // Every field, option and preset: a saved file given to --input gives the
 // same output as its options typed, and saving it again the same file.
 TEST(Programm, ASavedFileGivesTheSameCalculationAsItsOptions) {
@@ -232,6 +257,44 @@ TEST(Programm, RefusedAndUnwritableFilesSayWhy) {
     std::remove(datei.c_str());
     EXPECT_EQ(Ausfuehren("--mass 7000 --dimension 200 --save " + datei).status, 2);
     EXPECT_FALSE(std::ifstream(datei).is_open());
+}
+
+// Only a regular file is a calculation file: a pipe, a device or a folder is
+// refused at once, naming it, on the command line and in a batch row; a pipe
+// given on the command line, as <(...) gives one, is read.
+TEST(Programm, ACalculationFileThatIsNoRegularFileIsRefusedWithoutWaiting) {
+    const std::string ordner = Datei(".d");
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directory(ordner);
+    const std::string rohr = ordner + "/p.grepton";
+    ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+    const std::string verweis = ordner + "/verweis.grepton";
+    std::filesystem::create_symlink("/dev/zero", verweis);
+    const std::string datei = ordner + "/a.grepton";
+    ASSERT_EQ(Ausfuehren("--mass 10 --dimension 200 --save " + datei).status, 0);
+    // A hang would end here, as a failure.
+    const std::string begrenzt = "timeout 60 ";
+    for (const std::string& name : {rohr, verweis, std::string("/dev/null"), ordner}) {
+        SCOPED_TRACE(name);
+        const std::string grund = name == ordner ? "Is a directory" : "it is not a regular file";
+        std::ofstream(ordner + "/zeilen.csv") << "mass,input\n,\"" << datei << "\"\n,\"" << name << "\"\n";
+        const auto stapel = Ausfuehren("--batch " + ordner + "/zeilen.csv", begrenzt);
+        EXPECT_EQ(stapel.status, 2);
+        EXPECT_EQ(stapel.fehler, "grepton-calc: line 3: " + name + ": cannot be read: " + grund + ".\n");
+        EXPECT_NE(stapel.aus.find("\n2,Flat,80,"), std::string::npos) << stapel.aus;
+        if (name == rohr) continue;  // on the command line, a pipe is read: see below
+        const auto einzeln = Ausfuehren("--input " + name, begrenzt);
+        EXPECT_EQ(einzeln.status, 1);
+        EXPECT_EQ(einzeln.fehler, "grepton-calc: " + name + ": cannot be read: " + grund + ".\n");
+    }
+    // A pipe nobody writes reads as empty; one that is written is read.
+    const auto leer = Ausfuehren("--input " + rohr, begrenzt);
+    EXPECT_EQ(leer.status, 2);
+    EXPECT_TRUE(leer.fehler.starts_with("grepton-calc: " + rohr + ": not a calculation file: ")) << leer.fehler;
+    const auto gelesen = Ausfuehren("--input /dev/stdin --format csv", "cat " + datei + " | " + begrenzt);
+    EXPECT_EQ(gelesen.status, 0) << gelesen.fehler;
+    EXPECT_EQ(gelesen.aus, Ausfuehren("--mass 10 --dimension 200 --format csv").aus);
+    std::filesystem::remove_all(ordner);
 }
 
 // The id column comes back unchanged in each row, in order; a row may name a
@@ -468,6 +531,42 @@ TEST(Programm, WritesTheReportOnlyWhereAFileBelongs) {
         }
     }
     if (terminal >= 0) ::close(terminal);
+}
+
+// A file the user made read-only is never replaced, though its folder would
+// allow it: each writer refuses it as it refuses a file it cannot write, and
+// the file stays as it was. Run as a user who does not own the file (root,
+// who may write any file, runs the program as nobody).
+TEST(Programm, AReadOnlyFileIsNeverReplaced) {
+    const std::string ordner = Datei(".d");
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directory(ordner);
+    ASSERT_EQ(::chmod(ordner.c_str(), 0777), 0);
+    const std::string benutzer = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    struct Fall {
+        const char* option;
+        const char* name;
+        const char* meldung;  // before the file's name
+        const char* danach;   // after it
+    };
+    for (const Fall& fall :
+         {Fall{"--save", "a.grepton", "--save: cannot write \"", "\": Permission denied"},
+          Fall{"--report", "r.pdf", "--report: The file \"", "\" could not be written: Permission denied"},
+          Fall{"--plot", "k.svg", "--plot: The file \"", "\" could not be written: Permission denied"}}) {
+        SCOPED_TRACE(fall.option);
+        const std::string pfad = ordner + "/" + fall.name;
+        const std::string alt = "kept as it was\n";
+        std::ofstream(pfad) << alt;
+        ASSERT_EQ(::chmod(pfad.c_str(), 0444), 0);
+        const auto e = Ausfuehren(std::string("--mass 10 --dimension 200 ") + fall.option + " " + pfad, benutzer);
+        EXPECT_EQ(e.status, 1);
+        EXPECT_EQ(e.fehler, "grepton-calc: " + std::string(fall.meldung) + pfad + fall.danach + "\n");
+        EXPECT_EQ(Lesen(pfad), alt);
+        struct stat info {};
+        ASSERT_EQ(::stat(pfad.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0444u);
+    }
+    std::filesystem::remove_all(ordner);
 }
 #else
 TEST(Programm, RefusesTheReportWithoutQt) {

@@ -50,7 +50,7 @@ TEST(Satz, WritesPiecesOfAnyLengthInOrder) {
 TEST(Satz, TextsWithoutSpecialBytesStayUnchanged) {
     const std::string_view bausteine[] = {"a",  "Z",  "0",    " ",    "|",    ",",        "\"",  "\\",
                                           "\r", "\n", "\x01", "\x1f", "\x7f", "\xc2\x85", "\xff"};
-    const auto csvBesonders = [](std::string_view t) { return t.find_first_of(",\"\r\n\x01\x1f\x7f\xc2") != t.npos; };
+    const auto csvBesonders = [](std::string_view t) { return t.find_first_of(",\"\r\n\x01\x1f\x7f\xc2\xff") != t.npos; };
     const auto jsonBesonders = [](std::string_view t) { return t.find_first_of("\"\\\r\n\x01\x1f\xff") != t.npos; };
     std::mt19937 zufall(20240611);
     std::uniform_int_distribution<int> laenge(0, 40), baustein(0, 4 * std::size(bausteine));

@@ -131,14 +131,14 @@ std::uint64_t Pruefsumme(std::string_view text) {
 
 TEST(StapelGleichheit, GeneratedBatchGivesTheRecordedOutputInEveryFormat) {
     const std::string eingabe = Stapel(20000);
-    constexpr std::uint64_t Fehler = 14970815461462282402u;  // the same messages on stderr in every format
+    constexpr std::uint64_t Fehler = 12987952870407515797u;  // the same messages on stderr in every format
     struct Fall {
         std::string_view format;
         std::uint64_t aus;
         std::uint64_t fehler;
     };
-    for (const Fall& f : {Fall{"csv", 17513763507593973641u, Fehler}, Fall{"json", 9349396156083645633u, Fehler},
-                          Fall{"text", 62898171005561477u, Fehler}}) {
+    for (const Fall& f : {Fall{"csv", 4967726213966778899u, Fehler}, Fall{"json", 17641139117785945933u, Fehler},
+                          Fall{"text", 6166505042978189741u, Fehler}}) {
         SCOPED_TRACE(f.format);
         const auto lauf = Aufrufen({"--batch", "-", "--format", f.format}, eingabe);
         EXPECT_EQ(lauf.status, 2);

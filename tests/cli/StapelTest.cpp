@@ -3,6 +3,10 @@
 // place while every other row is still calculated.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <streambuf>
@@ -326,6 +330,34 @@ TEST(Stapel, StopsAtTheFirstFailedWrite) {
         // Read no further than the rows of one more buffer.
         EXPECT_LT(ein.tellg(), static_cast<std::streamoff>(eingabe.size() / 4));
     }
+}
+
+// Reading a calculation file may take long, or never end: the records of
+// the rows before it are out before it is read, so that they are not lost
+// with it. One stream takes both outputs, so that it shows their order; a
+// file read once is not read again, and nothing waits for it.
+TEST(Stapel, WritesTheFinishedRecordsBeforeReadingACalculationFile) {
+    const std::string datei = testing::TempDir() + "grepton-stapel-" + std::to_string(::getpid()) + ".grepton";
+    std::ofstream(datei) << R"({"format":"grepton-calculation","version":1,"mass":10,"dimension":200})";
+    const std::string fehlt = datei + ".fehlt";
+    std::istringstream ein("mass,dimension,input\n10,200,\n7000,200,\n," + std::string(",") + datei + "\n,," + datei +
+                           "\n,," + fehlt + "\n");
+    std::ostringstream beide;
+    EXPECT_EQ(StapelRechnen(ein, beide, beide, Format::Json), 2);
+    std::vector<std::string> zeilen;
+    std::istringstream gelesen(beide.str());
+    for (std::string zeile; std::getline(gelesen, zeile);) zeilen.push_back(zeile.substr(0, 24));
+    EXPECT_EQ(zeilen, (std::vector<std::string>{
+                          "grepton-calc: line 3: --",  // a row's message is written at once
+                          "grepton-calc: Please ent",
+                          R"({"line":2,"cup":{"type":)",  // the rows before the first file
+                          R"({"line":3,"error":"--mas)",
+                          R"({"line":4,"cup":{"type":)",  // the rows before the next one
+                          R"({"line":5,"cup":{"type":)",
+                          "grepton-calc: line 6: " + fehlt.substr(0, 2),
+                          R"({"line":6,"error":")" + fehlt.substr(0, 5),
+                      }));
+    std::remove(datei.c_str());
 }
 
 struct Kopffehler {

@@ -3,6 +3,8 @@
 // pump as a run with that pump selected would show it.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <sstream>
 
@@ -56,15 +58,44 @@ TEST(AllePumpenJson, EachPumpAsItsOwnRunWithTimesAsTextsAndNumbers) {
             EXPECT_EQ(Ausschnitt(p, "\"times\"", '}'), Ausschnitt(einzeln, "\"times\"", '}'));
             EXPECT_EQ(Ausschnitt(p, "\"theoretical\"", 'e'), Ausschnitt(einzeln, "\"theoretical\"", 'e'));
             EXPECT_NE(p.find("\"tube_missing\":false"), std::string::npos);
-            // The numbers give the texts.
-            const double t = std::strtod(p.c_str() + p.find("\"time_s\":") + 9, nullptr);
+            // The unrounded numbers give the texts.
+            const double t = std::strtod(p.c_str() + p.find("\"time_s_unrounded\":") + 19, nullptr);
             EXPECT_EQ("\"time\":\"" + VakuumzeitText(t) + "\",", Ausschnitt(p, "\"time\"", ','));
-            const auto stufen = Ausschnitt(p, "\"times_s\"", '}');
+            const auto stufen = Ausschnitt(p, "\"times_s_unrounded\"", '}');
             const double t10 = std::strtod(stufen.c_str() + stufen.find("\"10\":") + 5, nullptr);
             EXPECT_NE(p.find("\"10\":\"" + StufenzeitText(t10) + "\""), std::string::npos);
             EXPECT_EQ(stufen.find("null") != std::string::npos, std::string(vakuum) == "60") << "70 % and 80 %";
         }
     }
+}
+
+// A key means one thing wherever it stands: time_s and times_s are the
+// shown times as numbers, as under "values" for that pump selected, null
+// where "<0.05" or nothing is shown; the unrounded times say so in their names.
+TEST(AllePumpenJson, TimeKeysMeanTheShownTimesAsInTheValues) {
+    const auto lauf = Aufrufen({"--mass", "1", "--dimension", "50", "--tube-diameter", "20", "--tube-length", "100",
+                                "--all-pumps", "--format", "json"});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    const auto pumpen = nlohmann::json::parse(lauf.aus)["pumps"];
+    ASSERT_EQ(pumpen.size(), 6u);
+    for (std::size_t i = 0; i < pumpen.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        const auto werte = nlohmann::json::parse(
+            Aufrufen({"--mass", "1", "--dimension", "50", "--tube-diameter", "20", "--tube-length", "100", "--pump",
+                      std::to_string(i + 1).c_str(), "--format", "json"})
+                .aus)["values"];
+        const auto& p = pumpen[i];
+        EXPECT_EQ(p["time_s"], werte["time_s"]);
+        for (int stufe = 10; stufe <= 80; stufe += 10) {
+            const std::string n = std::to_string(stufe);
+            EXPECT_EQ(p["times_s"][n], werte["t" + n + "_s"]) << n;
+            EXPECT_EQ(p["times_s_unrounded"][n].is_number(), p["times"][n] != "") << n;
+        }
+        EXPECT_TRUE(p["time_s_unrounded"].is_number());
+    }
+    // The largest pump shows "<0.05" at every level.
+    EXPECT_EQ(pumpen[5]["time"], "<0.05");
+    EXPECT_TRUE(pumpen[5]["time_s"].is_null());
 }
 
 TEST(AllePumpenJson, MissingTubeAndNothingToCompare) {
@@ -73,7 +104,7 @@ TEST(AllePumpenJson, MissingTubeAndNothingToCompare) {
     const auto objekte = PumpenObjekte(ohneLeitung.aus);
     ASSERT_EQ(objekte.size(), 6u) << ohneLeitung.aus;
     for (const std::string& p : objekte) {
-        EXPECT_NE(p.find("\"time\":\"\",\"time_s\":null,"), std::string::npos) << p;
+        EXPECT_NE(p.find("\"time\":\"\",\"time_s\":null,\"time_s_unrounded\":null,"), std::string::npos) << p;
         EXPECT_NE(p.find("\"80\":null}"), std::string::npos) << p;
         EXPECT_NE(p.find("\"tube_missing\":true}"), std::string::npos) << p;
     }

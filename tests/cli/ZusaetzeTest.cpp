@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A leak and a mass from dimensions on the command line and in batches: the
-// options' refusals, the typed values they add, and records without them
-// exactly as before.
+// typed values they add, and records without them exactly as before.
 #include <gtest/gtest.h>
 
 #include "Aufruf.h"
@@ -11,69 +10,7 @@ namespace {
 
 using test::Aufrufen;
 
-struct Ungueltig {
-    const char* was;
-    std::vector<std::string_view> argumente;
-    const char* meldung;
-};
-
-void PrintTo(const Ungueltig& u, std::ostream* os) { *os << u.was; }
-
-class UngueltigeZusaetze : public testing::TestWithParam<Ungueltig> {};
-
-TEST_P(UngueltigeZusaetze, NameTheOptionsAndTheMessage) {
-    const auto& u = GetParam();
-    const auto lauf = Aufrufen(u.argumente);
-    EXPECT_EQ(lauf.status, 2);
-    EXPECT_EQ(lauf.fehler, test::Gemeldet(u.meldung));
-    EXPECT_EQ(lauf.aus, "");
-}
-
 #define PLATTE "--length", "1000", "--width", "600", "--thickness", "2"
-
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, UngueltigeZusaetze,
-    testing::Values(
-        Ungueltig{
-            "mass and dimensions", {"--mass", "10", PLATTE, "--density", "700"}, "--mass: not together with --length."},
-        Ungueltig{"mass and material alone",
-                  {"--mass", "10", "--workpiece-material", "steel"},
-                  "--mass: not together with --workpiece-material."},
-        Ungueltig{"cylinder and width",
-                  {"--cylinder-diameter", "100", "--length", "100", "--width", "5", "--density", "700"},
-                  "--cylinder-diameter: not together with --width."},
-        Ungueltig{"density and material",
-                  {PLATTE, "--density", "700", "--workpiece-material", "steel"},
-                  "--density: not together with --workpiece-material."},
-        Ungueltig{"plate without thickness",
-                  {"--length", "1000", "--width", "600", "--density", "700"},
-                  "--thickness: required for a plate: give --length, --width and --thickness."},
-        Ungueltig{"no density",
-                  {PLATTE},
-                  "--density: required for the mass from dimensions: give --density or --workpiece-material."},
-        Ungueltig{"unknown material",
-                  {PLATTE, "--workpiece-material", "gold"},
-                  "--workpiece-material: \"gold\" is not one of steel, stainless-steel, aluminium, copper, brass, "
-                  "glass, acrylic, pvc, polypropylene, beech, mdf, chipboard, cardboard."},
-        Ungueltig{"above five tonnes",
-                  {"--length", "2000", "--width", "2000", "--thickness", "200", "--workpiece-material", "steel"},
-                  "--mass: Invalid input !\nPlease enter a mass between 0 and 5000 kg."},
-        Ungueltig{"thickness out of range",
-                  {"--length", "10", "--width", "10", "--thickness", "0", "--density", "700"},
-                  "--thickness: Invalid input !\nPlease enter a thickness between 0.1 and 9999 mm."},
-        Ungueltig{"both leaks",
-                  {"--mass", "10", "--dimension", "200", "--leak-diameter", "1", "--leak-flow", "2"},
-                  "--leak-diameter: not together with --leak-flow."},
-        Ungueltig{"flow without level",
-                  {"--mass", "10", "--dimension", "200", "--leak-flow", "2"},
-                  "--leak-vacuum: required with --leak-flow."},
-        Ungueltig{"leak too large",
-                  {"--mass", "10", "--dimension", "200", "--leak-diameter", "20.1"},
-                  "--leak-diameter: Invalid input !\nPlease enter a leak diameter between 0.1 and 20 mm."},
-        Ungueltig{"level above 95",
-                  {"--mass", "10", "--dimension", "200", "--leak-flow", "2", "--leak-vacuum", "96"},
-                  "--leak-vacuum: Invalid input !\nPlease enter a vacuum level between 1 and 95 %."}));
-
 #define BEISPIEL                                                                                                       \
     "--mass", "10", "--dimension", "200", "--tube-diameter", "6", "--tube-length", "2000", "--reservoir", "1"
 

@@ -44,7 +44,7 @@ const Fall Faelle[] = {
     {Feld::Radius, {{Feld::Radius, ""}}},
     {Feld::Abmessung, {{Feld::Abmessung, "6"}}},
     {Feld::MinAnzahlSauger, {{Feld::MinAnzahlSauger, "51"}}},
-    {Feld::Reibungsfaktor, {{Feld::Lastangriff, "vertical"}, {Feld::Reibungsfaktor, "0.95"}}},
+    {Feld::Reibungsfaktor, {{Feld::Lastangriff, "vertical"}, {Feld::Reibungsfaktor, "1.5"}}},
     {Feld::Reibungsfaktor, {{Feld::Lastangriff, "both"}}},
     {Feld::MinHub, {{Feld::MinHub, "38.1"}}},
     {Feld::Vakuum, {{Feld::Vakuum, "88"}}},

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Replacing a file: what happens to a link in the path, to the file's permissions and to what is not a
-// regular file.
+// Replacing a file: what happens to a link in the path, to the file's permissions, to a file the user may
+// not write and to what is not a regular file.
 #include "DateiSchreiben.h"
+
+#include "AlsBenutzer.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -111,13 +113,44 @@ TEST_F(DateiSchreibenTest, OnlyARegularFileIsReplaced) {
     EXPECT_TRUE(fs::is_fifo(rohr));
 }
 
+// A file the user may not write is never replaced, whatever its folder
+// allows; nor is one in a folder the user may not write. Each is refused as
+// the system refuses writing it, and stays byte for byte.
+TEST_F(DateiSchreibenTest, AFileTheUserMayNotWriteStaysAsItWas) {
+    struct Fall {
+        const char* name;
+        mode_t datei, ordner;
+    };
+    for (const Fall& fall : {Fall{"read-only file", 0444, 0777}, Fall{"file without permissions", 0, 0777},
+                             Fall{"read-only folder", 0666, 0555}}) {
+        SCOPED_TRACE(fall.name);
+        const fs::path pfad = ordner / "a/datei";
+        Anlegen(pfad, "alt");
+        ASSERT_EQ(::chmod(pfad.c_str(), fall.datei), 0);
+        ASSERT_EQ(::chmod((ordner / "a").c_str(), fall.ordner), 0);
+        std::optional<std::string> fehler;
+        {
+            const test::AlsBenutzer benutzer;
+            fehler = DateiSchreiben(pfad.string(), "neu");
+        }
+        ASSERT_EQ(::chmod((ordner / "a").c_str(), 0700), 0);
+        EXPECT_EQ(fehler, "Permission denied");
+        ASSERT_EQ(::chmod(pfad.c_str(), 0600), 0);
+        EXPECT_EQ(Inhalt(pfad), "alt");
+        EXPECT_EQ(std::distance(fs::directory_iterator(ordner / "a"), fs::directory_iterator()), 1);
+    }
+}
+
 // A folder one may write into but not read cannot be opened to flush its
 // entries; the file is written all the same.
 TEST_F(DateiSchreibenTest, AFolderThatCannotBeReadIsWrittenInto) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root opens any folder";
     const fs::path pfad = ordner / "a/datei";
-    ASSERT_EQ(::chmod((ordner / "a").c_str(), 0300), 0);
-    const auto fehler = DateiSchreiben(pfad.string(), "neu");
+    ASSERT_EQ(::chmod((ordner / "a").c_str(), 0333), 0);
+    std::optional<std::string> fehler;
+    {
+        const test::AlsBenutzer benutzer;  // root opens any folder
+        fehler = DateiSchreiben(pfad.string(), "neu");
+    }
     ASSERT_EQ(::chmod((ordner / "a").c_str(), 0700), 0);
     EXPECT_EQ(fehler, std::nullopt);
     EXPECT_EQ(Inhalt(pfad), "neu");

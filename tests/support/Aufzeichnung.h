@@ -19,7 +19,7 @@ struct Meldung {
     QString text;
     QString titel;
     QPointer<QWidget> owner;
-    QString art;  // "Hinweis", "Frage", "Fehler" or "Aenderungen"
+    QString art;  // "Hinweis", "Warnung", "Frage", "Fehler" or "Aenderungen"
 };
 
 class Aufzeichnung final : public Rueckmeldung {
@@ -30,6 +30,9 @@ public:
     void Hinweis(QWidget* owner, const QString& text, const QString& titel) override {
         meldungen.push_back({text, titel, owner, QStringLiteral("Hinweis")});
         if (beiHinweis) beiHinweis();
+    }
+    void Warnung(QWidget* owner, const QString& text, const QString& titel) override {
+        meldungen.push_back({text, titel, owner, QStringLiteral("Warnung")});
     }
     bool Frage(QWidget* owner, const QString& text, const QString& titel) override {
         meldungen.push_back({text, titel, owner, QStringLiteral("Frage")});
