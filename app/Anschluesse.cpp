@@ -24,7 +24,7 @@ void ZusatzAnschliessen(THauptfenster& hauptfenster, Sitzung& sitzung, Zusatzdie
     a.dlgLeckage = dialog(Zusatzdienste::Dialog::Leckage);
     a.drucken = [&, owner](bool druckdialog) { zusatz.Drucken(owner, sitzung, druckdialog); };
     a.pdfExport = [&, owner] { zusatz.PdfExportieren(owner, sitzung); };
-    a.pdfMitKurve = [&, owner] { zusatz.PdfMitKurveExportieren(owner, sitzung, hauptfenster.Datei()); };
+    a.pdfMitKurve = [&, owner] { zusatz.PdfMitKurveExportieren(owner, sitzung); };
     a.kurvenfenster = [&] {
         zusatz.KurvenfensterZeigen(&hauptfenster, sitzung,
                                    [&hauptfenster](int position) { hauptfenster.PumpeWaehlen(position); });

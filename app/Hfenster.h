@@ -99,8 +99,6 @@ public:
     bool Speichern(const QString& pfad);
     // Save / Discard / Cancel while the inputs differ from the file's; false on Cancel.
     bool AenderungenKlaeren();
-    // The calculation file, empty for none.
-    const QString& Datei() const { return datei_; }
     void CBoxPumpeChange(int position);
     void Evakuierungskurve1Click();
     void Berechnungsdetails1Click();

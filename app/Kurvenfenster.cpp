@@ -150,9 +150,9 @@ void TKurvenfenster::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung, const QString& datei) {
+void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung) {
     if (const QString pfad = PdfDateiWaehlen(owner, QStringLiteral("Export PDF with Curve")); !pfad.isEmpty())
-        BerichtMitKurveAlsPdf(pfad, sitzung, {.datei = datei});
+        BerichtMitKurveAlsPdf(pfad, sitzung, {.datei = owner ? owner->window()->windowFilePath() : QString()});
 }
 
 }  // namespace grepton

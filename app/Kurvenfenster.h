@@ -47,7 +47,7 @@ private:
 };
 
 // Asks for a file name and writes the report with the curve page as a PDF;
-// the second page names the calculation file `datei`.
-void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung, const QString& datei);
+// the second page names the calculation file of owner's window.
+void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung);
 
 }  // namespace grepton

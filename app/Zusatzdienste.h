@@ -44,8 +44,7 @@ public:
     virtual void Drucken(QWidget* owner, const Sitzung& sitzung, bool druckdialog) = 0;
     // Each asks for a file name: the report's page, or the report with the curve page.
     virtual void PdfExportieren(QWidget* owner, const Sitzung& sitzung) = 0;
-    // The second page names the calculation file `datei` (empty for none).
-    virtual void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung, const QString& datei) = 0;
+    virtual void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung) = 0;
     // The non-modal curve window of `owner`, made on first use; a pump chosen
     // in its table is passed to `pumpeGewaehlt`.
     virtual void KurvenfensterZeigen(QWidget* owner, const Sitzung& sitzung,

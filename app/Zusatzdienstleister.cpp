@@ -60,8 +60,8 @@ void Zusatzdienstleister::PdfExportieren(QWidget* owner, const Sitzung& sitzung)
     druckbefehl_.PdfExportieren(owner, sitzung);
 }
 
-void Zusatzdienstleister::PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung, const QString& datei) {
-    grepton::PdfMitKurveExportieren(owner, sitzung, datei);
+void Zusatzdienstleister::PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung) {
+    grepton::PdfMitKurveExportieren(owner, sitzung);
 }
 
 void Zusatzdienstleister::KurvenfensterZeigen(QWidget* owner, const Sitzung& sitzung,

@@ -18,7 +18,7 @@ public:
     std::unique_ptr<Hilfe> HilfefensterBauen(const QString& dateiname) override;
     void Drucken(QWidget* owner, const Sitzung& sitzung, bool druckdialog) override;
     void PdfExportieren(QWidget* owner, const Sitzung& sitzung) override;
-    void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung, const QString& datei) override;
+    void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung) override;
     void KurvenfensterZeigen(QWidget* owner, const Sitzung& sitzung,
                              std::function<void(int position)> pumpeGewaehlt) override;
     void KurvenfensterAktualisieren() override;

@@ -78,8 +78,8 @@ void Zusatzmodul::Drucken(QWidget* owner, const Sitzung& sitzung, bool druckdial
 
 void Zusatzmodul::PdfExportieren(QWidget* owner, const Sitzung& sitzung) { Dienste().PdfExportieren(owner, sitzung); }
 
-void Zusatzmodul::PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung, const QString& datei) {
-    Dienste().PdfMitKurveExportieren(owner, sitzung, datei);
+void Zusatzmodul::PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung) {
+    Dienste().PdfMitKurveExportieren(owner, sitzung);
 }
 
 void Zusatzmodul::KurvenfensterZeigen(QWidget* owner, const Sitzung& sitzung,

@@ -25,7 +25,7 @@ public:
 
     void Drucken(QWidget* owner, const Sitzung& sitzung, bool druckdialog) override;
     void PdfExportieren(QWidget* owner, const Sitzung& sitzung) override;
-    void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung, const QString& datei) override;
+    void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung) override;
     void KurvenfensterZeigen(QWidget* owner, const Sitzung& sitzung,
                              std::function<void(int position)> pumpeGewaehlt) override;
     void KurvenfensterAktualisieren() override;
