@@ -2,6 +2,7 @@
 #include "Hfenster.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -283,7 +284,7 @@ void THauptfenster::ProgrammMenueAnlegen(QMenuBar& leiste) {
          {{"Neu1", "&New", "Starts a new calculation from the defaults", [this] { Neu1Click(); }},
           {"Oeffnen1", "&Open ...", "Opens a calculation file", [this] { Oeffnen1Click(); }},
           {"Speichern1", "&Save", "Saves the calculation", [this] { Speichern1Click(); }},
-          {"SpeichernUnter1", "Save &As ...", "Saves the calculation under a new name",
+          {"SpeichernUnter1", "Sa&ve As ...", "Saves the calculation under a new name",
            [this] { SpeichernUnter1Click(); }},
           {"N8", "-", "", {}},
           {"Info1", "&Info ...", "Information about Grepton", [this] { Info1Click(); }},
@@ -796,9 +797,16 @@ void THauptfenster::NeuberechnenWennFaellig() {
 
 void THauptfenster::ZeigeHinweis(std::string_view text) {
     meldungen_.emplace_back(text);
-    // The box shows over the output as the recalculation has left it so far.
+    // The box shows over the output as the recalculation has left it so far,
+    // and the windows that follow the results show that state too.
     AnzeigeAktualisieren();
-    grepton::ZeigeHinweis(this, QText(text));
+    emit Neuberechnet();
+    // A recalculation started from one of this window's own windows (a pump
+    // chosen in the curve window) reports over that window, which keeps the
+    // keyboard; the main window is not raised over it.
+    QWidget* aktiv = QApplication::activeWindow();
+    const bool eigenes = aktiv && aktiv != this && !aktiv->isModal() && aktiv->parentWidget() == this;
+    grepton::ZeigeHinweis(eigenes ? aktiv : this, QText(text));
 }
 
 void THauptfenster::Komplett1Click() {

@@ -107,7 +107,8 @@ public:
     void ButtonStarthilfeClick();
 
 signals:
-    // After every recalculation, once the window shows its result.
+    // After every recalculation, once the window shows its result, and before
+    // each of its messages, once the window shows the state so far.
     void Neuberechnet();
 
 protected:

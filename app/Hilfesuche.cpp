@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "Hilfedokument.h"
@@ -83,6 +84,12 @@ Hilfesuche::Hilfesuche(QWidget* parent)
     connect(lbThemen_, &QListWidget::itemDoubleClicked, this, &Hilfesuche::GeheZu);
     connect(buttonGeheZu_, &QPushButton::clicked, this, &Hilfesuche::GeheZu);
     connect(schliessen, &QPushButton::clicked, this, &QDialog::reject);
+    // F1: how to search, on the help-on-help page.
+    auto* hilfe = new QShortcut(QKeySequence::HelpContents, this);
+    connect(hilfe, &QShortcut::activated, this, [this] {
+        accept();
+        emit ThemaGewaehlt(QStringLiteral("searching"));
+    });
 }
 
 void Hilfesuche::Oeffnen(const Hilfedokument& dokument, const QString& schluessel) {

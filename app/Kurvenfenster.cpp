@@ -4,21 +4,26 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtCharts/QChartView>
+#include <cmath>
 
 #include "BerichtMitKurve.h"
 #include "Druckbefehl.h"
+#include "Hilfe.h"
 #include "Kurvenbild.h"
 #include "Kurvendiagramm.h"
 #include "Kurvenseite.h"
+#include "ModalerDialog.h"
 #include "PumpenDaten.h"
 #include "Rueckmeldung.h"
 
@@ -28,12 +33,10 @@ TKurvenfenster::TKurvenfenster(const Sitzung& sitzung, QWidget* parent)
     : QWidget(parent, Qt::Window), sitzung_(sitzung) {
     setObjectName(QStringLiteral("Kurvenfenster"));
     setWindowTitle(QStringLiteral("Evacuation Curve"));
-    resize(760, 620);
 
     diagramm_ = new QChartView;
     diagramm_->setObjectName(QStringLiteral("Kurvendiagramm"));
     diagramm_->setRenderHint(QPainter::Antialiasing);
-    diagramm_->setMinimumSize(400, 260);
     hinweis_ = new QLabel;
     hinweis_->setObjectName(QStringLiteral("KurveHinweis"));
     hinweis_->setWordWrap(true);
@@ -50,9 +53,15 @@ TKurvenfenster::TKurvenfenster(const Sitzung& sitzung, QWidget* parent)
     tabelle_->verticalHeader()->hide();
     tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tabelle_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(tabelle_, &QTableWidget::currentCellChanged, this, [this](int zeile) {
-        if (zeile >= 0) emit PumpeGewaehlt(zeile);
-    });
+    // A pump is chosen by a click or Enter: the arrow keys only move through
+    // the rows, so that passing a theoretical pump brings no message.
+    const auto waehlen = [this](const QModelIndex& zelle) {
+        if (zelle.isValid()) emit PumpeGewaehlt(zelle.row());
+    };
+    connect(tabelle_, &QTableWidget::clicked, this, waehlen);
+    connect(tabelle_, &QTableWidget::activated, this, waehlen);
+    auto* hilfe = new QShortcut(QKeySequence(HilfeTaste), this);
+    connect(hilfe, &QShortcut::activated, this, [] { Hilfe::aktuell().Stichwort(HilfeStichwort); });
 
     auto* drucken = new QPushButton(QStringLiteral("&Print..."));
     drucken->setObjectName(QStringLiteral("ButtonDrucken"));
@@ -75,7 +84,26 @@ TKurvenfenster::TKurvenfenster(const Sitzung& sitzung, QWidget* parent)
     spalte->addWidget(hinweis_);
     spalte->addLayout(knoepfe);
     spalte->addWidget(tabelle_);
+    GroesseAnpassen();
+    resize(Grundgroesse());
     Aktualisieren();
+}
+
+double TKurvenfenster::Schriftfaktor() const {
+    return std::max(1.0, QFontInfo(font()).pixelSize() / static_cast<double>(EntwurfsSchrift));
+}
+
+QSize TKurvenfenster::Grundgroesse() const {
+    const double f = Schriftfaktor();
+    return QSize(static_cast<int>(std::ceil(760 * f)), static_cast<int>(std::ceil(620 * f)))
+        .expandedTo(minimumSizeHint());
+}
+
+// The chart's least size grows with the font, as its texts do.
+void TKurvenfenster::GroesseAnpassen() {
+    const double f = Schriftfaktor();
+    diagramm_->setMinimumSize(static_cast<int>(std::ceil(560 * f)), static_cast<int>(std::ceil(320 * f)));
+    TabelleEinpassen();
 }
 
 void TKurvenfenster::Aktualisieren() {
@@ -146,7 +174,11 @@ void TKurvenfenster::TabelleEinpassen() {
 
 void TKurvenfenster::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) Aktualisieren();
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) TabelleEinpassen();
+    if (event->type() == QEvent::StyleChange) TabelleEinpassen();
+    if (event->type() == QEvent::FontChange) {
+        GroesseAnpassen();
+        resize(size().expandedTo(Grundgroesse()));
+    }
     QWidget::changeEvent(event);
 }
 

@@ -15,11 +15,18 @@ class QChartView;
 
 namespace grepton {
 
+// The help document's keyword for the window, which F1 looks up.
+inline constexpr char HilfeStichwort[] = "Evacuation curve";
+
 class TKurvenfenster : public QWidget {
     Q_OBJECT
 
 public:
+    // 760 × 620 at the font it was designed for, larger with a larger font.
     explicit TKurvenfenster(const Sitzung& sitzung, QWidget* parent = nullptr);
+
+    // The first size at the window's font.
+    QSize Grundgroesse() const;
 
     // Rebuilds plot and table from the session.
     void Aktualisieren();
@@ -29,13 +36,17 @@ public:
     void ExportierenClick();
 
 signals:
-    // A pump was chosen in the table (its position in the pump list).
+    // A pump was chosen in the table by a click or Enter (its position in the pump list).
     void PumpeGewaehlt(int position);
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The desktop font's pixel size (9 points at 96 dpi) at which the sizes were designed.
+    static constexpr int EntwurfsSchrift = 12;
+    double Schriftfaktor() const;
+    void GroesseAnpassen();
     void TabelleEinpassen();
 
     const Sitzung& sitzung_;

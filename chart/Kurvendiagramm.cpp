@@ -2,15 +2,19 @@
 #include "Kurvendiagramm.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsLineItem>
+#include <QGraphicsSimpleTextItem>
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 #include <vector>
 
+#include "Beschriftungsplatz.h"
 #include "Evakuierung.h"
 #include "Evakuierungskurve.h"
 #include "Kontrast.h"
@@ -20,10 +24,28 @@ namespace grepton {
 
 namespace {
 
-// Six colours told apart also by colour-blind eyes, on light and dark grounds.
-const QColor Linienfarben[PumpenAnzahl] = {QColor(0x00, 0x72, 0xB2), QColor(0xE6, 0x9F, 0x00),
-                                           QColor(0x00, 0x9E, 0x73), QColor(0xCC, 0x79, 0xA7),
-                                           QColor(0x56, 0xB4, 0xE9), QColor(0xD5, 0x5E, 0x00)};
+// Each pump's line: a colour told apart also by colour-blind eyes, on light
+// and dark grounds, a dash pattern (in line widths; none for a solid line) and
+// the shape of its end marker, so that the lines differ in every way.
+struct Pumpenstil {
+    QColor farbe;
+    QList<qreal> striche;
+    QScatterSeries::MarkerShape form;
+};
+const Pumpenstil Pumpenstile[PumpenAnzahl] = {
+    {QColor(0x00, 0x72, 0xB2), {}, QScatterSeries::MarkerShapeCircle},
+    {QColor(0xE6, 0x9F, 0x00), {6, 3}, QScatterSeries::MarkerShapeRectangle},
+    {QColor(0x00, 0x9E, 0x73), {1.5, 2.5}, QScatterSeries::MarkerShapeTriangle},
+    {QColor(0xCC, 0x79, 0xA7), {7, 2.5, 1.5, 2.5}, QScatterSeries::MarkerShapeRotatedRectangle},
+    {QColor(0x56, 0xB4, 0xE9), {14, 4}, QScatterSeries::MarkerShapeStar},
+    {QColor(0xD5, 0x5E, 0x00), {7, 2.5, 1.5, 2.5, 1.5, 2.5}, QScatterSeries::MarkerShapePentagon},
+};
+
+// Line widths (pixels): the selected pump's line stands out.
+constexpr double Linienbreite = 1.5;
+constexpr double GewaehlteLinienbreite = 3;
+constexpr double Endmarke = 9;
+constexpr double GewaehlteEndmarke = 12;
 
 void Einfaerben(QChart& chart, const QPalette& farben) {
     chart.setBackgroundBrush(farben.color(QPalette::Base));
@@ -51,170 +73,141 @@ QColor Beschriftungsfarbe(const QColor& linie, const QPalette& farben) {
     return HellePalette(farben) ? linie : AufDunklemGrund(linie, farben.color(QPalette::Base));
 }
 
-// A single point with a text above it, or above `beschriftung` where one is
-// given; neither listed in the legend. Returns the series that carries the text.
-QScatterSeries* Markierung(QChart& chart, QPointF punkt, const QString& text, const QColor& farbe,
-                           const QPalette& farben, double groesse, std::optional<QPointF> beschriftung = std::nullopt) {
-    const auto reihe = [&](QPointF ort, double durchmesser) {
-        auto* marke = new QScatterSeries;
-        marke->append(ort);
-        marke->setColor(farbe);
-        marke->setBorderColor(farbe);
-        marke->setMarkerSize(durchmesser);
-        chart.addSeries(marke);
-        for (QAbstractAxis* achse : chart.axes()) marke->attachAxis(achse);
-        for (QLegendMarker* m : chart.legend()->markers(marke)) m->setVisible(false);
-        return marke;
-    };
-    QScatterSeries* marke = reihe(punkt, groesse);
-    if (beschriftung) marke = reihe(*beschriftung, 0);
-    marke->setPointLabelsFormat(text);
-    marke->setPointLabelsColor(Beschriftungsfarbe(farbe, farben));
-    marke->setPointLabelsVisible(true);
-    marke->setPointLabelsClipping(false);
+// Widths in the chart's units, so that a page or a picture scales them with the plot.
+QPen Stift(const QColor& farbe, double breite, const QList<qreal>& striche = {}) {
+    QPen stift(farbe, breite);
+    stift.setCapStyle(Qt::FlatCap);
+    if (!striche.isEmpty()) stift.setDashPattern(striche);
+    return stift;
+}
+
+// A marker at one point, filled or hollow.
+QScatterSeries* Marke(QChart& chart, QPointF punkt, const QColor& farbe, const QColor& fuellung,
+                      QScatterSeries::MarkerShape form, double groesse) {
+    auto* marke = new QScatterSeries;
+    marke->append(punkt);
+    marke->setMarkerShape(form);
+    marke->setMarkerSize(groesse);
+    marke->setColor(fuellung);
+    marke->setPen(Stift(farbe, 2));
+    chart.addSeries(marke);
+    for (QAbstractAxis* achse : chart.axes()) marke->attachAxis(achse);
     return marke;
 }
 
-struct Linienende {
-    std::vector<Kurvenpunkt> kurve;
-    QString name;
-    QColor farbe;
-};
-
-// Vertical distance (%) between labels, and a label's width as a share of the time axis.
-constexpr double Zeilenabstand = 8;
-constexpr double Beschriftungsbreite = 0.1;
-// An order number has ten characters.
-constexpr double Zeichenbreite = Beschriftungsbreite / 10;
-// The least distance of a label's centre from the vacuum axis: half a label and a gap.
-constexpr double Beschriftungsmitte = 0.07;
-
-// Pixels between a point and the baseline of its text, as Qt Charts draws it, and a margin.
-constexpr double Textabstand = 4;
-
-// Where a label lies in the chart's values: time from links to rechts, vacuum from unten to oben.
-struct Kasten {
-    double links;
-    double rechts;
-    double unten;
-    double oben;
-};
-
-// A label is drawn centred above its point.
-Kasten KastenUeber(QPointF punkt, double breite) {
-    return {punkt.x() - breite / 2, punkt.x() + breite / 2, punkt.y(), punkt.y() + Zeilenabstand};
+void AusDerLegende(QChart& chart, QAbstractSeries* reihe) {
+    for (QLegendMarker* m : chart.legend()->markers(reihe)) m->setVisible(false);
 }
 
-// Whether the line through the curve's points passes through the box.
-bool Durchquert(const std::vector<Kurvenpunkt>& kurve, const Kasten& k) {
-    for (std::size_t i = 1; i < kurve.size(); ++i) {
-        const Kurvenpunkt& a = kurve[i - 1];
-        const Kurvenpunkt& b = kurve[i];
-        const double von = std::max(a.Sekunden, k.links);
-        const double bis = std::min(b.Sekunden, k.rechts);
-        if (von > bis) continue;
-        const double dauer = b.Sekunden - a.Sekunden;
-        const auto hoehe = [&](double t, double senkrecht) {
-            return dauer > 0 ? a.Vakuum + (b.Vakuum - a.Vakuum) * (t - a.Sekunden) / dauer : senkrecht;
-        };
-        const double y1 = hoehe(von, a.Vakuum);
-        const double y2 = hoehe(bis, b.Vakuum);
-        if (std::max(y1, y2) >= k.unten && std::min(y1, y2) <= k.oben) return true;
-    }
-    return false;
-}
-
-// The time at which the curve first reaches the vacuum, or its end.
-double Erreicht(const std::vector<Kurvenpunkt>& kurve, double vakuum) {
-    const auto p = std::find_if(kurve.begin(), kurve.end(), [&](const Kurvenpunkt& k) { return k.Vakuum >= vakuum; });
-    return p == kurve.end() ? kurve.back().Sekunden : p->Sekunden;
-}
-
-// The order number of each line at its end, or further down its curve where
-// that end label would cover one already placed: the fast pumps end close together.
-// Returns where the labels lie.
-std::vector<Kasten> EndenBeschriften(QChart& chart, std::vector<Linienende> enden, double zeitachse,
-                                     const QPalette& farben) {
-    std::sort(enden.begin(), enden.end(), [](const Linienende& a, const Linienende& b) {
-        return a.kurve.back().Sekunden > b.kurve.back().Sekunden;
-    });
-    std::vector<QPointF> belegt;
-    std::vector<Kasten> kaesten;
-    const auto frei = [&](QPointF ort) {
-        return std::none_of(belegt.begin(), belegt.end(), [&](QPointF b) {
-            return std::abs(b.x() - ort.x()) < zeitachse * Beschriftungsbreite &&
-                   std::abs(b.y() - ort.y()) < Zeilenabstand;
-        });
-    };
-    for (const Linienende& ende : enden) {
-        QPointF ort(ende.kurve.back().Sekunden, ende.kurve.back().Vakuum);
-        for (auto p = ende.kurve.rbegin(); p != ende.kurve.rend() && !frei(ort); ++p)
-            if (p->Vakuum <= ort.y() - Zeilenabstand) ort = QPointF(p->Sekunden, p->Vakuum);
-        belegt.push_back(ort);
-        // A label is centred above its point; one near the start would cross the vacuum axis and its numbers.
-        const double links = zeitachse * Beschriftungsmitte;
-        const auto verschoben = ort.x() < links ? std::optional(QPointF(links, ort.y())) : std::nullopt;
-        Markierung(chart, ort, ende.name, ende.farbe, farben, 4, verschoben);
-        kaesten.push_back(KastenUeber(verschoben.value_or(ort), zeitachse * Beschriftungsbreite));
-    }
-    return kaesten;
-}
-
-struct Stufe {
-    QPointF punkt;  // where the selected pump's line reaches the vacuum level
-    QString text;
-    QColor farbe;
-    std::vector<Kurvenpunkt> kurve;
-};
-
-// The point above which the level's label goes: beside its point, in a corner
-// its own rising line leaves free - below and to the right, else above and to
-// the left - where no other line or label passes and it stays in the plot;
-// failing both, at the same height to the right of every line. The label's
-// size is given in the chart's values.
-QPointF StufeBeschriften(const Stufe& stufe, const std::vector<std::vector<Kurvenpunkt>>& kurven,
-                         const std::vector<Kasten>& belegt, double zeitachse, QSizeF groesse) {
-    const double breite = groesse.width();
-    const double abstand = zeitachse * Zeichenbreite;
-    const double t = stufe.punkt.x();
-    const double v = stufe.punkt.y();
-    const double unten = std::max(0.0, v - 2 - groesse.height());
-    const double oben = unten + groesse.height();
-    const double rechtsUnten = std::max(t, Erreicht(stufe.kurve, oben)) + abstand;
-    double hinterAllen = rechtsUnten;
-    for (const auto& kurve : kurven) hinterAllen = std::max(hinterAllen, Erreicht(kurve, oben) + abstand);
-    const Kasten orte[] = {
-        {rechtsUnten, rechtsUnten + breite, unten, oben},
-        {t - abstand - breite, t - abstand, v + 2, v + 2 + groesse.height()},
-        {hinterAllen, hinterAllen + breite, unten, oben},
-    };
-    const auto frei = [&](const Kasten& k) {
-        const auto ueberdeckt = [&](const Kasten& b) {
-            return b.links < k.rechts && k.links < b.rechts && b.unten < k.oben && k.unten < b.oben;
-        };
-        return k.links >= 0 && k.rechts <= zeitachse && k.oben <= 100 &&
-               std::none_of(kurven.begin(), kurven.end(), [&](const auto& kurve) { return Durchquert(kurve, k); }) &&
-               std::none_of(belegt.begin(), belegt.end(), ueberdeckt);
-    };
-    const Kasten* ort = std::find_if(std::begin(orte), std::end(orte), frei);
-    if (ort == std::end(orte)) ort = orte;
-    return {(ort->links + ort->rechts) / 2, ort->unten};
-}
-
-// A dotted line across the plot at the level a leak keeps the pump below,
-// out of the legend.
-void GrenzeZeichnen(QChart& chart, double erreichbar, double zeitachse, const QColor& farbe, QAbstractAxis* zeit,
-                    QAbstractAxis* vakuum) {
+// A dotted line across the plot at the level a leak keeps the pump below.
+void GrenzeZeichnen(QChart& chart, double erreichbar, double zeitachse, const QColor& farbe) {
     auto* linie = new QLineSeries;
     linie->append(0, erreichbar);
     linie->append(zeitachse, erreichbar);
-    QPen stift(farbe, 2, Qt::DotLine);
-    stift.setCosmetic(true);
+    QPen stift = Stift(farbe, Linienbreite);
+    stift.setStyle(Qt::DotLine);
     linie->setPen(stift);
     chart.addSeries(linie);
-    linie->attachAxis(zeit);
-    linie->attachAxis(vakuum);
-    for (QLegendMarker* marke : chart.legend()->markers(linie)) marke->setVisible(false);
+    for (QAbstractAxis* achse : chart.axes()) linie->attachAxis(achse);
+    AusDerLegende(chart, linie);
+}
+
+// A label of the plot and its leader, placed once the plot is laid out.
+struct Schild {
+    QPointF punkt;  // in the chart's values
+    QGraphicsSimpleTextItem* text;
+    QGraphicsLineItem* fuehrung;
+};
+
+Schild SchildAnlegen(QChart& chart, QPointF punkt, const QString& text, const QColor& farbe, const QFont& schrift) {
+    auto* beschriftung = new QGraphicsSimpleTextItem(text, &chart);
+    beschriftung->setFont(schrift);
+    beschriftung->setBrush(farbe);
+    auto* fuehrung = new QGraphicsLineItem(&chart);
+    fuehrung->setPen(Stift(farbe, 1));
+    for (QGraphicsItem* teil : {static_cast<QGraphicsItem*>(beschriftung), static_cast<QGraphicsItem*>(fuehrung)}) {
+        teil->setData(Beschriftungsschluessel, text);
+        teil->setZValue(100);  // above the series
+        teil->hide();
+    }
+    return {punkt, beschriftung, fuehrung};
+}
+
+// Room above the plot: the note on theoretical curves, then a band the labels may use as well.
+struct Oben {
+    QGraphicsSimpleTextItem* hinweis;  // none without a theoretical curve
+    double band;
+};
+
+// Lays the labels out in the plot's pixels, the first first.
+void SchilderLegen(QChart& chart, const std::vector<Schild>& schilder, const Oben& oben, const QValueAxis& zeit,
+                   const QValueAxis& vakuum, const QRectF& flaeche) {
+    const auto bild = [&](QPointF wert) {
+        return QPointF(flaeche.left() + (wert.x() - zeit.min()) / (zeit.max() - zeit.min()) * flaeche.width(),
+                       flaeche.bottom() - (wert.y() - vakuum.min()) / (vakuum.max() - vakuum.min()) * flaeche.height());
+    };
+    const QRectF platz = flaeche.adjusted(0, -oben.band, 0, 0);
+    if (oben.hinweis) {
+        oben.hinweis->setPos(platz.left(), platz.top() - oben.hinweis->boundingRect().height() - Beschriftungsrand);
+        oben.hinweis->show();
+    }
+    Hindernisse hindernisse;
+    for (QAbstractSeries* reihe : chart.series()) {
+        const auto* xy = static_cast<const QXYSeries*>(reihe);
+        if (reihe->type() == QAbstractSeries::SeriesTypeLine) {
+            QPolygonF linie;
+            for (const QPointF& p : xy->points()) linie << bild(p);
+            hindernisse.linien.push_back(linie);
+        } else if (reihe->type() == QAbstractSeries::SeriesTypeScatter) {
+            const double d = static_cast<const QScatterSeries*>(reihe)->markerSize() + 2;
+            for (const QPointF& p : xy->points())
+                hindernisse.flaechen.emplace_back(bild(p) - QPointF(d, d) / 2, QSizeF(d, d));
+        }
+    }
+    std::vector<Schildwunsch> wuensche;
+    for (const Schild& schild : schilder) wuensche.push_back({bild(schild.punkt), schild.text->boundingRect().size()});
+    // The line ends (all but the last label) from the fastest pump on, or from the slowest.
+    std::vector<std::size_t> vorwaerts(schilder.size());
+    std::iota(vorwaerts.begin(), vorwaerts.end(), 0);
+    std::vector<std::size_t> rueckwaerts = vorwaerts;
+    if (rueckwaerts.size() > 1) std::reverse(rueckwaerts.begin(), rueckwaerts.end() - 1);
+    const std::vector<QRectF> kaesten = SchilderAnordnen(wuensche, {vorwaerts, rueckwaerts}, platz, hindernisse);
+    for (std::size_t i = 0; i < schilder.size(); ++i) {
+        schilder[i].text->setPos(kaesten[i].topLeft());
+        schilder[i].text->show();
+        const auto fuehrung = Fuehrungslinie(wuensche[i].punkt, kaesten[i]);
+        schilder[i].fuehrung->setVisible(fuehrung.has_value());
+        if (fuehrung) schilder[i].fuehrung->setLine(*fuehrung);
+    }
+}
+
+// The room above the plot, kept free by the chart's top margin: the band for
+// the labels of the line ends, and the note when a curve is theoretical.
+Oben RaumOben(QChart& chart, bool allePumpen, bool theoretisch, const QFont& schrift, const QPalette& farben) {
+    Oben oben{nullptr, allePumpen ? 2 * (QFontMetricsF(schrift).height() + 2 * Beschriftungsrand) : 0};
+    double hoehe = oben.band;
+    if (theoretisch) {
+        oben.hinweis = new QGraphicsSimpleTextItem(TheoretischHinweis(), &chart);
+        oben.hinweis->setFont(schrift);
+        oben.hinweis->setBrush(farben.color(QPalette::Text));
+        oben.hinweis->setData(Beschriftungsschluessel, TheoretischHinweis());
+        oben.hinweis->hide();
+        hoehe += oben.hinweis->boundingRect().height() + Beschriftungsrand;
+    }
+    QMargins rand = chart.margins();
+    rand.setTop(rand.top() + static_cast<int>(std::ceil(hoehe)));
+    chart.setMargins(rand);
+    return oben;
+}
+
+// The legend goes beside the plot where one row below it would cut its names.
+void LegendeEinpassen(QChart& chart) {
+    QLegend* legende = chart.legend();
+    const QFontMetricsF masse(legende->font());
+    double breite = chart.margins().left() + chart.margins().right() + 2 * masse.height();
+    for (QLegendMarker* m : legende->markers())
+        if (m->isVisible()) breite += masse.horizontalAdvance(m->label()) + 2 * masse.height();
+    legende->setAlignment(breite <= chart.size().width() ? Qt::AlignBottom : Qt::AlignRight);
 }
 
 }  // namespace
@@ -228,11 +221,16 @@ QString KeineKurveGrund(const Sitzung& sitzung) {
     return {};
 }
 
+QString TheoretischHinweis() {
+    return QStringLiteral("Hollow end marker: theoretical, the tube is too small for that pump");
+}
+
 std::unique_ptr<QChart> KurvendiagrammErstellen(const Sitzung& sitzung, bool allePumpen, const QPalette& farben) {
     auto chart = std::make_unique<QChart>();
     Einfaerben(*chart, farben);
     chart->legend()->setVisible(allePumpen);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     auto* zeit = Achse(QStringLiteral("Time (s)"), farben);
     auto* vakuum = Achse(QStringLiteral("Vacuum (%)"), farben);
     chart->addAxis(zeit, Qt::AlignBottom);
@@ -242,62 +240,75 @@ std::unique_ptr<QChart> KurvendiagrammErstellen(const Sitzung& sitzung, bool all
     const auto vergleich = Pumpenvergleich(sitzung);
     if (!vergleich) return chart;
 
+    const QFont schrift = zeit->labelsFont();
     double laengste = 0;
-    std::vector<Linienende> enden;
-    std::vector<std::vector<Kurvenpunkt>> kurven;
-    std::optional<Stufe> stufe;
+    bool theoretisch = false;
+    std::optional<Schild> stufenschild;
+    std::vector<std::pair<double, Schild>> enden;
+    std::vector<QLineSeries*> linien;
     QColor grenzfarbe;
     for (const Pumpenzeiten& pumpe : *vergleich) {
         if (!allePumpen && pumpe.Position != gewaehlt) continue;
         const auto kurve = Evakuierungskurve(sitzung, pumpe.Position);
         if (kurve.empty()) continue;
+        const Pumpenstil& stil = Pumpenstile[pumpe.Position];
+        const bool istGewaehlt = pumpe.Position == gewaehlt;
+        const QString name = QString::fromStdString(pumpe.Bestellnummer);
         auto* linie = new QLineSeries;
-        linie->setName(QString::fromStdString(pumpe.Bestellnummer));
+        linie->setName(name);
         for (const Kurvenpunkt& p : kurve) linie->append(p.Sekunden, p.Vakuum);
-        const QColor farbe =
-            pumpe.Theoretisch ? farben.color(QPalette::Disabled, QPalette::WindowText) : Linienfarben[pumpe.Position];
-        QPen stift(farbe, pumpe.Position == gewaehlt ? 3 : 2);
-        stift.setStyle(pumpe.Theoretisch ? Qt::DashLine : Qt::SolidLine);
-        stift.setCosmetic(true);
-        linie->setPen(stift);
+        linie->setPen(Stift(stil.farbe, istGewaehlt ? GewaehlteLinienbreite : Linienbreite, stil.striche));
+        linien.push_back(linie);
+        const QPointF ende(kurve.back().Sekunden, kurve.back().Vakuum);
+        laengste = std::max(laengste, ende.x());
+        theoretisch = theoretisch || pumpe.Theoretisch;
+        // The legend shows each pump's end marker: its colour, shape and fill.
+        QScatterSeries* marke =
+            Marke(*chart, ende, stil.farbe, pumpe.Theoretisch ? farben.color(QPalette::Base) : stil.farbe, stil.form,
+                  istGewaehlt ? GewaehlteEndmarke : Endmarke);
+        marke->setName(name);
+        const QColor textfarbe = Beschriftungsfarbe(stil.farbe, farben);
+        if (allePumpen) enden.emplace_back(ende.x(), SchildAnlegen(*chart, ende, name, textfarbe, schrift));
+        if (istGewaehlt) grenzfarbe = stil.farbe;
+        // A level a leak keeps the pump below has no time to mark.
+        if (istGewaehlt && pumpe.Zeiten.erreicht) {
+            const double t = pumpe.Zeiten.bisVakuum;
+            const QPointF stufe(t, sitzung.calc.Vakuum);
+            AusDerLegende(*chart, Marke(*chart, stufe, stil.farbe, stil.farbe, QScatterSeries::MarkerShapeCircle, 9));
+            const QString text =
+                QStringLiteral("%1 %: %2 s").arg(sitzung.calc.Vakuum).arg(QString::fromStdString(VakuumzeitText(t)));
+            stufenschild = SchildAnlegen(*chart, stufe, text, textfarbe, schrift);
+        }
+    }
+    // The selected line over the others, each line listed by its marker.
+    std::stable_partition(linien.begin(), linien.end(), [&](QLineSeries* l) {
+        return l->name().toStdString() != sitzung.katalog.PumpenNamen[static_cast<std::size_t>(gewaehlt)];
+    });
+    for (QLineSeries* linie : linien) {
         chart->addSeries(linie);
         linie->attachAxis(zeit);
         linie->attachAxis(vakuum);
-        const Kurvenpunkt& ende = kurve.back();
-        laengste = std::max(laengste, ende.Sekunden);
-        if (allePumpen) enden.push_back({kurve, linie->name(), farbe});
-        if (pumpe.Position == gewaehlt) grenzfarbe = farbe;
-        if (pumpe.Position == gewaehlt && pumpe.Zeiten.erreicht) {
-            const double t = pumpe.Zeiten.bisVakuum;
-            const QString text =
-                QStringLiteral("%1 %: %2 s").arg(sitzung.calc.Vakuum).arg(QString::fromStdString(VakuumzeitText(t)));
-            stufe = Stufe{{t, static_cast<double>(sitzung.calc.Vakuum)}, text, farbe, kurve};
-        }
-        kurven.push_back(kurve);
+        AusDerLegende(*chart, linie);
     }
+    const Oben oben = RaumOben(*chart, allePumpen, theoretisch, schrift, farben);
     zeit->setRange(0, laengste > 0 ? laengste * 1.05 : 1);
     zeit->applyNiceNumbers();
     if (const auto erreichbar = ErreichbaresVakuumDerPumpe(sitzung, gewaehlt))
-        GrenzeZeichnen(*chart, *erreichbar, zeit->max(), grenzfarbe, zeit, vakuum);
-    const std::vector<Kasten> belegt = EndenBeschriften(*chart, std::move(enden), zeit->max(), farben);
-    if (stufe) {
-        const double zeitachse = zeit->max();
-        // Until the chart is laid out, the label's size is estimated from its characters.
-        const QSizeF geschaetzt(zeitachse * Zeichenbreite * static_cast<double>(stufe->text.size()), Zeilenabstand);
-        QScatterSeries* text = Markierung(*chart, stufe->punkt, stufe->text, stufe->farbe, farben, 9,
-                                          StufeBeschriften(*stufe, kurven, belegt, zeitachse, geschaetzt));
-        // Then it is measured in the plot: a small chart has large labels for its values.
-        QObject::connect(chart.get(), &QChart::plotAreaChanged, text,
-                         [text, stufe = *stufe, kurven, belegt, zeitachse](const QRectF& flaeche) {
-                             if (flaeche.isEmpty()) return;
-                             const QFontMetricsF masse(text->pointLabelsFont());
-                             const QSizeF groesse(masse.horizontalAdvance(stufe.text) / flaeche.width() * zeitachse,
-                                                  (masse.height() + Textabstand) / flaeche.height() * 100);
-                             text->replace(0, StufeBeschriften(stufe, kurven, belegt, zeitachse, groesse));
-                         });
-    }
+        GrenzeZeichnen(*chart, *erreichbar, zeit->max(), grenzfarbe);
     vakuum->setRange(0, 100);
     vakuum->setTickCount(11);
+    // The line ends from the fastest pump on, which the room above the ends
+    // takes; then the chosen level, which may lie where the lines crowd.
+    std::stable_sort(enden.begin(), enden.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Schild> schilder;
+    for (auto& [t, schild] : enden) schilder.push_back(schild);
+    if (stufenschild) schilder.push_back(*stufenschild);
+    QObject::connect(chart.get(), &QChart::plotAreaChanged, chart.get(),
+                     [diagramm = chart.get(), schilder, oben, zeit, vakuum](const QRectF& flaeche) {
+                         if (!flaeche.isEmpty()) SchilderLegen(*diagramm, schilder, oben, *zeit, *vakuum, flaeche);
+                     });
+    QObject::connect(chart.get(), &QGraphicsWidget::geometryChanged, chart.get(),
+                     [diagramm = chart.get()] { LegendeEinpassen(*diagramm); });
     // A low plot has a number every 20 %: Qt Charts cuts numbers closer than their height to "...".
     QObject::connect(chart.get(), &QChart::plotAreaChanged, vakuum, [vakuum](const QRectF& flaeche) {
         const double zeile = QFontMetricsF(vakuum->labelsFont()).height() * 1.4;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <map>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -36,6 +38,7 @@
 #include "Aufzeichnung.h"
 #include "Berechnung.h"
 #include "Dlgwerk.h"
+#include "EchteHinweise.h"
 #include "Eingaberegeln.h"
 #include "Einstellungen.h"
 #include "Evakuierung.h"
@@ -467,6 +470,27 @@ TEST_F(HauptfensterTest, MenuItemsAndToolButtonsRunTheirCommands) {
     EXPECT_FALSE(fenster.findChild<QAbstractButton*>(QStringLiteral("ButtonStarthilfe"))->isVisibleTo(&fenster));
 }
 
+// Alt and a letter reaches one item only: in the menu bar, and in every menu
+// and submenu, the underlined letters differ (the items of every engineer
+// who adds one are checked too).
+TEST_F(HauptfensterTest, EveryMenuHasUniqueMnemonics) {
+    std::vector<QWidget*> menues{fenster.menuBar()};
+    for (QMenu* menue : fenster.findChildren<QMenu*>()) menues.push_back(menue);
+    for (QWidget* menue : menues) {
+        std::map<QKeySequence, QString> vergeben;
+        for (QAction* aktion : menue->actions()) {
+            if (aktion->isSeparator() || !aktion->isVisible()) continue;
+            const QKeySequence taste = QKeySequence::mnemonic(aktion->text());
+            if (taste.isEmpty()) continue;
+            const auto [ort, neu] = vergeben.emplace(taste, aktion->text());
+            EXPECT_TRUE(neu) << menue->objectName().toStdString() << ": \"" << aktion->text().toStdString()
+                             << "\" and \"" << ort->second.toStdString() << "\" share "
+                             << taste.toString().toStdString();
+        }
+    }
+    EXPECT_GT(menues.size(), 5u);
+}
+
 TEST_F(HauptfensterTest, DoubleClickOnTheMassPanelOpensTheHandlingObjectDialog) {
     fenster.show();
     QTest::mouseDClick(Label("kfMasse"), Qt::LeftButton);
@@ -745,16 +769,7 @@ TEST_F(HauptfensterTest, AModalDialogRunnerShowsTheDialogOwnedByTheWindow) {
 // dialog that closes right after it. The test platform, like a window manager
 // that loses that race, activates no window by itself when one closes.
 TEST_F(HauptfensterTest, TheMainWindowIsActiveWithTheKeyboardAfterEveryDialogAndMessageBox) {
-    // Each information box is a real one, closed with Enter once it is active.
-    rueckmeldung.beiHinweis = [this] {
-        QTimer::singleShot(0, [] {
-            QWidget* box = QApplication::activeModalWidget();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(box));
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-        QMessageBox::information(rueckmeldung.meldungen.back().owner, QStringLiteral("Information"),
-                                 rueckmeldung.meldungen.back().text);
-    };
+    grepton::test::EchteHinweise(rueckmeldung);
     fenster.anschluss_.dlgWerkstueck = grepton::ModalerDialog<grepton::TDlgWerkstueck>(sitzung, &fenster);
     // 80 °C: OK shows the silicone message, then the dialog closes.
     const auto werkstueck80 = [this] {

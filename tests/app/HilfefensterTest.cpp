@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -18,7 +22,10 @@
 #include <QWindow>
 
 #include "Aufzeichnung.h"
+#include "Hfenster.h"
+#include "Hilfedokument.h"
 #include "Hilfesuche.h"
+#include "Kurvenfenster.h"
 #include "QtDruck.h"
 
 namespace grepton {
@@ -64,6 +71,7 @@ TEST_F(HilfefensterTest, DialogKeywordsLandOnTheirPages) {
           Fall{"Mass from dimensions", "mass-from-dimensions-dialog", "Mass from dimensions"},
           Fall{"Leakage", "leakage-dialog", "Leakage"},
           Fall{"Calculation details", "calculation-details", "Calculation details"},
+          Fall{HilfeStichwort, "evacuation-curve", "Evacuation curve"},
           Fall{"RESERVOIR", "vacuum-line", "Vacuum line"}}) {
         fenster.Stichwort(QString::fromUtf8(f.stichwort));
         EXPECT_EQ(fenster.AktuelleSeite(), f.seite) << f.stichwort;
@@ -134,6 +142,40 @@ TEST_F(HilfefensterTest, SearchOpensWithTheKeyAndShowsTheChosenTopic) {
     QTest::mouseDClick(themen->viewport(), Qt::LeftButton, {}, zweites.center());
     EXPECT_EQ(fenster.AktuelleSeite(), "cup-sizing");
     EXPECT_EQ(Ansicht()->source().fragment(), "permissible-force");
+}
+
+// F1 in the search dialog shows how to search.
+TEST_F(HilfefensterTest, F1InTheSearchShowsHowToSearch) {
+    fenster.Suchen(" ");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.Suche()));
+    QTest::keyClick(Suchbegriff(), Qt::Key_F1);
+    EXPECT_FALSE(fenster.Suche()->isVisible());
+    EXPECT_EQ(fenster.AktuelleSeite(), "help-on-help");
+    EXPECT_EQ(Ansicht()->source().fragment(), "searching");
+}
+
+// The help's table of menus names every command of the main window's menus,
+// those this project added included.
+TEST(Hilfedokument, TheMenuTableNamesEveryCommandOfTheMainWindow) {
+    const auto dokument = Hilfedokument::Laden(QCoreApplication::applicationDirPath() + "/" + HilfeDatei);
+    ASSERT_TRUE(dokument);
+    const QString seite = dokument->Html(QStringLiteral("main-window"));
+    const qsizetype anfang = seite.indexOf(QLatin1String("id=\"menus\""));
+    ASSERT_GE(anfang, 0);
+    QString tabelle = seite.mid(anfang, seite.indexOf(QLatin1String("</table>"), anfang) - anfang);
+    tabelle.replace(QRegularExpression(QStringLiteral("<[^>]*>|\\s+")), QStringLiteral(" "));
+    Sitzung sitzung;
+    THauptfenster hauptfenster(sitzung);
+    int befehle = 0;
+    for (QAction* menue : hauptfenster.menuBar()->actions())
+        for (QAction* aktion : menue->menu()->actions()) {
+            if (aktion->isSeparator()) continue;
+            QString name = aktion->text().remove(QLatin1Char('&'));
+            name.remove(QRegularExpression(QStringLiteral("\\s*(\\.\\.\\.|\u2026)$")));
+            EXPECT_TRUE(tabelle.contains(name)) << name.toStdString();
+            ++befehle;
+        }
+    EXPECT_GT(befehle, 20);
 }
 
 TEST_F(HilfefensterTest, UnknownKeywordOpensTheSearchWithIt) {

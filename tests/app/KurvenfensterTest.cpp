@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -24,9 +25,11 @@
 #include "Aufzeichnung.h"
 #include "BerichtMitKurve.h"
 #include "Drucken.h"
+#include "EchteHinweise.h"
 #include "Eingaberegeln.h"
 #include "Hfenster.h"
 #include "Kurvenfenster.h"
+#include "Rechendatei.h"
 #include "Uebernahme.h"
 #include "Zusatzdienstleister.h"
 
@@ -191,19 +194,147 @@ TEST_F(KurvenfensterTest, ExportAsksBeforeReplacingThePictureTheAddedSuffixNames
     EXPECT_EQ(datei.readAll(), "alt");
 }
 
-TEST_F(KurvenfensterTest, ChoosingAPumpInTheTableSelectsItInTheMainWindow) {
+// A click or Enter chooses a row's pump; the arrow keys only move through the
+// rows, so that passing the theoretical pumps brings no message at each step.
+TEST_F(KurvenfensterTest, AClickOrEnterInTheTableChoosesThePumpTheArrowKeysDoNot) {
     TKurvenfenster* kurve = Oeffnen();
     fenster.Leitungen1Click();
     fenster.Werkstck1Click();
-    Tabelle(kurve)->setCurrentCell(5, 0);
+    rueckmeldung.meldungen.clear();
+    QTableWidget* tabelle = Tabelle(kurve);
+    tabelle->setFocus();
+    for (int i = 0; i < 5; ++i) QTest::keyClick(tabelle, Qt::Key_Down);
+    EXPECT_EQ(tabelle->currentRow(), 5);
+    EXPECT_EQ(sitzung.anzeige.CBoxPumpe, 0);
+    EXPECT_TRUE(rueckmeldung.meldungen.empty());
+
+    QTest::keyClick(tabelle, Qt::Key_Return);
     EXPECT_EQ(Pumpe()->currentIndex(), 5);
     EXPECT_EQ(sitzung.anzeige.CBoxPumpe, 5);
+    EXPECT_EQ(rueckmeldung.meldungen.size(), 1u) << "the theoretical message, once";
     // The main window recalculated for that pump, and the window followed.
-    EXPECT_EQ(QString::fromStdString(sitzung.anzeige.ausgabe.afZeitVx), Tabelle(kurve)->item(5, 1)->text().chopped(2));
-    EXPECT_EQ(Tabelle(kurve)->currentRow(), 5);
+    EXPECT_EQ(QString::fromStdString(sitzung.anzeige.ausgabe.afZeitVx), tabelle->item(5, 1)->text().chopped(2));
+    EXPECT_EQ(tabelle->currentRow(), 5);
+
+    QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, tabelle->visualItemRect(tabelle->item(0, 0)).center());
+    EXPECT_EQ(sitzung.anzeige.CBoxPumpe, 0);
     // Selecting in the main window moves the table's row.
     Pumpe()->setCurrentIndex(2);
-    EXPECT_EQ(Tabelle(kurve)->currentRow(), 2);
+    EXPECT_EQ(tabelle->currentRow(), 2);
+}
+
+// After a message box or a dialog opened from the curve window, the curve
+// window has the keyboard again, not the main window that owns the message.
+TEST_F(KurvenfensterTest, AfterItsMessagesAndDialogsTheCurveWindowIsActiveAgain) {
+    grepton::test::EchteHinweise(rueckmeldung);
+    fenster.show();
+    TKurvenfenster* kurve = Oeffnen();
+    fenster.Leitungen1Click();
+    fenster.Werkstck1Click();
+    QCoreApplication::processEvents();
+    kurve->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == kurve; }));
+    const std::pair<const char*, std::function<void()>> faelle[] = {
+        {"the theoretical message after a pump chosen in the table",
+         [&] {
+             QTableWidget* tabelle = Tabelle(kurve);
+             tabelle->setCurrentCell(3, 0);
+             QTest::keyClick(tabelle, Qt::Key_Return);
+             EXPECT_EQ(rueckmeldung.meldungen.size(), 1u);
+         }},
+        {"Export...",
+         [&] {
+             QTimer::singleShot(0, [] {
+                 QWidget* dialog = QApplication::activeModalWidget();
+                 ASSERT_NE(dialog, nullptr);
+                 static_cast<QDialog*>(dialog)->reject();
+             });
+             kurve->ExportierenClick();
+         }},
+    };
+    for (const auto& [was, ablauf] : faelle) {
+        rueckmeldung.meldungen.clear();
+        ablauf();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == kurve; })) << was;
+    }
+}
+
+// A file opened while the window is up: the window shows the file's
+// calculation already while the messages of its recalculation are up.
+TEST_F(KurvenfensterTest, FollowsAnOpenedFileWhileItsMessagesAreUp) {
+    grepton::Sitzung datei;
+    datei.calc.Masse = 10;
+    datei.anzeige.eingabe.kfMasse = "10.00";
+    grepton::LeitungenUebernehmen(datei.calc, datei.anzeige.eingabe, {6, "6.0", 2000, "2000", 1, "1.0"});
+    grepton::WerkstueckUebernehmen(datei.calc, datei.anzeige.eingabe,
+                                   {10.0, "10.00", 20, "20", true, 380.0, "", 200.0, "200.0"});
+    datei.anzeige.CBoxPumpe = 3;  // too wide for the 6 mm tube: a message
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("a.grepton"));
+    QFile ausgabe(pfad);
+    ASSERT_TRUE(ausgabe.open(QIODevice::WriteOnly));
+    ausgabe.write(QByteArray::fromStdString(grepton::RechendateiText(datei)));
+    ausgabe.close();
+
+    TKurvenfenster* kurve = Oeffnen();
+    ASSERT_EQ(Tabelle(kurve)->rowCount(), 0);
+    int zeilen = -1;
+    int zeile = -1;
+    rueckmeldung.beiHinweis = [&] {
+        zeilen = Tabelle(kurve)->rowCount();
+        zeile = Tabelle(kurve)->currentRow();
+    };
+    ASSERT_TRUE(fenster.Oeffnen(pfad));
+    ASSERT_EQ(rueckmeldung.meldungen.size(), 1u);
+    EXPECT_EQ(zeilen, 6);
+    EXPECT_EQ(zeile, 3);
+    EXPECT_EQ(Linien(kurve), 1);
+}
+
+// F1 opens the window's help topic.
+TEST_F(KurvenfensterTest, F1ShowsTheHelpOnTheWindow) {
+    grepton::test::HilfeAufzeichnung hilfe;
+    fenster.show();
+    TKurvenfenster* kurve = Oeffnen();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(kurve));
+    QTest::keyClick(kurve->findChild<QTableWidget*>(), Qt::Key_F1);
+    EXPECT_EQ(hilfe.aufrufe, QStringList{QStringLiteral("Stichwort:Evacuation curve")});
+}
+
+// The texts Qt Charts shows in the window's chart, such as the legend's names.
+QStringList Diagrammtexte(TKurvenfenster* kurve) {
+    QStringList texte;
+    for (QGraphicsItem* teil : kurve->findChild<QChartView*>()->scene()->items())
+        if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(teil); text && text->isVisible())
+            texte << text->toPlainText();
+    return texte;
+}
+
+// The window and its chart's least size grow with a larger desktop font, so
+// that even at the least size no legend name is cut short.
+TEST_F(KurvenfensterTest, GrowsWithTheFontAndCutsNoLegendName) {
+    TKurvenfenster* kurve = Oeffnen();
+    fenster.Leitungen1Click();
+    fenster.Werkstck1Click();
+    kurve->findChild<QCheckBox*>(QStringLiteral("cbAllePumpen"))->setChecked(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(kurve));
+    const QSize vorher = kurve->size();
+    const QSize diagramm = kurve->findChild<QChartView*>()->minimumSize();
+    for (const double punkte : {9.0, 11.0}) {
+        SCOPED_TRACE(punkte);
+        QFont schrift = kurve->font();
+        schrift.setPointSizeF(punkte);
+        kurve->setFont(schrift);
+        kurve->resize(kurve->minimumSizeHint());
+        QCoreApplication::processEvents();
+        const QStringList texte = Diagrammtexte(kurve);
+        EXPECT_EQ(texte.filter(QStringLiteral("R/94102/")).size(), 6);
+        for (const QString& text : texte) EXPECT_FALSE(text.contains(QLatin1String("..."))) << text.toStdString();
+    }
+    kurve->resize(kurve->Grundgroesse());
+    EXPECT_GT(kurve->width(), vorher.width());
+    EXPECT_GT(kurve->height(), vorher.height());
+    EXPECT_GT(kurve->findChild<QChartView*>()->minimumWidth(), diagramm.width());
 }
 
 }  // namespace

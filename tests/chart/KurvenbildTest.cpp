@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
-#include <QFontMetricsF>
+#include <QGraphicsLineItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "Aufzeichner.h"
 #include "Berechnung.h"
@@ -55,7 +59,22 @@ std::vector<QLineSeries*> Linien(QChart& chart) {
     return linien;
 }
 
-TEST(Kurvendiagramm, OneOrSixLinesNamedByOrderNumberTheoreticalDashed) {
+QLineSeries* Linie(QChart& chart, const QString& name) {
+    for (QLineSeries* l : Linien(chart))
+        if (l->name() == name) return l;
+    return nullptr;
+}
+
+// The end markers, which the legend lists by order number.
+std::vector<QScatterSeries*> Endmarken(QChart& chart) {
+    std::vector<QScatterSeries*> marken;
+    for (QAbstractSeries* s : chart.series())
+        if (auto* m = qobject_cast<QScatterSeries*>(s); m && m->name().startsWith(QLatin1String("R/")))
+            marken.push_back(m);
+    return marken;
+}
+
+TEST(Kurvendiagramm, OneOrSixLinesNamedByOrderNumberEndingInTheirMarkers) {
     const Sitzung s = Gerechnet();
     const auto eine = KurvendiagrammErstellen(s, false, Dunkel());
     ASSERT_EQ(Linien(*eine).size(), 1u);
@@ -66,82 +85,84 @@ TEST(Kurvendiagramm, OneOrSixLinesNamedByOrderNumberTheoreticalDashed) {
     EXPECT_EQ(gewaehlt->at(gewaehlt->count() - 1), QPointF(kurve.back().Sekunden, kurve.back().Vakuum));
 
     const auto alle = KurvendiagrammErstellen(s, true, Dunkel());
-    const auto linien = Linien(*alle);
-    ASSERT_EQ(linien.size(), 6u);
-    for (std::size_t i = 0; i < linien.size(); ++i) {
-        EXPECT_EQ(linien[i]->name().toStdString(), s.katalog.PumpenNamen[i]);
-        const bool theoretisch = PumpeAnPosition(static_cast<int>(i))->MinLeitungsdurchmesser > 6;
-        EXPECT_EQ(linien[i]->pen().style(), theoretisch ? Qt::DashLine : Qt::SolidLine) << i;
-        if (theoretisch) {
-            EXPECT_EQ(linien[i]->pen().color(), Dunkel().color(QPalette::Disabled, QPalette::WindowText));
-        }
-    }
-}
-
-// A leak that keeps the first pump below 70 %: the curve ends under a dotted
-// line at its achievable vacuum, and no time is marked for the level out of
-// reach; where the level is reached, its mark is back.
-TEST(Kurvendiagramm, ALeakDrawsTheAchievableVacuumDottedAndMarksNoLevelOutOfReach) {
-    for (const std::int16_t vakuum : {70, 60}) {
-        Sitzung mitLeck = Gerechnet(vakuum);
-        mitLeck.calc.Leck = {Leckart::Oeffnung, 1};
-        test::Aufzeichner benutzer;
-        BerechnungAusfuehren(mitLeck, benutzer);
-        const auto chart = KurvendiagrammErstellen(mitLeck, false, Dunkel());
-        const auto linien = Linien(*chart);
-        ASSERT_EQ(linien.size(), 2u) << vakuum;
-        const QLineSeries* grenze = linien[1];
-        EXPECT_EQ(grenze->pen().style(), Qt::DotLine);
-        ASSERT_EQ(grenze->count(), 2);
-        const double erreichbar = *ErreichbaresVakuumDerPumpe(mitLeck, 0);
-        EXPECT_EQ(grenze->at(0).y(), erreichbar);
-        EXPECT_EQ(grenze->at(1).y(), erreichbar);
-        EXPECT_LT(linien[0]->at(linien[0]->count() - 1).y(), erreichbar);
-        int marken = 0;
-        for (QAbstractSeries* reihe : chart->series()) marken += reihe->type() == QAbstractSeries::SeriesTypeScatter;
-        EXPECT_EQ(marken == 0, vakuum == 70) << vakuum;
-    }
-}
-
-// The fast pumps end within a fraction of a second of each other near 87 %,
-// and close to the vacuum axis, whose numbers a label centred there would cover.
-TEST(Kurvendiagramm, OrderNumbersOfLinesEndingTogetherStayApartOnTheirLinesClearOfTheAxis) {
-    const auto chart = KurvendiagrammErstellen(Gerechnet(), true, Papierfarben());
-    const auto linien = Linien(*chart);
-    std::vector<std::pair<QString, QPointF>> marken;
-    for (QAbstractSeries* s : chart->series())
-        if (auto* m = qobject_cast<QScatterSeries*>(s); m && m->pointLabelsFormat().startsWith("R/"))
-            marken.emplace_back(m->pointLabelsFormat(), m->at(0));
+    ASSERT_EQ(Linien(*alle).size(), 6u);
+    const auto marken = Endmarken(*alle);
     ASSERT_EQ(marken.size(), 6u);
-    const double zeitachse = static_cast<QValueAxis*>(chart->axes(Qt::Horizontal).front())->max();
     for (std::size_t i = 0; i < marken.size(); ++i) {
-        const auto linie =
-            std::find_if(linien.begin(), linien.end(), [&](QLineSeries* l) { return l->name() == marken[i].first; });
-        ASSERT_NE(linie, linien.end());
-        // On its line, or moved to the right at the height of one of its points.
-        const QPointF ort = marken[i].second;
-        const auto punkte = (*linie)->points();
-        EXPECT_TRUE(std::any_of(punkte.begin(), punkte.end(), [&](QPointF p) {
-            return p.y() == ort.y() && p.x() <= ort.x();
-        })) << marken[i].first.toStdString();
-        // Half a label's width from the axis.
-        EXPECT_GE(ort.x(), 0.05 * zeitachse) << marken[i].first.toStdString();
-        for (std::size_t j = 0; j < i; ++j) {
-            const QPointF d = marken[i].second - marken[j].second;
-            EXPECT_TRUE(std::abs(d.x()) > 0.08 * zeitachse || std::abs(d.y()) >= 5)
-                << marken[i].first.toStdString() << " covers " << marken[j].first.toStdString();
-        }
+        const std::string& name = s.katalog.PumpenNamen[i];
+        EXPECT_EQ(marken[i]->name().toStdString(), name) << "the legend in the pumps' order";
+        const QLineSeries* linie = Linie(*alle, marken[i]->name());
+        ASSERT_NE(linie, nullptr) << name;
+        ASSERT_EQ(marken[i]->count(), 1);
+        EXPECT_EQ(marken[i]->at(0), linie->at(linie->count() - 1)) << name << ": the marker at the curve's end";
+        EXPECT_EQ(marken[i]->borderColor(), linie->pen().color()) << name;
+        for (QLegendMarker* m : alle->legend()->markers(const_cast<QLineSeries*>(linie))) EXPECT_FALSE(m->isVisible());
     }
 }
 
-// Where a point label is drawn, in the chart's pixels: centred above its point,
-// its baseline a little above it.
-QRectF Beschriftungsflaeche(QChart& chart, QScatterSeries& marke) {
-    const QPointF punkt = chart.mapToPosition(marke.at(0), &marke);
-    const QFontMetricsF masse(marke.pointLabelsFont());
-    const double breite = masse.horizontalAdvance(marke.pointLabelsFormat());
-    const double grundlinie = punkt.y() - marke.markerSize() / 2 - marke.pen().widthF() - 2;
-    return {punkt.x() - breite / 2, grundlinie - masse.ascent(), breite, masse.height()};
+// Whether the chart explains its theoretical curves.
+bool Hinweis(QChart& chart) {
+    const auto teile = chart.childItems();
+    return std::any_of(teile.begin(), teile.end(), [](QGraphicsItem* teil) {
+        auto* text = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(teil);
+        return text && text->text() == TheoretischHinweis();
+    });
+}
+
+// Five of the six pumps are theoretical on the 6 mm tube: each line still has
+// its own colour, dash pattern and marker shape; theoretical markers are
+// hollow, and the title says so; the selected line is the widest whatever it is.
+TEST(Kurvendiagramm, EveryPumpLooksDifferentTheSelectedOneStandsOutTheoreticalOnesAreHollow) {
+    for (const int pumpe : {0, 3}) {
+        SCOPED_TRACE(pumpe);
+        const Sitzung s = Gerechnet(60, pumpe);
+        const auto chart = KurvendiagrammErstellen(s, true, Papierfarben());
+        std::set<std::pair<QRgb, QList<qreal>>> stile;
+        std::set<int> formen;
+        double breiteste = 0;
+        QString breit;
+        const auto marken = Endmarken(*chart);  // in the pumps' order
+        ASSERT_EQ(marken.size(), 6u);
+        for (std::size_t i = 0; i < marken.size(); ++i) {
+            const QScatterSeries* marke = marken[i];
+            const QPen stift = Linie(*chart, marke->name())->pen();
+            stile.emplace(stift.color().rgb(), stift.style() == Qt::SolidLine ? QList<qreal>{} : stift.dashPattern());
+            formen.insert(marke->markerShape());
+            if (stift.widthF() > breiteste) {
+                breiteste = stift.widthF();
+                breit = marke->name();
+            }
+            const bool theoretisch = PumpeAnPosition(static_cast<int>(i))->MinLeitungsdurchmesser > 6;
+            EXPECT_EQ(marke->color() == Papierfarben().color(QPalette::Base), theoretisch)
+                << marke->name().toStdString();
+        }
+        EXPECT_EQ(stile.size(), 6u);
+        EXPECT_EQ(formen.size(), 6u);
+        EXPECT_EQ(breit.toStdString(), s.katalog.PumpenNamen[static_cast<std::size_t>(pumpe)]);
+        EXPECT_TRUE(Hinweis(*chart));
+    }
+    // One pump on a wide enough tube: nothing to explain.
+    EXPECT_FALSE(Hinweis(*KurvendiagrammErstellen(Gerechnet(), false, Papierfarben())));
+}
+
+// The labels of the chart in its coordinates, by text, their leaders and the note.
+struct Schilder {
+    std::map<QString, QRectF> texte;
+    QRectF hinweis;
+    std::vector<std::pair<QString, QLineF>> fuehrungen;
+};
+
+Schilder SchilderVon(QChart& chart) {
+    Schilder schilder;
+    for (QGraphicsItem* teil : chart.childItems()) {
+        if (teil->data(Beschriftungsschluessel).isNull() || !teil->isVisible()) continue;
+        if (auto* text = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(teil))
+            (text->text() == TheoretischHinweis() ? schilder.hinweis : schilder.texte[text->text()]) =
+                text->mapRectToParent(text->boundingRect());
+        if (auto* linie = qgraphicsitem_cast<QGraphicsLineItem*>(teil))
+            schilder.fuehrungen.emplace_back(teil->data(Beschriftungsschluessel).toString(), linie->line());
+    }
+    return schilder;
 }
 
 // Whether the line through the points, sampled every pixel, enters the area.
@@ -155,41 +176,86 @@ bool Durchquert(const QList<QPointF>& linie, const QRectF& flaeche) {
     return false;
 }
 
-// The label of the vacuum level beside its point: the selected line rises on
-// through where a label centred above the point would stand, and the other
-// lines pass above and below it.
-TEST(Kurvendiagramm, NoLineCrossesTheLabelOfTheVacuumLevel) {
-    // The picture files, the window at its first size, the window at its least.
-    const QSizeF groessen[] = {BildGroesse, {720, 340}, {400, 260}};
-    for (const std::int16_t vakuum : {5, 30, 60, 80, 87}) {
-        for (const int pumpe : {0, 1, 5}) {
-            for (const bool alle : {false, true}) {
-                for (const QSizeF groesse : groessen) {
-                    SCOPED_TRACE(testing::Message() << vakuum << " %, pump " << pumpe << (alle ? ", all" : "") << ", "
-                                                    << groesse.width() << "x" << groesse.height());
-                    QGraphicsScene szene;
-                    QChart* chart = KurvendiagrammErstellen(Gerechnet(vakuum, pumpe), alle, Papierfarben()).release();
-                    szene.addItem(chart);
-                    chart->setGeometry(QRectF(QPointF(0, 0), groesse));
-                    QImage bild(groesse.toSize(), QImage::Format_ARGB32_Premultiplied);
-                    QPainter maler(&bild);
-                    szene.render(&maler);  // lays the chart out
-                    QScatterSeries* stufe = nullptr;
-                    for (QAbstractSeries* s : chart->series())
-                        if (auto* m = qobject_cast<QScatterSeries*>(s); m && m->pointLabelsFormat().contains(" %: "))
-                            stufe = m;
-                    ASSERT_NE(stufe, nullptr);
-                    const QRectF flaeche = Beschriftungsflaeche(*chart, *stufe);
-                    EXPECT_TRUE(chart->plotArea().contains(flaeche));
-                    for (QLineSeries* linie : Linien(*chart)) {
-                        QList<QPointF> punkte;
-                        for (const QPointF& p : linie->points()) punkte.push_back(chart->mapToPosition(p, linie));
-                        EXPECT_FALSE(Durchquert(punkte, flaeche)) << linie->name().toStdString();
+// No line passes through a label or, beyond its first pixels, through a
+// leader; no label covers another or the note; every label lies in the plot or
+// in the band between it and the note. For the
+// picture files, the window at its first and its least size, with the
+// desktop's font and with a larger one.
+TEST(Kurvendiagramm, NoLineCrossesALabelAndNoLabelCoversAnother) {
+    // The window's chart at its first and its least size at a 9-point font; it grows with the font.
+    const QSizeF fenster[] = {{720, 340}, {560, 320}};
+    const QFont vorher = QApplication::font();
+    for (const double punkte : {vorher.pointSizeF(), 11.0}) {
+        QFont schrift = vorher;
+        schrift.setPointSizeF(punkte);
+        QApplication::setFont(schrift);
+        for (const std::int16_t vakuum : {5, 30, 60, 80, 87}) {
+            for (const int pumpe : {0, 1, 5}) {
+                for (const bool alle : {false, true}) {
+                    for (const QSizeF groesse : {BildGroesse, fenster[0] * (punkte / 9), fenster[1] * (punkte / 9)}) {
+                        const bool eng = groesse == fenster[1] * (punkte / 9);
+                        SCOPED_TRACE(testing::Message()
+                                     << punkte << " pt, " << vakuum << " %, pump " << pumpe << (alle ? ", all" : "")
+                                     << ", " << groesse.width() << "x" << groesse.height());
+                        QGraphicsScene szene;
+                        QChart* chart =
+                            KurvendiagrammErstellen(Gerechnet(vakuum, pumpe), alle, Papierfarben()).release();
+                        szene.addItem(chart);
+                        chart->setGeometry(QRectF(QPointF(0, 0), groesse));
+                        QImage bild(groesse.toSize(), QImage::Format_ARGB32_Premultiplied);
+                        QPainter maler(&bild);
+                        bild.fill(Qt::white);
+                        szene.render(&maler);  // lays the chart out
+                        bild.save(QStringLiteral("/tmp/kurve/dbg-%1-%2-%3-%4-%5.png")
+                                      .arg(punkte)
+                                      .arg(vakuum)
+                                      .arg(pumpe)
+                                      .arg(alle)
+                                      .arg(groesse.width()));
+                        const Schilder schilder = SchilderVon(*chart);
+                        ASSERT_EQ(schilder.texte.size(), alle ? 7u : 1u);
+                        std::vector<QList<QPointF>> linien;
+                        for (QLineSeries* linie : Linien(*chart)) {
+                            QList<QPointF> punkte;
+                            for (const QPointF& p : linie->points()) punkte.push_back(chart->mapToPosition(p, linie));
+                            linien.push_back(punkte);
+                        }
+                        const QRectF plot = chart->plotArea();
+                        EXPECT_GE(schilder.hinweis.top(), 0);
+                        const double oben = schilder.hinweis.isEmpty() ? 0 : schilder.hinweis.bottom();
+                        const QRectF platz(plot.left(), oben, plot.width(), plot.bottom() - oben);
+                        for (const auto& [text, flaeche] : schilder.texte) {
+                            EXPECT_TRUE(platz.contains(flaeche)) << text.toStdString();
+                            EXPECT_FALSE(flaeche.intersects(schilder.hinweis)) << text.toStdString();
+                            for (const auto& linie : linien)
+                                EXPECT_FALSE(Durchquert(linie, flaeche)) << text.toStdString();
+                            for (const auto& [anderer, andere] : schilder.texte)
+                                EXPECT_TRUE(text == anderer || !flaeche.intersects(andere))
+                                    << text.toStdString() << " covers " << anderer.toStdString();
+                        }
+                        // A leader crosses no other label; one of an order number, in the free
+                        // room above the lines' ends, no line either, but in the least window,
+                        // where the fast pumps' ends crowd. The chosen level's may have to
+                        // cross lines to reach a free place in a crowded plot.
+                        for (const auto& [text, fuehrung] : schilder.fuehrungen) {
+                            SCOPED_TRACE(text.toStdString());
+                            QLineF ohneAnfang = fuehrung;
+                            ohneAnfang.setP1(fuehrung.pointAt(std::min(1.0, 8 / fuehrung.length())));
+                            const QList<QPointF> strecke{ohneAnfang.p1(), ohneAnfang.p2()};
+                            for (const auto& [anderer, flaeche] : schilder.texte)
+                                EXPECT_TRUE(anderer == text || !Durchquert(strecke, flaeche)) << anderer.toStdString();
+                            if (eng || !text.startsWith(QLatin1String("R/"))) continue;
+                            for (const auto& linie : linien)
+                                for (qsizetype i = 1; i < linie.size(); ++i)
+                                    EXPECT_NE(QLineF(linie[i - 1], linie[i]).intersects(ohneAnfang),
+                                              QLineF::BoundedIntersection);
+                        }
                     }
                 }
             }
         }
     }
+    QApplication::setFont(vorher);
 }
 
 // Qt Charts cuts the numbers of the vacuum axis to "..." where they stand
@@ -223,25 +289,20 @@ TEST(Kurvendiagramm, LabelsReadOnADarkGroundAndKeepTheLineColourOnPaper) {
         SCOPED_TRACE(dunkel ? "dark" : "paper");
         const QPalette farben = dunkel ? Dunkel() : Papierfarben();
         const auto chart = KurvendiagrammErstellen(Gerechnet(), true, farben);
-        std::map<QString, QColor> linien;
-        for (QLineSeries* l : Linien(*chart)) linien[l->name()] = l->pen().color();
         int marken = 0;
-        for (QAbstractSeries* s : chart->series()) {
-            auto* m = qobject_cast<QScatterSeries*>(s);
-            if (!m || !m->pointLabelsVisible()) continue;
+        for (QGraphicsItem* teil : chart->childItems()) {
+            auto* text = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(teil);
+            if (!text || text->data(Beschriftungsschluessel).isNull() || text->text() == TheoretischHinweis()) continue;
             ++marken;
-            const QString text = m->pointLabelsFormat();
-            const QColor linie = m->color();
-            const QColor schrift = m->pointLabelsColor();
-            if (text.startsWith(QLatin1String("R/"))) {
-                EXPECT_EQ(linie, linien.at(text)) << text.toStdString();
-            }
+            const QString name = text->text().startsWith(QLatin1String("R/")) ? text->text() : "R/94102/10";
+            const QColor linie = Linie(*chart, name)->pen().color();
+            const QColor schrift = text->brush().color();
             if (!dunkel) {
-                EXPECT_EQ(schrift, linie) << text.toStdString();
+                EXPECT_EQ(schrift, linie) << name.toStdString();
                 continue;
             }
-            EXPECT_GE(Kontrast(schrift, farben.color(QPalette::Base)), MindestKontrast) << text.toStdString();
-            EXPECT_EQ(schrift.hslHue(), linie.hslHue()) << text.toStdString();
+            EXPECT_GE(Kontrast(schrift, farben.color(QPalette::Base)), MindestKontrast) << name.toStdString();
+            EXPECT_EQ(schrift.hslHue(), linie.hslHue()) << name.toStdString();
         }
         EXPECT_EQ(marken, 7) << "the chosen level and six order numbers";
     }
@@ -307,6 +368,36 @@ TEST(Kurvenbild, RefusesOtherEndingsAndUnwritablePlaces) {
     EXPECT_NE(KurveSpeichern(ordner.filePath("k.jpg"), s, false, Papierfarben()), std::nullopt);
     EXPECT_FALSE(QFile::exists(ordner.filePath("k.jpg")));
     EXPECT_NE(KurveSpeichern(ordner.filePath("fehlt/k.svg"), s, false, Papierfarben()), std::nullopt);
+}
+
+// A leak that keeps the first pump below 70 %: the curve ends under a dotted
+// line at its achievable vacuum, and no time is marked for the level out of
+// reach; where the level is reached, its mark is back.
+TEST(Kurvendiagramm, ALeakDrawsTheAchievableVacuumDottedAndMarksNoLevelOutOfReach) {
+    for (const std::int16_t vakuum : {70, 60}) {
+        Sitzung mitLeck = Gerechnet(vakuum);
+        mitLeck.calc.Leck = {Leckart::Oeffnung, 1};
+        test::Aufzeichner benutzer;
+        BerechnungAusfuehren(mitLeck, benutzer);
+        const auto chart = KurvendiagrammErstellen(mitLeck, false, Dunkel());
+        const auto linien = Linien(*chart);
+        ASSERT_EQ(linien.size(), 2u) << vakuum;
+        const bool ersteGepunktet = linien[0]->pen().style() == Qt::DotLine;
+        const QLineSeries* grenze = linien[ersteGepunktet ? 0 : 1];
+        const QLineSeries* kurve = linien[ersteGepunktet ? 1 : 0];
+        EXPECT_EQ(grenze->pen().style(), Qt::DotLine);
+        ASSERT_EQ(grenze->count(), 2);
+        const double erreichbar = *ErreichbaresVakuumDerPumpe(mitLeck, 0);
+        EXPECT_EQ(grenze->at(0).y(), erreichbar);
+        EXPECT_EQ(grenze->at(1).y(), erreichbar);
+        EXPECT_LT(kurve->at(kurve->count() - 1).y(), erreichbar);
+        bool markiert = false;
+        for (QAbstractSeries* reihe : chart->series())
+            if (reihe->type() == QAbstractSeries::SeriesTypeScatter)
+                for (const QPointF& p : static_cast<QScatterSeries*>(reihe)->points())
+                    markiert = markiert || p.y() == vakuum;
+        EXPECT_EQ(markiert, vakuum == 60) << vakuum;
+    }
 }
 
 }  // namespace
