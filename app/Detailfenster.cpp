@@ -85,34 +85,35 @@ void TDetailfenster::Aktualisieren() {
         raster_->addWidget(keine, 0, 0, 1, 3);
     }
     int reihe = 0;
-    for (const Detailzeile& z : zeilen) {
-        QLabel* bezeichnung = Zeilentext(z.bezeichnung);
-        if (z.Kopf()) {
-            QFont fett = bezeichnung->font();
-            fett.setBold(true);
-            bezeichnung->setFont(fett);
-            raster_->addWidget(bezeichnung, reihe++, 0, 1, 3);
-            continue;
-        }
-        bezeichnung->setIndent(12);
-        QLabel* wert = Zeilentext(z.wert);
-        wert->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        wert->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        wert->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        // Numbers line up in panels of one width; a longer text gets its room.
-        wert->setMinimumWidth(
-            std::max(wert->fontMetrics().horizontalAdvance(QStringLiteral("99999.99")) + 8, wert->sizeHint().width()));
-        // A value is named by its caption and its unit.
-        const QString einheit = QString::fromStdString(z.einheit);
-        wert->setAccessibleName(QString::fromStdString(z.bezeichnung) +
-                                (einheit.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(einheit)));
-        bezeichnung->setBuddy(wert);
-        raster_->addWidget(bezeichnung, reihe, 0);
-        raster_->addWidget(wert, reihe, 1);
-        raster_->addWidget(Zeilentext(z.einheit), reihe, 2);
-        ++reihe;
-    }
+    for (const Detailzeile& z : zeilen) ZeileAnlegen(z, reihe++);
     raster_->setRowStretch(std::max(reihe, 1), 1);
+}
+
+void TDetailfenster::ZeileAnlegen(const Detailzeile& z, int reihe) {
+    QLabel* bezeichnung = Zeilentext(z.bezeichnung);
+    if (z.Kopf()) {
+        QFont fett = bezeichnung->font();
+        fett.setBold(true);
+        bezeichnung->setFont(fett);
+        raster_->addWidget(bezeichnung, reihe, 0, 1, 3);
+        return;
+    }
+    bezeichnung->setIndent(12);
+    QLabel* wert = Zeilentext(z.wert);
+    wert->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    wert->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    wert->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Numbers line up in panels of one width; a longer text gets its room.
+    wert->setMinimumWidth(
+        std::max(wert->fontMetrics().horizontalAdvance(QStringLiteral("99999.99")) + 8, wert->sizeHint().width()));
+    // A value is named by its caption and its unit.
+    const QString einheit = QString::fromStdString(z.einheit);
+    wert->setAccessibleName(QString::fromStdString(z.bezeichnung) +
+                            (einheit.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(einheit)));
+    bezeichnung->setBuddy(wert);
+    raster_->addWidget(bezeichnung, reihe, 0);
+    raster_->addWidget(wert, reihe, 1);
+    raster_->addWidget(Zeilentext(z.einheit), reihe, 2);
 }
 
 void TDetailfenster::KopierenClick() {

@@ -5,6 +5,7 @@
 // the main window asks it to follow every recalculation.
 #include <QWidget>
 
+#include "Berechnungsdetails.h"
 #include "Druckbefehl.h"
 #include "Sitzung.h"
 
@@ -30,6 +31,9 @@ public:
     void DruckenClick();
 
 private:
+    // A heading, or caption, value panel and unit, in row `reihe`.
+    void ZeileAnlegen(const Detailzeile& zeile, int reihe);
+
     const Sitzung& sitzung_;
     Druckbefehl druckbefehl_;
     QWidget* zeilen_ = nullptr;
