@@ -18,6 +18,7 @@
 #include "Hilfe.h"
 #include "ModalerDialog.h"
 #include "Rueckmeldung.h"
+#include "Zugang.h"
 
 namespace grepton {
 
@@ -106,11 +107,8 @@ void TDetailfenster::ZeileAnlegen(const Detailzeile& z, int reihe) {
     // Numbers line up in panels of one width; a longer text gets its room.
     wert->setMinimumWidth(
         std::max(wert->fontMetrics().horizontalAdvance(QStringLiteral("99999.99")) + 8, wert->sizeHint().width()));
-    // A value is named by its caption and its unit.
-    const QString einheit = QString::fromStdString(z.einheit);
-    wert->setAccessibleName(QString::fromStdString(z.bezeichnung) +
-                            (einheit.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(einheit)));
-    bezeichnung->setBuddy(wert);
+    WertBenennen(*wert, bezeichnung,
+                 WertName(QString::fromStdString(z.bezeichnung), QString::fromStdString(z.einheit)));
     raster_->addWidget(bezeichnung, reihe, 0);
     raster_->addWidget(wert, reihe, 1);
     raster_->addWidget(Zeilentext(z.einheit), reihe, 2);

@@ -13,6 +13,8 @@ namespace grepton {
 TDlgAnfang::TDlgAnfang(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("DlgAnfang"));
+    // The splash has no title to name it by.
+    setAccessibleName(QStringLiteral("Grepton"));
     // The three seconds count from creation; a precise timer never ends them early.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

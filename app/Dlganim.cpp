@@ -11,6 +11,7 @@
 #include "Animate1.h"
 #include "Dialograhmen.h"
 #include "Hilfsfenster.h"
+#include "Zugang.h"
 
 namespace grepton {
 
@@ -48,6 +49,8 @@ QFrame* TDlgAnimation::AnimationAnlegen() {
     panel->setLineWidth(2);
     Animated1 = new TAnimated(panel);
     Animated1->setObjectName(QStringLiteral("Animated1"));
+    Animated1->setAccessibleName(QStringLiteral("Animation of a vacuum application"));
+    RolleGeben(*Animated1, QAccessible::Animation);
     Animated1->setInterval(200);
     Animated1->setFrameCount(8);
     Animated1->setFrame(3);

@@ -15,9 +15,11 @@ namespace grepton {
 namespace {
 
 // The report's note lines hold 40 characters, so nothing typed is cut.
-QLineEdit* Notizfeld(const char* name, const std::string& text, QWidget* parent) {
+QLineEdit* Notizfeld(const char* name, int zeile, const std::string& text, QWidget* parent) {
     auto* feld = new QLineEdit(parent);
     feld->setObjectName(QLatin1String(name));
+    // The three lines share one group, which would name them all alike.
+    feld->setAccessibleName(QStringLiteral("Note %1").arg(zeile));
     feld->setMaxLength(static_cast<int>(NotizLaenge));
     feld->setText(QString::fromStdString(text));
     // Pasted text loses its control characters, which a note cannot hold.
@@ -32,9 +34,9 @@ QLineEdit* Notizfeld(const char* name, const std::string& text, QWidget* parent)
 
 TDlgNotiz::TDlgNotiz(Sitzung& s, QWidget* owner) : TEingabedialog(s, owner, "DlgNotiz", QStringLiteral("Notes")) {
     auto* gruppe = new QGroupBox(QStringLiteral("Notes for the calculation"), this);
-    EditNotiz1 = Notizfeld("EditNotiz1", s.calc.Notiz1, gruppe);
-    EditNotiz2 = Notizfeld("EditNotiz2", s.calc.Notiz2, gruppe);
-    EditNotiz3 = Notizfeld("EditNotiz3", s.calc.Notiz3, gruppe);
+    EditNotiz1 = Notizfeld("EditNotiz1", 1, s.calc.Notiz1, gruppe);
+    EditNotiz2 = Notizfeld("EditNotiz2", 2, s.calc.Notiz2, gruppe);
+    EditNotiz3 = Notizfeld("EditNotiz3", 3, s.calc.Notiz3, gruppe);
     auto* felder = new QVBoxLayout(gruppe);
     for (QLineEdit* feld : {EditNotiz1, EditNotiz2, EditNotiz3}) felder->addWidget(feld);
 

@@ -25,6 +25,7 @@ TDlgStarthilfe::TDlgStarthilfe(QWidget* owner) : QDialog(owner) {
     zeilen->addWidget(new QLabel(QStringLiteral("\"Input\" menu."), panel));
 
     auto* bild = new QLabel(this);
+    bild->setAccessibleName(QStringLiteral("The Input menu with Complete ... at its top"));
     bild->setFrameStyle(QFrame::Box | QFrame::Plain);
     bild->setLineWidth(1);
     bild->setFixedSize(215 + 2, 100 + 2);

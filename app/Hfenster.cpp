@@ -23,6 +23,7 @@
 #include <QStyleOption>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <variant>
 
@@ -43,6 +44,7 @@
 #include "Rueckmeldung.h"
 #include "Svgbild.h"
 #include "Texte.h"
+#include "Zugang.h"
 
 // The resources live in a static library; they must be registered by name.
 static void HauptfensterRessourcen() { Q_INIT_RESOURCE(hauptfenster); }
@@ -72,6 +74,7 @@ struct Menue {
 QMenu* MenueEinfuegen(QMenuBar& leiste, QObject& kontext, const Menue& m) {
     QMenu* menue = leiste.addMenu(QString::fromUtf8(m.text));
     menue->setObjectName(QLatin1String(m.name));
+    menue->setAccessibleName(menue->menuAction()->iconText());
     menue->menuAction()->setObjectName(QLatin1String(m.name));
     menue->menuAction()->setStatusTip(QString::fromUtf8(m.hinweis));
     for (const Befehlseintrag& p : m.punkte) {
@@ -144,6 +147,8 @@ QWidget* Beschriftung(const char* text, const char* index) {
 QGroupBox* Gruppe(const char* name, const QString& titel, bool fett = true) {
     auto* gruppe = new QGroupBox(titel);
     gruppe->setObjectName(QLatin1String(name));
+    // Qt names a group inside a group after the outer one.
+    gruppe->setAccessibleName(titel);
     gruppe->setFont(fett ? Fett() : Normal());
     return gruppe;
 }
@@ -161,6 +166,8 @@ QFrame* Untergrund(const char* name, const QString& kopf, QLayout* inhalt) {
     auto* band = new QFrame;
     band->setObjectName(QLatin1String(name));
     band->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    band->setAccessibleName(kopf);
+    RolleGeben(*band, QAccessible::Grouping);
     auto* spalte = new QVBoxLayout(band);
     spalte->setContentsMargins(7, 7, 7, 7);
     spalte->setSpacing(4);
@@ -176,9 +183,6 @@ QFrame* Untergrund(const char* name, const QString& kopf, QLayout* inhalt) {
     spalte->addLayout(inhalt, 1);
     return band;
 }
-
-// A panel of the output area.
-bool Ausgabepanel(const QWidget& panel) { return panel.objectName().startsWith(QLatin1String("af")); }
 
 // Holds back font changes from a combo box while the window is built: Qt
 // builds a combo box's whole pop-up list on every font change, and the
@@ -201,6 +205,7 @@ QIcon THauptfenster::Symbol() {
 
 THauptfenster::THauptfenster(Sitzung& sitzung, QWidget* parent) : QMainWindow(parent), sitzung_(sitzung) {
     HauptfensterRessourcen();
+    ZugangEinrichten();
     setObjectName(QStringLiteral("Hauptfenster"));
     setWindowTitle(Anwendungstitel);
     new Fokusrueckgabe(*this);
@@ -214,6 +219,7 @@ THauptfenster::THauptfenster(Sitzung& sitzung, QWidget* parent) : QMainWindow(pa
     trennstrich->setObjectName(QStringLiteral("Trennstrich"));
     trennstrich->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     trennstrich->setFixedHeight(2);
+    RolleGeben(*trennstrich, QAccessible::Separator);
     baender->addWidget(trennstrich);
     baender->addWidget(EingabeAnlegen());
     baender->addWidget(AusgabeAnlegen(), 1);
@@ -221,8 +227,7 @@ THauptfenster::THauptfenster(Sitzung& sitzung, QWidget* parent) : QMainWindow(pa
     setCentralWidget(mitte);
     MenueAnlegen();
     // The output panels become selectable on first touch; see AuswahlErlauben.
-    for (auto& [panel, text] : panels_)
-        if (Ausgabepanel(*panel)) panel->installEventFilter(this);
+    for (QLabel* panel : ausgabepanels_) panel->installEventFilter(this);
 
     FormCreate();
     dateiinhalt_ = RechendateiText(sitzung_);
@@ -241,9 +246,8 @@ THauptfenster::THauptfenster(Sitzung& sitzung, QWidget* parent) : QMainWindow(pa
 void THauptfenster::AuswahlErlauben() {
     if (auswahlErlaubt_) return;
     auswahlErlaubt_ = true;
-    for (auto& [panel, text] : panels_)
-        if (Ausgabepanel(*panel))
-            panel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    for (QLabel* panel : ausgabepanels_)
+        panel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void THauptfenster::FormCreate() {
@@ -268,6 +272,7 @@ void THauptfenster::FensterAnpassen(const QRect& bildschirm) {
 void THauptfenster::MenueAnlegen() {
     QMenuBar* leiste = menuBar();
     leiste->setObjectName(QStringLiteral("Hauptmenue"));
+    leiste->setAccessibleName(QStringLiteral("Menu bar"));
     ProgrammMenueAnlegen(*leiste);
     EingabeMenueAnlegen(*leiste);
     DruckenMenueAnlegen(*leiste);
@@ -299,6 +304,7 @@ void THauptfenster::ProgrammMenueAnlegen(QMenuBar& leiste) {
     // The recent calculation files, before the separator after Save As.
     zuletzt_ = new QMenu(QStringLiteral("&Recent Files"), programm);
     zuletzt_->setObjectName(QStringLiteral("Zuletzt1"));
+    zuletzt_->setAccessibleName(zuletzt_->menuAction()->iconText());
     zuletzt_->menuAction()->setStatusTip(QStringLiteral("Opens one of the calculation files used last"));
     programm->insertMenu(programm->findChild<QAction*>(QStringLiteral("N8")), zuletzt_);
     ZuletztMenueFuellen();
@@ -380,6 +386,8 @@ void THauptfenster::HilfeMenueAnlegen(QMenuBar& leiste) {
 QWidget* THauptfenster::WerkzeugleisteAnlegen() {
     auto* leiste = new QFrame;
     leiste->setObjectName(QStringLiteral("UntergrungButton"));
+    leiste->setAccessibleName(QStringLiteral("Tool bar"));
+    RolleGeben(*leiste, QAccessible::ToolBar);
     leiste->setFixedHeight(33);
     auto* reihe = new QHBoxLayout(leiste);
     reihe->setContentsMargins(4, 0, 0, 0);
@@ -413,6 +421,8 @@ QWidget* THauptfenster::WerkzeugleisteAnlegen() {
         knopf->setIconSize(QSize(20, 20));
         werkzeugknoepfe_.emplace_back(knopf, k.text);
         knopf->setToolTip(QLatin1String(k.hinweis));
+        // A glyph alone tells a screen reader nothing.
+        knopf->setAccessibleName(QLatin1String(k.hinweis));
         knopf->setStatusTip(QLatin1String(k.hinweis));
         connect(knopf, &QToolButton::clicked, this, k.aktion);
         reihe->addWidget(knopf);
@@ -421,6 +431,7 @@ QWidget* THauptfenster::WerkzeugleisteAnlegen() {
     auto* starthilfe = new QToolButton;
     starthilfe->setObjectName(QStringLiteral("ButtonStarthilfe"));
     starthilfe->setVisible(false);
+    starthilfe->setAccessibleName(QStringLiteral("Start help"));
     starthilfe->setFocusPolicy(Qt::NoFocus);
     connect(starthilfe, &QToolButton::clicked, this, &THauptfenster::ButtonStarthilfeClick);
     reihe->addWidget(starthilfe);
@@ -430,6 +441,7 @@ QWidget* THauptfenster::WerkzeugleisteAnlegen() {
     logo->setFixedSize(179, 33);
     logo->setScaledContents(true);
     logo->setPixmap(Fensterbild(QStringLiteral("logo.svg"), QSize(179, 33), devicePixelRatioF()));
+    logo->setAccessibleName(QStringLiteral("Grepton, vacuum handling"));
     reihe->addWidget(logo);
     return leiste;
 }
@@ -456,7 +468,8 @@ QWidget* THauptfenster::EingabeAnlegen() {
         const char* panel;
         const std::string& text;
         const char* einheit;
-        const char* muster;  // the widest caption the panel can get
+        const char* muster;        // the widest caption the panel can get
+        const char* beschreibung;  // what a symbol caption stands for, or nullptr
     };
     struct Spalte {
         const char* name;
@@ -467,31 +480,32 @@ QWidget* THauptfenster::EingabeAnlegen() {
     const std::vector<Spalte> spalten = {
         {"GroupBox1",
          "Handling Object",
-         {{"m", nullptr, "kfMasse", e.kfMasse, "kg", "5000.00"},
-          {"Temp.", nullptr, "kfTemperatur", e.kfTemperatur, "°C", "-30"},
-          {"Surface", nullptr, "kfOberflaeche", e.kfOberflaeche, "", "curved"},
-          {"R", nullptr, "kfRadius", e.kfRadius, "mm", "99999.0"},
-          {"x", "min", "kfAbmessung", e.kfAbmessung, "mm", "99999.0"}}},
+         {{"m", nullptr, "kfMasse", e.kfMasse, "kg", "5000.00", "Mass of the handling object"},
+          {"Temp.", nullptr, "kfTemperatur", e.kfTemperatur, "°C", "-30", "Surface temperature"},
+          {"Surface", nullptr, "kfOberflaeche", e.kfOberflaeche, "", "curved", nullptr},
+          {"R", nullptr, "kfRadius", e.kfRadius, "mm", "99999.0", "Radius of the curved surface"},
+          {"x", "min", "kfAbmessung", e.kfAbmessung, "mm", "99999.0", "Minimum dimension of the handling object"}}},
         {"GroupBox2",
          "Suction Cup",
-         {{"n", "min", "kfMinAnzahlSauger", e.kfMinAnzahlSauger, "", "50"},
-          {"Material", nullptr, "kfWerkstoff", e.kfWerkstoff, "", "Silicone"},
-          {"Direction", nullptr, "kfLastangriff", e.kfLastangriff, "", "horizontal"},
-          {"µ", nullptr, "kfReibungsfaktor", e.kfReibungsfaktor, "", "0.9"},
-          {"s", "min", "kfMinHub", e.kfMinHub, "mm", "38.0"}}},
+         {{"n", "min", "kfMinAnzahlSauger", e.kfMinAnzahlSauger, "", "50", "Minimum number of cups"},
+          {"Material", nullptr, "kfWerkstoff", e.kfWerkstoff, "", "Silicone", nullptr},
+          {"Direction", nullptr, "kfLastangriff", e.kfLastangriff, "", "horizontal", nullptr},
+          {"µ", nullptr, "kfReibungsfaktor", e.kfReibungsfaktor, "", "0.9", "Friction factor"},
+          {"s", "min", "kfMinHub", e.kfMinHub, "mm", "38.0", "Minimum stroke of cup"}}},
         {"GroupBox3",
          "Technical Data",
-         {{"Vacuum", nullptr, "kfVakuum", e.kfVakuum, "%", "87"},
-          {"p", "B", "kfBetriebsdruck", e.kfBetriebsdruck, "bar", "6.0"},
-          {"p", "atm", "kfLuftdruck", e.kfLuftdruck, "mbar", "1300"},
-          {"S-Factor", nullptr, "kfSFaktor", e.kfSFaktor, "", "9.9"},
-          {"a", "x", "kfAx", e.kfAx, "m/s²", "30.0"},
-          {"a", "y", "kfAy", e.kfAy, "m/s²", "30.0"}}},
+         {{"Vacuum", nullptr, "kfVakuum", e.kfVakuum, "%", "87", nullptr},
+          {"p", "B", "kfBetriebsdruck", e.kfBetriebsdruck, "bar", "6.0", "Operating pressure"},
+          {"p", "atm", "kfLuftdruck", e.kfLuftdruck, "mbar", "1300", "Atmospheric pressure"},
+          {"S-Factor", nullptr, "kfSFaktor", e.kfSFaktor, "", "9.9", "Safety factor"},
+          {"a", "x", "kfAx", e.kfAx, "m/s²", "30.0", "Acceleration in x"},
+          {"a", "y", "kfAy", e.kfAy, "m/s²", "30.0", "Acceleration in y"}}},
         {"GroupBox4",
          "Vacuum Line",
-         {{"ID (ø)", nullptr, "kfLeitungsdurchmesser", e.kfLeitungsdurchmesser, "mm", "50.0"},
-          {"Length", nullptr, "kfLeitungslaenge", e.kfLeitungslaenge, "mm", "10000"},
-          {"V", "Res.", "kfBehaeltervolumen", e.kfBehaeltervolumen, "Litre", "30.0"}}},
+         {{"ID (ø)", nullptr, "kfLeitungsdurchmesser", e.kfLeitungsdurchmesser, "mm", "50.0",
+           "Inner diameter of the tube"},
+          {"Length", nullptr, "kfLeitungslaenge", e.kfLeitungslaenge, "mm", "10000", "Length of the tube"},
+          {"V", "Res.", "kfBehaeltervolumen", e.kfBehaeltervolumen, "Litre", "30.0", "Volume of the reservoir"}}},
     };
     auto* gruppen = new QHBoxLayout;
     gruppen->setSpacing(2);
@@ -500,12 +514,18 @@ QWidget* THauptfenster::EingabeAnlegen() {
         QGridLayout* raster = Raster(gruppe);
         int reihe = 0;
         for (const Eingabereihe& z : s.zeilen) {
-            raster->addWidget(Beschriftung(z.label, z.index), reihe, 0);
+            QWidget* beschriftung = Beschriftung(z.label, z.index);
+            raster->addWidget(beschriftung, reihe, 0);
             raster->addWidget(Text(QStringLiteral("=")), reihe, 1);
             QLabel* panel = Panel(z.panel, z.text, 40, z.muster);
+            WertBenennen(
+                *panel, beschriftung,
+                WertName(QString::fromUtf8(z.label) + QString::fromUtf8(z.index), QString::fromUtf8(z.einheit)),
+                QString::fromUtf8(z.beschreibung));
             wertPanels_.push_back(panel);
             raster->addWidget(panel, reihe, 2);
-            raster->addWidget(Text(QString::fromUtf8(z.einheit)), reihe, 3);
+            // A value without a unit gets no empty label for a screen reader to name after the group.
+            if (*z.einheit) raster->addWidget(Text(QString::fromUtf8(z.einheit)), reihe, 3);
             ++reihe;
         }
         raster->setRowStretch(reihe, 1);
@@ -540,14 +560,20 @@ QWidget* THauptfenster::SaugnapfGruppeAnlegen() {
     QGridLayout* raster = Raster(gruppe);
     int reihe = 0;
     for (const Ausgabereihe& z : zeilen) {
-        raster->addWidget(Text(QString::fromUtf8(z.label)), reihe, 0);
+        QLabel* beschriftung = Text(QString::fromUtf8(z.label));
+        raster->addWidget(beschriftung, reihe, 0);
         raster->addWidget(Text(QStringLiteral(":")), reihe, 1);
-        raster->addWidget(Panel(z.panel, z.text, 72, "R/94310/01"), reihe, 2);
-        raster->addWidget(Text(QString::fromUtf8(z.einheit)), reihe, 3);
+        QLabel* panel = Panel(z.panel, z.text, 72, "R/94310/01");
+        WertBenennen(*panel, beschriftung, WertName(beschriftung->text(), QString::fromUtf8(z.einheit)));
+        ausgabepanels_.push_back(panel);
+        raster->addWidget(panel, reihe, 2);
+        if (*z.einheit) raster->addWidget(Text(QString::fromUtf8(z.einheit)), reihe, 3);
         ++reihe;
     }
     bmpArt_ = new TAnimated;
     bmpArt_->setObjectName(QStringLiteral("bmpArt"));
+    bmpArt_->setAccessibleName(QStringLiteral("Picture of the cup type"));
+    RolleGeben(*bmpArt_, QAccessible::Graphic);
     bmpArt_->setFixedWidth(80);
     bmpArt_->setFrameCount(3);
     bmpArt_->setTransparentColor(0xFFFFFF);
@@ -561,6 +587,7 @@ QWidget* THauptfenster::SaugnapfGruppeAnlegen() {
     bmpArt_->setBitMap(leer);
     gauge_ = new QProgressBar;
     gauge_->setObjectName(QStringLiteral("GaugeAuslastung"));
+    gauge_->setAccessibleName(QStringLiteral("Rate of load for cup"));
     gauge_->setRange(0, 100);
     gauge_->setMinimumSize(97, 16);
     gauge_->setMaximumWidth(97);
@@ -590,21 +617,29 @@ QWidget* THauptfenster::PumpenGruppeAnlegen() {
     QGridLayout* raster = Raster(gruppe);
     cboxPumpe_ = new QComboBox;
     cboxPumpe_->setObjectName(QStringLiteral("CBoxPumpe"));
+    cboxPumpe_->setAccessibleName(QStringLiteral("Vacuum pump"));
     cboxPumpe_->setMaxVisibleItems(6);
     cboxPumpeAufschub_ = new SchriftwechselAufschub(cboxPumpe_);
     cboxPumpe_->setFont(Normal());
     connect(cboxPumpe_, &QComboBox::currentIndexChanged, this, &THauptfenster::CBoxPumpeChange);
     raster->addWidget(Text(QStringLiteral("Evacuation time to")), 0, 0, 1, 3);
     raster->addWidget(cboxPumpe_, 0, 3, 1, 3, Qt::AlignRight);
-    raster->addWidget(Text(QStringLiteral("reach a vacuum of :")), 1, 0);
+    QLabel* ziel = Text(QStringLiteral("reach a vacuum of :"));
+    raster->addWidget(ziel, 1, 0);
     QLabel* vakuum = Text(QString());
     vakuum->setObjectName(QStringLiteral("afVakuum"));
+    WertBenennen(*vakuum, ziel, WertName(QStringLiteral("Vacuum"), QStringLiteral("%")),
+                 QStringLiteral("The vacuum the evacuation time is to reach"));
     vakuum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     panels_.emplace_back(vakuum, &a.afVakuum);
+    ausgabepanels_.push_back(vakuum);
     raster->addWidget(vakuum, 1, 1);
     raster->addWidget(Text(QStringLiteral("%")), 1, 2);
     QLabel* zeitVx = Panel("afZeitVx", a.afZeitVx, 60, ZeitMuster);
+    WertBenennen(*zeitVx, ziel, WertName(QStringLiteral("Evacuation time"), QStringLiteral("sec.")),
+                 QStringLiteral("Evacuation time to reach the vacuum with the chosen pump"));
     zeitPanels_.push_back(zeitVx);
+    ausgabepanels_.push_back(zeitVx);
     raster->addWidget(zeitVx, 1, 3, 1, 2);
     raster->addWidget(Text(QStringLiteral("sec.")), 1, 5);
 
@@ -614,9 +649,13 @@ QWidget* THauptfenster::PumpenGruppeAnlegen() {
         const int spalte = i / 4 * 3;
         const int reihe = i % 4;
         const std::string name = ZeitPanelName(i);
-        stufen->addWidget(Text(QStringLiteral("%1%").arg(10 * (i + 1))), reihe, spalte);
+        QLabel* stufe = Text(QStringLiteral("%1%").arg(10 * (i + 1)));
+        stufen->addWidget(stufe, reihe, spalte);
         QLabel* panel = Panel(name.c_str(), a.afZeitV[static_cast<std::size_t>(i)], 60, ZeitMuster);
+        WertBenennen(*panel, stufe, WertName(stufe->text(), QStringLiteral("sec.")),
+                     QStringLiteral("Evacuation time to reach a vacuum of %1 %").arg(10 * (i + 1)));
         zeitPanels_.push_back(panel);
+        ausgabepanels_.push_back(panel);
         stufen->addWidget(panel, reihe, spalte + 1);
         stufen->addWidget(Text(QStringLiteral("sec.")), reihe, spalte + 2);
     }
@@ -637,6 +676,8 @@ QWidget* THauptfenster::AusgabeAnlegen() {
 QWidget* THauptfenster::StatuszeileAnlegen() {
     auto* zeile = new QFrame;
     zeile->setObjectName(QStringLiteral("UntergrundStatuszeile"));
+    zeile->setAccessibleName(QStringLiteral("Status line"));
+    RolleGeben(*zeile, QAccessible::StatusBar);
     zeile->setFrameStyle(QFrame::Box | QFrame::Plain);
     zeile->setMinimumHeight(25);
     auto* reihe = new QHBoxLayout(zeile);
@@ -652,15 +693,18 @@ QWidget* THauptfenster::StatuszeileAnlegen() {
         return label;
     };
     statuszeile_ = feld("Statuszeile", QString(), 0);
+    WertBenennen(*statuszeile_, nullptr, QStringLiteral("Hint"));
     const Anzeige& anzeige = sitzung_.anzeige;
     // Shown only while a leak is set, so that the line is otherwise as it was.
     statusLeck_ = feld("StatusLeck", QStringLiteral("LEAK"), 40);
     statusLeck_->setAlignment(Qt::AlignCenter);
+    statusLeck_->setAccessibleDescription(QStringLiteral("A leak is set at each suction cup"));
     statusLeck_->setVisible(false);
-    statusPanels_ = {{feld("StatusDim", QStringLiteral("DIM"), 40), &anzeige.StatusDim},
-                     {feld("StatusVP", QStringLiteral("VP"), 35), &anzeige.StatusVP},
-                     {feld("StatusAutom", QStringLiteral("Autom."), 53), &anzeige.StatusAutom}};
-    for (auto& [label, an] : statusPanels_) label->setAlignment(Qt::AlignCenter);
+    statusPanels_ = {
+        {feld("StatusDim", QStringLiteral("DIM"), 40), &anzeige.StatusDim, "Consider dimension of the handling object"},
+        {feld("StatusVP", QStringLiteral("VP"), 35), &anzeige.StatusVP, "Calculate vacuum pump"},
+        {feld("StatusAutom", QStringLiteral("Autom."), 53), &anzeige.StatusAutom, "Suction cup chosen automatically"}};
+    for (const Statuspanel& s : statusPanels_) s.label->setAlignment(Qt::AlignCenter);
     return zeile;
 }
 
@@ -668,6 +712,12 @@ void THauptfenster::AnzeigeAktualisieren() {
     if (aufgebaut_) AuswahlErlauben();
     for (auto& [label, text] : panels_) label->setText(QString::fromStdString(*text));
     FarbenAktualisieren();
+    // What the colour of an indicator shows, for a screen reader.
+    for (const Statuspanel& s : statusPanels_)
+        if (const QString zustand =
+                QLatin1String(s.bedeutung) + (*s.an ? QLatin1String(": on") : QLatin1String(": off"));
+            s.label->accessibleDescription() != zustand)
+            s.label->setAccessibleDescription(zustand);
     const Ausgabepanels& a = sitzung_.anzeige.ausgabe;
     bmpArt_->setFrame(a.bmpArt);
     gauge_->setValue(a.GaugeAuslastung);
@@ -694,7 +744,7 @@ void THauptfenster::FarbenAktualisieren() {
     for (QLabel* panel : wertPanels_) Schriftfarbe(panel, wert);
     const QColor zeit = Zeitfarbe(p, sitzung_.anzeige.ausgabe.ZeitenTheoretisch);
     for (QLabel* panel : zeitPanels_) Schriftfarbe(panel, zeit);
-    for (auto& [label, an] : statusPanels_) Schriftfarbe(label, Anzeigefarbe(p, *an));
+    for (const Statuspanel& s : statusPanels_) Schriftfarbe(s.label, Anzeigefarbe(p, *s.an));
     // The cup pictures are drawn when a cup is first shown, then in the colours of each palette.
     if (bmpArt_ && sitzung_.anzeige.ausgabe.bmpArt != BildLeer)
         bmpArt_->setBitMap(Fensterbild(QStringLiteral("saugerart.svg"), SaugerbildGroesse, bmpArt_->devicePixelRatioF(),
@@ -735,7 +785,7 @@ bool THauptfenster::eventFilter(QObject* objekt, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::FocusIn:
     case QEvent::ContextMenu:
-        if (objekt->isWidgetType() && Ausgabepanel(*static_cast<QWidget*>(objekt))) AuswahlErlauben();
+        if (std::ranges::find(ausgabepanels_, objekt) != ausgabepanels_.end()) AuswahlErlauben();
         break;
     default:
         break;

@@ -159,7 +159,14 @@ private:
     std::vector<std::pair<QLabel*, const std::string*>> panels_;  // every panel and its caption
     std::vector<QLabel*> wertPanels_;                             // the input summary
     std::vector<QLabel*> zeitPanels_;
-    std::vector<std::pair<QLabel*, const bool*>> statusPanels_;
+    struct Statuspanel {
+        QLabel* label;
+        const bool* an;
+        const char* bedeutung;  // the option the indicator shows
+    };
+    std::vector<Statuspanel> statusPanels_;
+    // The output area's panels, made selectable on first use (AuswahlErlauben).
+    std::vector<QLabel*> ausgabepanels_;
     QLabel* statuszeile_ = nullptr;
     QLabel* statusLeck_ = nullptr;
     QLabel* kfMasse_ = nullptr;

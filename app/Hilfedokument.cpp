@@ -64,7 +64,7 @@ struct Element {
 // `pflicht`, when given, is an attribute the start tag must have to count.
 std::vector<Element> Elemente(QStringView text, const QStringList& namen, const QString& pflicht = {}) {
     std::vector<Element> gefunden;
-    std::vector<bool> offen(namen.size(), true);
+    QList<bool> offen(namen.size(), true);
     for (qsizetype i = text.indexOf(QLatin1Char('<')); i >= 0; i = text.indexOf(QLatin1Char('<'), i + 1)) {
         for (qsizetype n = 0; n < namen.size(); ++n) {
             const QString& name = namen[n];

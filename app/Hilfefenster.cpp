@@ -71,6 +71,7 @@ Hilfefenster::Hilfefenster(QString dateiname, QStringList verzeichnisse)
     setWindowTitle(Fenstertitel);
 
     ansicht_->setObjectName(QStringLiteral("Seitenansicht"));
+    ansicht_->setAccessibleName(QStringLiteral("Help page"));
     ansicht_->setOpenLinks(false);
     ansicht_->document()->setDocumentMargin(12);
     setCentralWidget(ansicht_);

@@ -28,6 +28,7 @@ QPixmap HilfsBild(const QString& name, QSize groesse, qreal pixelverhaeltnis, co
 
 QLabel* LogoBild(QWidget* parent) {
     auto* logo = new QLabel(parent);
+    logo->setAccessibleName(QStringLiteral("Grepton, suction cups, vacuum pumps, times"));
     logo->setFixedSize(256, 50);
     logo->setScaledContents(true);
     logo->setPixmap(HilfsBild(QStringLiteral("logo"), logo->size(), logo->devicePixelRatioF()));
@@ -36,7 +37,7 @@ QLabel* LogoBild(QWidget* parent) {
 
 namespace {
 
-// The upright name as drawn at build time (tools/Produktname.cpp): its width
+// The upright name as drawn at build time (tools/zeichnen/Produktname.cpp): its width
 // and height, then its coverage at one device pixel ratio.
 struct Namensmaske {
     const uchar* deckung = nullptr;  // in the program's resources, for as long as it runs

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "Zugang.h"
+
 namespace grepton {
 
 Indexbeschriftung::Indexbeschriftung(const QString& text, const QString& index, QWidget* parent)
@@ -14,6 +16,7 @@ Indexbeschriftung::Indexbeschriftung(const QString& text, const QString& index, 
     formate_.append({int(text.size()), int(index.size()), tief});
     // What a screen reader reads from the rich-text label.
     setAccessibleName(text_);
+    RolleGeben(*this, QAccessible::StaticText);
 }
 
 const QTextLayout& Indexbeschriftung::Zeile() const {

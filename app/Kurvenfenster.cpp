@@ -26,8 +26,31 @@
 #include "ModalerDialog.h"
 #include "PumpenDaten.h"
 #include "Rueckmeldung.h"
+#include "Zugang.h"
 
 namespace grepton {
+
+namespace {
+
+// What the chart shows, in words: why it is empty, or the comparison table.
+QString Textalternative(const QString& grund, bool alle, int gewaehlt, const QStringList& kopf,
+                        const std::vector<QStringList>& zeilen) {
+    if (!grund.isEmpty()) return grund;
+    QStringList pumpen;
+    for (const QStringList& zeile : zeilen) {
+        QStringList angaben;
+        for (int s = 0; s < zeile.size() && s < kopf.size(); ++s) angaben << kopf[s] + QStringLiteral(": ") + zeile[s];
+        pumpen << angaben.join(QStringLiteral(", "));
+    }
+    const auto zeile = static_cast<std::size_t>(gewaehlt);
+    const QString kurven = !alle && gewaehlt >= 0 && zeile < zeilen.size()
+                               ? QStringLiteral("the selected pump %1").arg(zeilen[zeile].value(0))
+                               : QStringLiteral("all six pumps");
+    return QStringLiteral("Vacuum (%) over time (s) of ") + kurven + QStringLiteral(". ") +
+           pumpen.join(QStringLiteral("; "));
+}
+
+}  // namespace
 
 TKurvenfenster::TKurvenfenster(const Sitzung& sitzung, QWidget* parent)
     : QWidget(parent, Qt::Window), sitzung_(sitzung) {
@@ -36,6 +59,8 @@ TKurvenfenster::TKurvenfenster(const Sitzung& sitzung, QWidget* parent)
 
     diagramm_ = new QChartView;
     diagramm_->setObjectName(QStringLiteral("Kurvendiagramm"));
+    diagramm_->setAccessibleName(QStringLiteral("Evacuation curve"));
+    RolleGeben(*diagramm_, QAccessible::Chart);
     diagramm_->setRenderHint(QPainter::Antialiasing);
     hinweis_ = new QLabel;
     hinweis_->setObjectName(QStringLiteral("KurveHinweis"));
@@ -47,6 +72,7 @@ TKurvenfenster::TKurvenfenster(const Sitzung& sitzung, QWidget* parent)
 
     tabelle_ = new QTableWidget(0, 4);
     tabelle_->setObjectName(QStringLiteral("Pumpenvergleich"));
+    tabelle_->setAccessibleName(QStringLiteral("Comparison of the vacuum pumps"));
     tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelle_->setSelectionMode(QAbstractItemView::SingleSelection);
     tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -121,6 +147,7 @@ void TKurvenfenster::Aktualisieren() {
     const QStringList kopf = VergleichsKopf(sitzung_);
     tabelle_->setColumnCount(static_cast<int>(kopf.size()));
     tabelle_->setHorizontalHeaderLabels(kopf);
+    diagramm_->setAccessibleDescription(Textalternative(grund, alle, sitzung_.anzeige.CBoxPumpe, kopf, zeilen));
     tabelle_->setRowCount(static_cast<int>(zeilen.size()));
     for (int z = 0; z < tabelle_->rowCount(); ++z) {
         const QStringList& texte = zeilen[static_cast<std::size_t>(z)];

@@ -60,11 +60,11 @@ public:
 };
 
 // Raised with every change of this header or of the hooks it passes (2: the
-// warning box of Rueckmeldung), so that a program never calls a module built
-// against another one.
-inline constexpr std::uint32_t ZusatzdiensteVersion = 2;
-// The module's entry point takes the program's hooks for help and messages,
-// and returns new services.
-using ZusatzEinstieg = Zusatzdienste*(Hilfe* hilfe, Rueckmeldung* rueckmeldung);
+// warning box of Rueckmeldung; 3: the hooks passed as the program's own
+// lookups), so that a program never calls a module built against another one.
+inline constexpr std::uint32_t ZusatzdiensteVersion = 3;
+// The module's entry point takes the program's lookups of its hooks for help
+// and messages (Hilfe::aktuell, Rueckmeldung::aktuell), and returns new services.
+using ZusatzEinstieg = Zusatzdienste*(Hilfe& (*hilfe)(), Rueckmeldung& (*rueckmeldung)());
 
 }  // namespace grepton

@@ -7,10 +7,10 @@
 
 GREPTON_MODUL(grepton::ZusatzdiensteVersion, grepton::ZusatzEinstieg);
 
-// The module holds copies of the hooks for help and messages of its own: its
-// dialogs use the program's, `hilfe` and `rueckmeldung`.
-grepton::Zusatzdienste* GREPTON_MODUL_EINSTIEG(grepton::Hilfe* hilfe, grepton::Rueckmeldung* rueckmeldung) {
-    grepton::Hilfe::setzen(hilfe);
-    grepton::Rueckmeldung::setzen(rueckmeldung);
+// The module holds copies of the hooks for help and messages of its own: they
+// ask the program's, whatever the program sets.
+grepton::Zusatzdienste* GREPTON_MODUL_EINSTIEG(grepton::Hilfe& (*hilfe)(), grepton::Rueckmeldung& (*rueckmeldung)()) {
+    grepton::Hilfe::umleiten(hilfe);
+    grepton::Rueckmeldung::umleiten(rueckmeldung);
     return new grepton::Zusatzdienstleister;
 }

@@ -5,42 +5,6 @@
 
 namespace grepton {
 
-namespace {
-
-// The module holds copies of the hooks for help and messages of its own; its
-// dialogs reach the program's through these, whatever the program has set.
-class HilfeDesProgramms final : public Hilfe {
-public:
-    void Inhalt() override { Hilfe::aktuell().Inhalt(); }
-    void HilfeZurHilfe() override { Hilfe::aktuell().HilfeZurHilfe(); }
-    void Suchen(const QString& schluessel) override { Hilfe::aktuell().Suchen(schluessel); }
-    void Stichwort(const QString& stichwort) override { Hilfe::aktuell().Stichwort(stichwort); }
-    void Beenden() override { Hilfe::aktuell().Beenden(); }
-};
-
-class RueckmeldungDesProgramms final : public Rueckmeldung {
-public:
-    void Hinweis(QWidget* owner, const QString& text, const QString& titel) override {
-        Rueckmeldung::aktuell().Hinweis(owner, text, titel);
-    }
-    void Warnung(QWidget* owner, const QString& text, const QString& titel) override {
-        Rueckmeldung::aktuell().Warnung(owner, text, titel);
-    }
-    bool Frage(QWidget* owner, const QString& text, const QString& titel) override {
-        return Rueckmeldung::aktuell().Frage(owner, text, titel);
-    }
-    void Fehler(QWidget* owner, const QString& text) override { Rueckmeldung::aktuell().Fehler(owner, text); }
-    void Piep() override { Rueckmeldung::aktuell().Piep(); }
-    Antwort Aenderungen(QWidget* owner, const QString& text, const QString& titel) override {
-        return Rueckmeldung::aktuell().Aenderungen(owner, text, titel);
-    }
-};
-
-HilfeDesProgramms hilfeDesProgramms;
-RueckmeldungDesProgramms rueckmeldungDesProgramms;
-
-}  // namespace
-
 Zusatzmodul::Zusatzmodul(const QString& datei) : modul_(datei.toStdString(), ZusatzdiensteVersion) {}
 
 Zusatzmodul::~Zusatzmodul() = default;
@@ -48,7 +12,7 @@ Zusatzmodul::~Zusatzmodul() = default;
 Zusatzdienste* Zusatzmodul::Laden() {
     if (!dienste_)
         if (auto* erzeugen = modul_.Laden<ZusatzEinstieg>())
-            dienste_.reset(erzeugen(&hilfeDesProgramms, &rueckmeldungDesProgramms));
+            dienste_.reset(erzeugen(&Hilfe::aktuell, &Rueckmeldung::aktuell));
     return dienste_.get();
 }
 

@@ -9,7 +9,7 @@
 namespace grepton {
 
 void ErgebnisseLoeschen(Sitzung& sitzung) {
-    // The texts emptied in place, keeping their room; the rest as a fresh set
+    // The texts emptied in place, keeping their capacity; the rest as a fresh set
     // has them. Bound by name: a member added to the panels does not compile
     // here until it is reset too.
     static const Ausgabepanels leer;
@@ -30,7 +30,7 @@ void ErgebnisAnzeigen(Sitzung& sitzung, const SaugerErgebnis& ergebnis) {
     const bool nitril = sitzung.calc.WerkstoffNBR;
     SaugerDaten& zeile = sitzung.katalog.Sauger(ergebnis.Art, ergebnis.Zeile);
     Ausgabepanels& aus = sitzung.anzeige.ausgabe;
-    // Set in place: the panels keep their room from case to case.
+    // Set in place: the panels keep their capacity from case to case.
     aus.afWerkstoff.assign(nitril ? std::string_view("Nitrile") : std::string_view("Silicone"));
     aus.GaugeAuslastung = ergebnis.Auslastung;
     sitzung.calc.SaugerVolumen = zeile.Volumen;

@@ -60,7 +60,7 @@ Nettokennlinie PumpeMitLeck(const CalcState& s, const SaugerErgebnis& ergebnis, 
 
 // Time texts: "    1.75" in a level panel, "1.75" for the chosen level,
 // "<0.05" below 0.05 s in both. The Setzen forms write into text, reusing
-// its room: a batch sets them for every case.
+// its capacity: a batch sets them for every case.
 std::string StufenzeitText(double sekunden);
 std::string VakuumzeitText(double sekunden);
 void StufenzeitSetzen(std::string& text, double sekunden);

@@ -47,7 +47,7 @@ void WerteZuruecksetzen(Sitzung& sitzung, const Sitzung& start) {
     a.CBoxPumpe = b.CBoxPumpe;
     const Rechenspur& spur = sitzung.spur;
     // Panels that show no result are the empty set the calculation starts
-    // from: emptied in place, which keeps their room, before the state
+    // from: emptied in place, which keeps their capacity, before the state
     // comes back whole.
     if (spur.gerechnet && b.ausgabe.Sauger) a.ausgabe = b.ausgabe;
     if (spur.gerechnet && !b.ausgabe.Sauger) ErgebnisseLoeschen(sitzung);

@@ -201,7 +201,7 @@ constexpr std::size_t Festkommaplatz = 32;
     return std::min(Festkommazeichen(*zahl, ende), ende - stellen);
 }
 
-// Texts of at most this many characters fit in the room every string has
+// Texts of at most this many characters fit in the buffer every string has
 // of its own.
 constexpr std::size_t KurzerText = 15;
 

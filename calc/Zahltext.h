@@ -16,7 +16,7 @@ namespace grepton {
 // least stellen characters. An exact half is rounded away from zero on the
 // shortest decimal form of the value, so 0.25 gives "0.3" and 2.675 "2.68".
 std::string FestkommaText(double wert, int nachKomma, int stellen = 0);
-// The same, written into text and reusing its room (panels set for every case).
+// The same, written into text and reusing its capacity (panels set for every case).
 void FestkommaTextSetzen(std::string& text, double wert, int nachKomma, int stellen = 0);
 // The same with two decimals, known when compiling: the many time texts.
 void HundertstelTextSetzen(std::string& text, double wert, int stellen = 0);

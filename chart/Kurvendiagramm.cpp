@@ -62,7 +62,7 @@ QValueAxis* Achse(const QString& titel, const QPalette& farben) {
     achse->setLabelsColor(farben.color(QPalette::Text));
     achse->setLinePenColor(farben.color(QPalette::Text));
     QColor raster = farben.color(QPalette::Text);
-    raster.setAlphaF(0.2);
+    raster.setAlphaF(0.2f);
     achse->setGridLineColor(raster);
     achse->setLabelFormat(QStringLiteral("%g"));
     return achse;

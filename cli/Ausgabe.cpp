@@ -165,7 +165,7 @@ void JsonText(Satz& satz, std::string_view text, bool umbruch = true) {
         JsonFest(satz, text);
 }
 
-// The room of a group of keys with texts and numbers: each key with its
+// The capacity a group of keys with texts and numbers needs: each key with its
 // punctuation, each text, a whole number 24 and a shortest form 40.
 std::size_t Gruppenplatz(std::size_t schluessel, std::initializer_list<const std::string*> texte,
                          std::size_t ganzzahlen, std::size_t zahlen) {
@@ -476,13 +476,13 @@ void CsvSchreiben(std::string& aus, const Fall& fall, Zeilennummer zeile, bool a
         CsvEnde(satz, id);
         return;
     }
-    // The panels' texts, which need no quotes, and the numbers in one room:
-    // no check of the room for each piece.
+    // The panels' texts, which need no quotes, and the numbers in one capacity
+    // asked for: no check of the capacity for each piece.
     const Ausgabepanels& a = fall.sitzung.anzeige.ausgabe;
     const std::string& pumpe = fall.sitzung.PumpenText();
     const std::array<const std::string*, 7> vorn{&a.afArt,       &a.afDurchmesser, &a.afHub,   &a.afVolumen,
                                                  &a.afWerkstoff, &a.afType,        &a.afAnzahl};
-    // The numbers' room (a whole number 24, a shortest form 40) and the commas.
+    // The numbers' capacity (a whole number 24, a shortest form 40) and the commas.
     std::size_t laenge = pumpe.size() + a.afVakuum.size() + a.afZeitVx.size() + 24 + 2 * 40 + 32;
     for (const std::string* text : vorn) laenge += text->size();
     for (const auto& zeit : a.afZeitV) laenge += zeit.size();

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Berichtsmodul.h"
 
+#include <utility>
+
 namespace grepton::cli {
 
-Berichtsmodul::Berichtsmodul(const std::string& datei) : modul_(datei, BerichtschreiberVersion) {}
+Berichtsmodul::Berichtsmodul(std::string datei) : modul_(std::move(datei), BerichtschreiberVersion) {}
 
 Berichtsmodul::~Berichtsmodul() = default;
 

@@ -13,7 +13,7 @@ namespace grepton::cli {
 class Berichtsmodul final : public Berichtschreiber {
 public:
     // `datei`: the module, relative to the folder of the running program.
-    explicit Berichtsmodul(const std::string& datei);
+    explicit Berichtsmodul(std::string datei);
     ~Berichtsmodul() override;
 
     std::optional<std::string> Schreiben(std::string_view pfad, const Sitzung& sitzung, bool mitKurve,

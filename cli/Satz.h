@@ -2,7 +2,7 @@
 #pragma once
 // A record written straight into characters of its own: pieces are copied
 // without a string's checks for each append, and the characters go to the
-// output buffer in one piece when the record ends or its room is full. A
+// output buffer in one piece when the record ends or its own buffer is full. A
 // batch record has dozens of short pieces.
 #include <array>
 #include <cstddef>
@@ -47,7 +47,7 @@ public:
     }
 
 private:
-    // What is written goes to the buffer; the own room is free again.
+    // What is written goes to the output buffer; the record's own buffer is empty again.
     void Abschliessen() {
         if (imText_)
             aus_.resize(static_cast<std::size_t>(z_ - aus_.data()));
@@ -62,7 +62,7 @@ private:
         ende_ = z_ + zeichen_.size();
     }
 
-    // A piece longer than the own room is written in the buffer itself.
+    // A piece longer than the record's own buffer is written in the output buffer itself.
     void Wachsen(std::size_t n) {
         Abschliessen();
         if (n <= zeichen_.size()) return;

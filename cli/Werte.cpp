@@ -164,8 +164,8 @@ constexpr std::array<std::string_view, WertAnzahl> Namen{
     "required_n", "permissible_n", "time_s",    "t10_s",      "t20_s", "t30_s",
     "t40_s",      "t50_s",         "t60_s",     "t70_s",      "t80_s", "vacuum_pct"};
 
-// Room for one value and what vor writes before it: the values are bounded,
-// so that the record's room is asked for once.
+// The capacity for one value and what vor writes before it: the values are
+// bounded, so that the record's capacity is asked for once.
 constexpr std::size_t Wertplatz = 64;
 
 // Each value after vor(z, its index), leer for one that has none. A number
@@ -268,7 +268,7 @@ char* Zahlwert(char* z, double wert) {
 void JsonWerte(Satz& satz, const Fall& fall, const Kraefte& kraefte) {
     // The keys with their quotes and colons, each but the first after the
     // comma that ends the value before, made when compiling; copied in their
-    // whole room, which a value's room holds, so that no length decides how.
+    // whole 24 bytes, which a value's capacity holds, so that no length decides how.
     struct Schluessel {
         std::array<char, 24> text{};
         std::size_t laenge = 0;

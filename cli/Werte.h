@@ -34,7 +34,7 @@ struct Kraftwert {
 struct Kraefte {
     Kraftwert erforderlich, zulaessig;
 };
-// The shortest text of a force at z (room for 40), its typed value in wert;
+// The shortest text of a force at z (a capacity of 40), its typed value in wert;
 // returns the end.
 char* Kraft(char* z, double kraft, Kraftwert& wert);
 

@@ -44,6 +44,7 @@ QGroupBox* TDlgLeitungen::LeitungGruppeAnlegen() {
     auto* Label4 = Benannt<QLabel>(GroupBoxLeitung, "Label4", QStringLiteral("Internal dia. of the tube"));
     auto* Label5 = Benannt<QLabel>(GroupBoxLeitung, "Label5", QStringLiteral("="));
     efLeitungsdurchmesser = RealEdit(GroupBoxLeitung, "efLeitungsdurchmesser", Felder::Leitungsdurchmesser, QString());
+    efLeitungsdurchmesser->setAccessibleName(QStringLiteral("Internal dia. of the tube (mm)"));
     auto* Label7 = Benannt<QLabel>(GroupBoxLeitung, "Label7", QStringLiteral("mm"));
     auto* Label2 = Benannt<QLabel>(GroupBoxLeitung, "Label2", QStringLiteral("(recommended: ø >=       )"));
     lEmpfehlungId = Benannt<QLabel>(GroupBoxLeitung, "lEmpfehlungId", QString());
@@ -51,6 +52,7 @@ QGroupBox* TDlgLeitungen::LeitungGruppeAnlegen() {
     auto* Label11 = Benannt<QLabel>(GroupBoxLeitung, "Label11", QStringLiteral("Total length of tubes"));
     auto* Label12 = Benannt<QLabel>(GroupBoxLeitung, "Label12", QStringLiteral("="));
     efLeitungslaenge = IntEdit(GroupBoxLeitung, "efLeitungslaenge", Felder::Leitungslaenge, QString());
+    efLeitungslaenge->setAccessibleName(QStringLiteral("Total length of tubes (mm)"));
     auto* Label13 = Benannt<QLabel>(GroupBoxLeitung, "Label13", QStringLiteral("mm"));
     auto* leitung = new QGridLayout(GroupBoxLeitung);
     Feldzeile(*leitung, 0, {Label4, Label5, efLeitungsdurchmesser, Label7});
@@ -66,6 +68,8 @@ QGroupBox* TDlgLeitungen::BehaelterGruppeAnlegen() {
     auto* Label20 = Benannt<QLabel>(GroupBoxBehaelter, "Label20", QStringLiteral("Volume V"));
     auto* Label22 = Benannt<QLabel>(GroupBoxBehaelter, "Label22", QStringLiteral("="));
     efBehaeltervolumen = RealEdit(GroupBoxBehaelter, "efBehaeltervolumen", Felder::Behaeltervolumen, QString());
+    efBehaeltervolumen->setAccessibleName(QStringLiteral("Volume V (Litre)"));
+    efBehaeltervolumen->setAccessibleDescription(QStringLiteral("Volume of the reservoir"));
     auto* Label1 = Benannt<QLabel>(GroupBoxBehaelter, "Label1", QStringLiteral("Litre"));
     auto* behaelter = Reihe({Label20, Label22, efBehaeltervolumen, Label1});
     behaelter->setSpacing(4);
@@ -75,7 +79,9 @@ QGroupBox* TDlgLeitungen::BehaelterGruppeAnlegen() {
 
 QGroupBox* TDlgLeitungen::BildGruppeAnlegen() {
     auto* GroupBoxBild = Benannt<QGroupBox>(this, "GroupBoxBild", QString());
+    GroupBoxBild->setAccessibleName(QStringLiteral("Vacuum line"));
     auto* Image1 = Bild(GroupBoxBild, "Image1", QStringLiteral(":/dialoge/leitung.svg"), {200, 80});
+    Image1->setAccessibleName(QStringLiteral("Picture of the vacuum line"));
     auto* bild = new QVBoxLayout(GroupBoxBild);
     bild->addWidget(Image1, 0, Qt::AlignCenter);
     return GroupBoxBild;

@@ -47,6 +47,8 @@ QGroupBox* TDlgSaugnapf::AnzahlGruppeAnlegen() {
     auto* Label3 = Benannt<QLabel>(GroupBoxMinAnzahlSauger, "Label3", QStringLiteral("min"));
     Tiefgestellt(*Label1, *Label3, 1);
     efMinAnzahlSauger = IntEdit(GroupBoxMinAnzahlSauger, "efMinAnzahlSauger", Felder::MinAnzahlSauger, QString());
+    efMinAnzahlSauger->setAccessibleName(QStringLiteral("nmin"));
+    efMinAnzahlSauger->setAccessibleDescription(QStringLiteral("Minimum number of cups"));
     sbMinAnzahlSauger = Spin(GroupBoxMinAnzahlSauger, "sbMinAnzahlSauger", *efMinAnzahlSauger);
     auto* anzahl = Reihe({Label1, efMinAnzahlSauger, sbMinAnzahlSauger});
     anzahl->setSpacing(1);
@@ -70,6 +72,8 @@ QGroupBox* TDlgSaugnapf::LastangriffGruppeAnlegen() {
     auto* GroupBoxLastangriff = Benannt<QGroupBox>(this, "GroupBoxLastangriff", QStringLiteral("Lifting direction"));
     auto* Image1 = Bild(GroupBoxLastangriff, "Image1", QStringLiteral(":/dialoge/horizontal.svg"), {44, 36});
     auto* Image2 = Bild(GroupBoxLastangriff, "Image2", QStringLiteral(":/dialoge/vertikal.svg"), {44, 36});
+    Image1->setAccessibleName(QStringLiteral("Horizontal lifting"));
+    Image2->setAccessibleName(QStringLiteral("Vertical lifting"));
     cbHorizontal = Benannt<QCheckBox>(GroupBoxLastangriff, "cbHorizontal", QStringLiteral("horizontal"));
     cbVertikal = Benannt<QCheckBox>(GroupBoxLastangriff, "cbVertikal", QStringLiteral("vertical"));
     auto* Label8 = Benannt<QLabel>(GroupBoxLastangriff, "Label8", QStringLiteral("F   = µ x F"));
@@ -91,6 +95,8 @@ QGroupBox* TDlgSaugnapf::ReibungGruppeAnlegen() {
     GroupBoxReibungsfaktor = Benannt<QGroupBox>(this, "GroupBoxReibungsfaktor", QStringLiteral("Friction coefficient"));
     LabelReibungsfaktor = Benannt<QLabel>(GroupBoxReibungsfaktor, "LabelReibungsfaktor", QStringLiteral("µ = "));
     efReibungsfaktor = RealEdit(GroupBoxReibungsfaktor, "efReibungsfaktor", Felder::Reibungsfaktor, QString());
+    efReibungsfaktor->setAccessibleName(QStringLiteral("µ"));
+    efReibungsfaktor->setAccessibleDescription(QStringLiteral("Friction coefficient"));
     auto* Panel2 = new QFrame(GroupBoxReibungsfaktor);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameShape(QFrame::HLine);
@@ -123,8 +129,11 @@ QGroupBox* TDlgSaugnapf::HubGruppeAnlegen() {
     auto* Label4 = Benannt<QLabel>(GroupBoxMindesthub, "Label4", QStringLiteral("min"));
     Tiefgestellt(*Label5, *Label4, 1);
     efMinHub = RealEdit(GroupBoxMindesthub, "efMinHub", Felder::MinHub, QString());
+    efMinHub->setAccessibleName(QStringLiteral("smin (mm)"));
+    efMinHub->setAccessibleDescription(QStringLiteral("Minimum stroke of cup"));
     auto* Label6 = Benannt<QLabel>(GroupBoxMindesthub, "Label6", QStringLiteral("mm"));
     auto* Image3 = Bild(GroupBoxMindesthub, "Image3", QStringLiteral(":/dialoge/hub.svg"), {60, 46});
+    Image3->setAccessibleName(QStringLiteral("Stroke of cup"));
     auto* hub = Reihe({Label5, efMinHub, Label6, Image3});
     hub->insertSpacing(3, 6);
     GroupBoxMindesthub->setLayout(hub);

@@ -57,6 +57,7 @@ QGroupBox* TDlgTechnischeDaten::VakuumGruppeAnlegen() {
     auto* Label1 = Benannt<QLabel>(GroupBoxVakuum, "Label1", QStringLiteral("Vacuum"));
     auto* Label3 = Benannt<QLabel>(GroupBoxVakuum, "Label3", QStringLiteral("="));
     efVakuum = IntEdit(GroupBoxVakuum, "efVakuum", Felder::Vakuum, QStringLiteral("60"));
+    efVakuum->setAccessibleName(QStringLiteral("Vacuum (%)"));
     auto* Label2 = Benannt<QLabel>(GroupBoxVakuum, "Label2", QStringLiteral("%"));
     sbVakuum = Spin(GroupBoxVakuum, "sbVakuum", *efVakuum);
     Feldzeile(*Feldraster(GroupBoxVakuum), 0, {Label1, Label3, efVakuum, sbVakuum, Label2});
@@ -70,6 +71,7 @@ QGroupBox* TDlgTechnischeDaten::DruckGruppeAnlegen() {
     Tiefgestellt(*Label4, *Label6, 20);
     auto* Label5 = Benannt<QLabel>(GroupBoxDruck, "Label5", QStringLiteral("="));
     efBetriebsdruck = RealEdit(GroupBoxDruck, "efBetriebsdruck", Felder::Betriebsdruck, QStringLiteral("6.0"));
+    efBetriebsdruck->setAccessibleName(QStringLiteral("Operating pressure pB (bar)"));
     auto* Label7 = Benannt<QLabel>(GroupBoxDruck, "Label7", QStringLiteral("bar"));
     sbBetriebsdruck = Spin(GroupBoxDruck, "sbBetriebsdruck", *efBetriebsdruck);
     auto* Label11 = Benannt<QLabel>(GroupBoxDruck, "Label11", QStringLiteral("Atm. pressure p"));
@@ -77,6 +79,8 @@ QGroupBox* TDlgTechnischeDaten::DruckGruppeAnlegen() {
     Tiefgestellt(*Label11, *Label14, 15);
     auto* Label12 = Benannt<QLabel>(GroupBoxDruck, "Label12", QStringLiteral("="));
     efLuftdruck = IntEdit(GroupBoxDruck, "efLuftdruck", Felder::Luftdruck, QStringLiteral("1013"));
+    efLuftdruck->setAccessibleName(QStringLiteral("Atm. pressure patm (mbar)"));
+    efLuftdruck->setAccessibleDescription(QStringLiteral("Atmospheric pressure"));
     auto* Label13 = Benannt<QLabel>(GroupBoxDruck, "Label13", QStringLiteral("mbar"));
     sbLuftdruck = Spin(GroupBoxDruck, "sbLuftdruck", *efLuftdruck);
     QGridLayout* druck = Feldraster(GroupBoxDruck);
@@ -90,6 +94,8 @@ QGroupBox* TDlgTechnischeDaten::SFaktorGruppeAnlegen() {
     auto* Label20 = Benannt<QLabel>(GroupBoxSFaktor, "Label20", QStringLiteral("S-Factor"));
     auto* Label22 = Benannt<QLabel>(GroupBoxSFaktor, "Label22", QStringLiteral("="));
     efSFaktor = RealEdit(GroupBoxSFaktor, "efSFaktor", Felder::SFaktor, QStringLiteral("1.5"));
+    efSFaktor->setAccessibleName(QStringLiteral("S-Factor"));
+    efSFaktor->setAccessibleDescription(QStringLiteral("Safety factor"));
     sbSFaktor = Spin(GroupBoxSFaktor, "sbSFaktor", *efSFaktor);
     Feldzeile(*Feldraster(GroupBoxSFaktor), 0, {Label20, Label22, efSFaktor, sbSFaktor});
     return GroupBoxSFaktor;
@@ -102,17 +108,25 @@ QGroupBox* TDlgTechnischeDaten::BeschleunigungGruppeAnlegen() {
     auto* Image2 = Bild(GroupBoxBeschleunigung, "Image2", QStringLiteral(":/dialoge/ax_vertikal.svg"), bildgroesse);
     auto* Image3 = Bild(GroupBoxBeschleunigung, "Image3", QStringLiteral(":/dialoge/ay_horizontal.svg"), bildgroesse);
     auto* Image4 = Bild(GroupBoxBeschleunigung, "Image4", QStringLiteral(":/dialoge/ay_vertikal.svg"), bildgroesse);
+    Image1->setAccessibleName(QStringLiteral("Acceleration ax, horizontal lifting"));
+    Image2->setAccessibleName(QStringLiteral("Acceleration ax, vertical lifting"));
+    Image3->setAccessibleName(QStringLiteral("Acceleration ay, horizontal lifting"));
+    Image4->setAccessibleName(QStringLiteral("Acceleration ay, vertical lifting"));
     auto* Label8 = Benannt<QLabel>(GroupBoxBeschleunigung, "Label8", QStringLiteral("a"));
     auto* Label9 = Benannt<QLabel>(GroupBoxBeschleunigung, "Label9", QStringLiteral("x"));
     Tiefgestellt(*Label8, *Label9, 1);
     auto* Label16 = Benannt<QLabel>(GroupBoxBeschleunigung, "Label16", QStringLiteral("="));
     efAx = RealEdit(GroupBoxBeschleunigung, "efAx", Felder::Ax, QStringLiteral("0.0"));
+    efAx->setAccessibleName(QStringLiteral("ax (m/s²)"));
+    efAx->setAccessibleDescription(QStringLiteral("Acceleration in x"));
     auto* Label18 = Benannt<QLabel>(GroupBoxBeschleunigung, "Label18", QStringLiteral("m/s²"));
     auto* Label10 = Benannt<QLabel>(GroupBoxBeschleunigung, "Label10", QStringLiteral("a"));
     auto* Label15 = Benannt<QLabel>(GroupBoxBeschleunigung, "Label15", QStringLiteral("y"));
     Tiefgestellt(*Label10, *Label15, 1);
     auto* Label17 = Benannt<QLabel>(GroupBoxBeschleunigung, "Label17", QStringLiteral("="));
     efAy = RealEdit(GroupBoxBeschleunigung, "efAy", Felder::Ay, QStringLiteral("0.0"));
+    efAy->setAccessibleName(QStringLiteral("ay (m/s²)"));
+    efAy->setAccessibleDescription(QStringLiteral("Acceleration in y"));
     auto* Label19 = Benannt<QLabel>(GroupBoxBeschleunigung, "Label19", QStringLiteral("m/s²"));
 
     auto* beschleunigung = new QGridLayout(GroupBoxBeschleunigung);

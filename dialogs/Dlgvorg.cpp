@@ -74,6 +74,9 @@ QGroupBox* TDlgVorgabeSaugnapf::WahlGruppeAnlegen() {
     LabelDurchmesser = Benannt<QLabel>(GroupBoxVakuum, "LabelDurchmesser", QStringLiteral("Diameter :"));
     ComboBoxDurchmesser = new QComboBox(GroupBoxVakuum);
     ComboBoxDurchmesser->setObjectName(QStringLiteral("ComboBoxDurchmesser"));
+    ComboBoxDurchmesser->setAccessibleName(QStringLiteral("Diameter"));
+    // Labelled by its caption for a screen reader; the caption has no mnemonic.
+    LabelDurchmesser->setBuddy(ComboBoxDurchmesser);
     ComboBoxDurchmesser->setMaxVisibleItems(6);
     // Styles such as Fusion open a drop-down list with every row and ignore
     // the six above, unless told to use a scrolling list.

@@ -49,6 +49,7 @@ QGroupBox* TDlgWerkstueck::GewichtGruppeAnlegen() {
     auto* GroupBoxGewicht = Benannt<QGroupBox>(this, "GroupBoxGewicht", QStringLiteral("Weight"));
     auto* Label1 = Benannt<QLabel>(GroupBoxGewicht, "Label1", QStringLiteral("Mass  [m] ="));
     efMasse = RealEdit(GroupBoxGewicht, "efMasse", Felder::Masse, QString());
+    efMasse->setAccessibleName(QStringLiteral("Mass (kg)"));
     auto* Label2 = Benannt<QLabel>(GroupBoxGewicht, "Label2", QStringLiteral("kg"));
     GroupBoxGewicht->setLayout(Reihe({Label1, efMasse, Label2}));
     return GroupBoxGewicht;
@@ -58,6 +59,8 @@ QGroupBox* TDlgWerkstueck::TemperaturGruppeAnlegen() {
     auto* GroupBoxTemperatur = Benannt<QGroupBox>(this, "GroupBoxTemperatur", QStringLiteral("Surface temperature"));
     auto* Label3 = Benannt<QLabel>(GroupBoxTemperatur, "Label3", QStringLiteral("T = "));
     efTemperatur = IntEdit(GroupBoxTemperatur, "efTemperatur", Felder::Temperatur, QString());
+    efTemperatur->setAccessibleName(QStringLiteral("T (°C)"));
+    efTemperatur->setAccessibleDescription(QStringLiteral("Surface temperature"));
     auto* Label4 = Benannt<QLabel>(GroupBoxTemperatur, "Label4", QStringLiteral("°C"));
     GroupBoxTemperatur->setLayout(Reihe({Label3, efTemperatur, Label4}));
     return GroupBoxTemperatur;
@@ -67,11 +70,14 @@ QGroupBox* TDlgWerkstueck::OberflaecheGruppeAnlegen() {
     auto* GroupBoxOberflaeche = Benannt<QGroupBox>(this, "GroupBoxOberflaeche", QStringLiteral("Surface"));
     auto* bmpEben = Bild(GroupBoxOberflaeche, "bmpEben", QStringLiteral(":/dialoge/eben.svg"), {64, 40});
     auto* bmpGekruemmt = Bild(GroupBoxOberflaeche, "bmpGekruemmt", QStringLiteral(":/dialoge/gekruemmt.svg"), {64, 40});
+    bmpEben->setAccessibleName(QStringLiteral("Even surface"));
+    bmpGekruemmt->setAccessibleName(QStringLiteral("Curved surface"));
     rbEben = Benannt<QRadioButton>(GroupBoxOberflaeche, "rbEben", QStringLiteral("even"));
     rbGekruemmt = Benannt<QRadioButton>(GroupBoxOberflaeche, "rbGekruemmt", QStringLiteral("curved"));
     rbEben->setChecked(true);
     LabelRadius = Benannt<QLabel>(GroupBoxOberflaeche, "LabelRadius", QStringLiteral("Radius [R] ="));
     efRadius = RealEdit(GroupBoxOberflaeche, "efRadius", Felder::Radius, QString());
+    efRadius->setAccessibleName(QStringLiteral("Radius (mm)"));
     efRadius->setEnabled(false);
     LabelMM = Benannt<QLabel>(GroupBoxOberflaeche, "LabelMM", QStringLiteral("mm"));
     auto* flaeche = new QGridLayout(GroupBoxOberflaeche);
@@ -88,10 +94,13 @@ QGroupBox* TDlgWerkstueck::OberflaecheGruppeAnlegen() {
 QGroupBox* TDlgWerkstueck::AbmessungGruppeAnlegen() {
     auto* GroupBoxAbmessung = Benannt<QGroupBox>(this, "GroupBoxAbmessung", QStringLiteral("Minimum dimension"));
     auto* bmpAbmessung = Bild(GroupBoxAbmessung, "bmpAbmessung", QStringLiteral(":/dialoge/abmessung.svg"), {90, 44});
+    bmpAbmessung->setAccessibleName(QStringLiteral("Minimum dimension of the handling object"));
     auto* Label7 = Benannt<QLabel>(GroupBoxAbmessung, "Label7", QStringLiteral("x        ="));
     auto* Label8 = Benannt<QLabel>(GroupBoxAbmessung, "Label8", QStringLiteral("min"));
     Tiefgestellt(*Label7, *Label8, 1);
     efAbmessung = RealEdit(GroupBoxAbmessung, "efAbmessung", Felder::Abmessung, QString());
+    efAbmessung->setAccessibleName(QStringLiteral("xmin (mm)"));
+    efAbmessung->setAccessibleDescription(QStringLiteral("Minimum dimension"));
     auto* Label9 = Benannt<QLabel>(GroupBoxAbmessung, "Label9", QStringLiteral("mm"));
     auto* abmessung = Reihe({bmpAbmessung, Label7, efAbmessung, Label9});
     abmessung->insertSpacing(1, 16);

@@ -116,6 +116,8 @@ TIntEdit* IntEdit(QWidget* eltern, const char* name, const IntFeld& feld, const 
 TSpinButton* Spin(QWidget* eltern, const char* name, const QWidget& feld) {
     auto* spin = new TSpinButton(eltern);
     spin->setObjectName(QLatin1String(name));
+    // Named after its field, which is named first.
+    spin->setAccessibleName(feld.accessibleName());
     spin->setFixedHeight(feld.sizeHint().height());
     return spin;
 }

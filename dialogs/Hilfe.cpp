@@ -16,13 +16,19 @@ public:
 
 KeineHilfe keineHilfe;
 Hilfe* eingesetzt = nullptr;
+Hilfe& (*umgeleitet)() = nullptr;
 
 }  // namespace
 
-Hilfe& Hilfe::aktuell() { return eingesetzt ? *eingesetzt : keineHilfe; }
+Hilfe& Hilfe::aktuell() {
+    if (umgeleitet) return umgeleitet();
+    return eingesetzt ? *eingesetzt : keineHilfe;
+}
 
 Hilfe& Hilfe::keine() { return keineHilfe; }
 
 void Hilfe::setzen(Hilfe* hilfe) { eingesetzt = hilfe; }
+
+void Hilfe::umleiten(Hilfe& (*programm)()) { umgeleitet = programm; }
 
 }  // namespace grepton

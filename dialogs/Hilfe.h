@@ -22,6 +22,9 @@ public:
     // Help where requests go nowhere.
     static Hilfe& keine();
     static void setzen(Hilfe* hilfe);
+    // In a module, which holds a copy of these hooks of its own: aktuell()
+    // asks the program's, so that the module's windows use its help system.
+    static void umleiten(Hilfe& (*programm)());
 };
 
 }  // namespace grepton

@@ -49,12 +49,18 @@ public:
 
 QtRueckmeldung qtRueckmeldung;
 Rueckmeldung* eingesetzt = nullptr;
+Rueckmeldung& (*umgeleitet)() = nullptr;
 
 }  // namespace
 
-Rueckmeldung& Rueckmeldung::aktuell() { return eingesetzt ? *eingesetzt : qtRueckmeldung; }
+Rueckmeldung& Rueckmeldung::aktuell() {
+    if (umgeleitet) return umgeleitet();
+    return eingesetzt ? *eingesetzt : qtRueckmeldung;
+}
 
 void Rueckmeldung::setzen(Rueckmeldung* rueckmeldung) { eingesetzt = rueckmeldung; }
+
+void Rueckmeldung::umleiten(Rueckmeldung& (*programm)()) { umgeleitet = programm; }
 
 void ZeigeHinweis(QWidget* owner, const QString& text) {
     Rueckmeldung::aktuell().Hinweis(owner, text, QStringLiteral("Information"));

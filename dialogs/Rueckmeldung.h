@@ -28,6 +28,9 @@ public:
     static Rueckmeldung& aktuell();
     // nullptr restores the Qt implementation.
     static void setzen(Rueckmeldung* rueckmeldung);
+    // In a module, which holds a copy of this hook of its own: aktuell() asks
+    // the program's, so that the module's messages reach the user alike.
+    static void umleiten(Rueckmeldung& (*programm)());
 };
 
 // The shared information box: titled "Information", owned by `owner`.

@@ -8,9 +8,10 @@ namespace grepton {
 
 namespace {
 
-QToolButton* Pfeil(QWidget* eltern, const QString& name, Qt::ArrowType richtung) {
+QToolButton* Pfeil(QWidget* eltern, const QString& name, const QString& zugang, Qt::ArrowType richtung) {
     auto* knopf = new QToolButton(eltern);
     knopf->setObjectName(name);
+    knopf->setAccessibleName(zugang);
     knopf->setArrowType(richtung);
     knopf->setFocusPolicy(Qt::NoFocus);
     knopf->setMinimumSize(0, 0);
@@ -21,8 +22,8 @@ QToolButton* Pfeil(QWidget* eltern, const QString& name, Qt::ArrowType richtung)
 }  // namespace
 
 TSpinButton::TSpinButton(QWidget* parent) : QWidget(parent) {
-    mHoch = Pfeil(this, QStringLiteral("Up"), Qt::UpArrow);
-    mRunter = Pfeil(this, QStringLiteral("Down"), Qt::DownArrow);
+    mHoch = Pfeil(this, QStringLiteral("Up"), QStringLiteral("Increase"), Qt::UpArrow);
+    mRunter = Pfeil(this, QStringLiteral("Down"), QStringLiteral("Decrease"), Qt::DownArrow);
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(0);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "Modulexport.h"
 
@@ -88,12 +89,12 @@ std::optional<std::string> Pruefen(const std::string& pfad) {
 
 }  // namespace
 
-Modul::Modul(const std::string& datei, std::uint32_t version)
-    : pfad_((Programmordner() / datei).lexically_normal().string()), version_(version) {}
+Modul::Modul(std::string datei, std::uint32_t version) : datei_(std::move(datei)), version_(version) {}
 
 // The module stays loaded: Qt does not support being unloaded.
 void* Modul::EinstiegLaden() {
     if (einstieg_) return einstieg_;
+    if (pfad_.empty()) pfad_ = (Programmordner() / datei_).lexically_normal().string();
     if (auto fehler = Pruefen(pfad_)) {
         fehler_ = *fehler;
         return nullptr;

@@ -15,7 +15,9 @@ class Modul {
 public:
     // `datei`: the module, relative to the folder of the running program (or
     // absolute); `version`: the interface version the program was built with.
-    Modul(const std::string& datei, std::uint32_t version);
+    // Nothing is looked up before the first Laden: a program that never needs
+    // the module pays nothing for it at start.
+    Modul(std::string datei, std::uint32_t version);
 
     // The entry point, the module checked and loaded with the first call;
     // null when it cannot be, with the reason in Fehler(). Asked again, a
@@ -24,6 +26,7 @@ public:
     Einstieg* Laden() {
         return reinterpret_cast<Einstieg*>(EinstiegLaden());
     }
+    // The module's full path, from the first Laden on.
     const std::string& Pfad() const { return pfad_; }
     // Why the module cannot be loaded, naming it; a broken installation says so.
     const std::string& Fehler() const { return fehler_; }
@@ -31,8 +34,9 @@ public:
 private:
     void* EinstiegLaden();
 
-    std::string pfad_;
+    std::string datei_;
     std::uint32_t version_;
+    std::string pfad_;
     void* einstieg_ = nullptr;
     std::string fehler_;
 };

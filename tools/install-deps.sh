@@ -13,6 +13,7 @@ packages=(
   desktop-file-utils appstream imagemagick
   bash-completion zsh dpkg-dev file lintian
   cups-daemon cups-client libcups2-dev
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -14,6 +14,9 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <utility>
+
+#include <sys/stat.h>
 
 #include "Anschluesse.h"
 #include "Aufzeichnung.h"
@@ -119,6 +122,34 @@ TEST_F(ZusatzmodulTest, AMissingModuleIsReportedByEveryCommandButTheHandOver) {
     rueckmeldung.meldungen.clear();
     fenster.anschluss_.uebergabe();
     EXPECT_TRUE(rueckmeldung.meldungen.empty());
+}
+
+// A half-copied module and a FIFO in its place are refused before they are
+// mapped, as a broken installation: no SIGBUS, no loader that blocks.
+TEST_F(ZusatzmodulTest, ABrokenModuleIsReportedAsABrokenInstallation) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    QFile echt(QCoreApplication::applicationDirPath() + QStringLiteral("/" GREPTON_ZUSATZ_MODUL));
+    ASSERT_TRUE(echt.open(QIODevice::ReadOnly));
+    const QString halb = ordner.filePath(QStringLiteral("halb.so"));
+    QFile kopie(halb);
+    ASSERT_TRUE(kopie.open(QIODevice::WriteOnly));
+    kopie.write(echt.read(echt.size() / 2));
+    kopie.close();
+    const QString fifo = ordner.filePath(QStringLiteral("fifo.so"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const auto& [datei, grund] : {std::pair{halb, "is incomplete"}, std::pair{fifo, "is not a regular file"}}) {
+        grepton::Zusatzmodul zusatz(datei);
+        THauptfenster fenster{sitzung};
+        grepton::ZusatzAnschliessen(fenster, sitzung, zusatz);
+        rueckmeldung.meldungen.clear();
+        Befehl(fenster, "Werkstck1");
+        ASSERT_EQ(rueckmeldung.meldungen.size(), 1u) << grund;
+        const QString& text = rueckmeldung.meldungen[0].text;
+        EXPECT_TRUE(text.contains(datei) && text.contains(QLatin1String(grund)) &&
+                    text.contains(QStringLiteral("the installation is broken")))
+            << text.toStdString();
+    }
 }
 
 // Both PDF commands report a file that cannot be written and leave nothing

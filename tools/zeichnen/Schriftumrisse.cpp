@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Copies an SVG picture with its <text> elements turned into outlines, drawn
-// at build time with the font they name:
-//   grepton_schriftumrisse SOURCE.svg TARGET.svg
+// grepton_zeichnen umrisse: copies an SVG picture with its <text> elements
+// turned into outlines, drawn with the font they name:
+//   grepton_zeichnen umrisse SOURCE.svg TARGET.svg
 // A picture with its lettering as outlines looks the same wherever it is
 // shown, and drawing it needs no font: the window's logos are drawn at start.
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QHash>
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QTransform>
-#include <cstdio>
+
+#include "Zeichnen.h"
+
+namespace grepton::zeichnen {
 
 namespace {
 
@@ -62,6 +64,7 @@ QString Umriss(const QString& attribute, QString text) {
                              a.value(QStringLiteral("letter-spacing"), QStringLiteral("0")).toDouble() *
                                  Vergroesserung);
     schrift.setKerning(true);
+    SchriftPruefen(schrift);
 
     double x = a.value(QStringLiteral("x")).toDouble();
     const double y = a.value(QStringLiteral("y")).toDouble();
@@ -79,18 +82,11 @@ QString Umriss(const QString& attribute, QString text) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s SOURCE.svg TARGET.svg\n", argv[0]);
-        return 2;
-    }
-    QFile quelle(QString::fromLocal8Bit(argv[1]));
-    if (!quelle.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "%s: %s\n", argv[1], qPrintable(quelle.errorString()));
-        return 1;
-    }
+void Schriftumrisse(const QStringList& argumente) {
+    if (argumente.size() != 2) throw Aufruffehler("SOURCE.svg TARGET.svg");
+    QFile quelle(argumente[0]);
+    if (!quelle.open(QIODevice::ReadOnly))
+        throw Fehler(argumente[0].toStdString() + ": " + quelle.errorString().toStdString());
     QString svg = QString::fromUtf8(quelle.readAll());
     static const QRegularExpression textElement(QStringLiteral(R"(<text([^>]*)>([^<]*)</text>)"));
     QString ergebnis;
@@ -101,10 +97,9 @@ int main(int argc, char** argv) {
     }
     ergebnis += svg.mid(bis);
 
-    QFile ziel(QString::fromLocal8Bit(argv[2]));
-    if (!ziel.open(QIODevice::WriteOnly | QIODevice::Truncate) || ziel.write(ergebnis.toUtf8()) < 0 || !ziel.flush()) {
-        std::fprintf(stderr, "%s: %s\n", argv[2], qPrintable(ziel.errorString()));
-        return 1;
-    }
-    return 0;
+    QFile ziel(argumente[1]);
+    if (!ziel.open(QIODevice::WriteOnly | QIODevice::Truncate) || ziel.write(ergebnis.toUtf8()) < 0 || !ziel.flush())
+        throw Fehler(argumente[1].toStdString() + ": " + ziel.errorString().toStdString());
 }
+
+}  // namespace grepton::zeichnen

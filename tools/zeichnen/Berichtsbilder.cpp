@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws the two monochrome bitmaps of the printed report, Logo88.png and
-// kastrelbild.png, into the directory given as the only argument (the
+// grepton_zeichnen berichtsbilder: draws the two monochrome bitmaps of the
+// printed report, Logo88.png and kastrelbild.png, into the folder given (the
 // resources folder). The PNGs are committed; run this after changing it:
-//   cmake --build <build> --target grepton_berichtsbilder
-//   <build>/bin/grepton_berichtsbilder resources
+//   <build>/bin/grepton_zeichnen berichtsbilder resources
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
-#include <cstdio>
+
+#include "Zeichnen.h"
+
+namespace grepton::zeichnen {
 
 namespace {
 
@@ -53,6 +54,7 @@ QFont Schrift(int pixel, bool fett) {
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(pixel);
     f.setBold(fett);
+    SchriftPruefen(f);
     return f;
 }
 
@@ -97,23 +99,17 @@ QImage Kastrelbild() {
     return Einfarbig(bild);
 }
 
-bool Speichern(const QImage& bild, const QString& pfad) {
-    if (bild.save(pfad, "PNG")) return true;
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(pfad));
-    return false;
+void Speichern(const QImage& bild, const QString& pfad) {
+    if (!bild.save(pfad, "PNG")) throw Fehler("cannot write " + pfad.toStdString());
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <resources directory>\n", argv[0]);
-        return 2;
-    }
-    const QDir ziel(QString::fromLocal8Bit(argv[1]));
-    const bool ok = Speichern(Logo88(), ziel.filePath(QStringLiteral("Logo88.png"))) &&
-                    Speichern(Kastrelbild(), ziel.filePath(QStringLiteral("kastrelbild.png")));
-    return ok ? 0 : 1;
+void Berichtsbilder(const QStringList& argumente) {
+    if (argumente.size() != 1) throw Aufruffehler("RESOURCES-FOLDER");
+    const QDir ziel(argumente[0]);
+    Speichern(Logo88(), ziel.filePath(QStringLiteral("Logo88.png")));
+    Speichern(Kastrelbild(), ziel.filePath(QStringLiteral("kastrelbild.png")));
 }
+
+}  // namespace grepton::zeichnen
