@@ -44,6 +44,7 @@ bench: build
 	$(BAU)/bin/grepton-bench
 	$(BAU)/bin/grepton-fensterbench
 	bench/batch-throughput.sh $(BAU)/bin
+	bench/calc-file-rows.sh $(BAU)/bin
 	bench/start-up.sh $(BAU)/bin
 
 clean:

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -24,18 +26,19 @@ struct Offen {
     }
 };
 
-// What is left of the file, at most `grenze` bytes; nothing when it cannot be read.
+// What is left of the file, at most `grenze` bytes; nothing when it cannot
+// be read. Read in pieces, so that a file of a few hundred bytes is one
+// piece and no buffer of the largest size is cleared for it.
 std::optional<std::string> Inhalt(int fd, std::size_t grenze) {
-    std::string text(grenze, '\0');
-    std::size_t gelesen = 0;
-    while (gelesen < grenze) {
-        const ssize_t n = ::read(fd, text.data() + gelesen, grenze - gelesen);
+    std::string text;
+    std::array<char, 4096> stueck;
+    while (text.size() < grenze) {
+        const ssize_t n = ::read(fd, stueck.data(), std::min(stueck.size(), grenze - text.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return std::nullopt;
         if (n == 0) break;
-        gelesen += static_cast<std::size_t>(n);
+        text.append(stueck.data(), static_cast<std::size_t>(n));
     }
-    text.resize(gelesen);
     return text;
 }
 
@@ -50,9 +53,12 @@ Dateiinhalt DateiLesen(const std::string& pfad, bool rohr) {
     if (::fstat(datei.fd, &info) != 0) return {std::nullopt, Grund(errno)};
     if (S_ISDIR(info.st_mode)) return {std::nullopt, Grund(EISDIR)};
     if (!S_ISREG(info.st_mode) && !(rohr && S_ISFIFO(info.st_mode))) return {std::nullopt, "it is not a regular file"};
-    // A pipe is read as it comes; one that nobody writes reads as empty.
-    const int art = ::fcntl(datei.fd, F_GETFL);
-    if (art < 0 || ::fcntl(datei.fd, F_SETFL, art & ~O_NONBLOCK) != 0) return {std::nullopt, Grund(errno)};
+    // A pipe is read as it comes; one that nobody writes reads as empty. A
+    // regular file is read the same with and without waiting.
+    if (S_ISFIFO(info.st_mode)) {
+        const int art = ::fcntl(datei.fd, F_GETFL);
+        if (art < 0 || ::fcntl(datei.fd, F_SETFL, art & ~O_NONBLOCK) != 0) return {std::nullopt, Grund(errno)};
+    }
     // One byte more than allowed is enough to know the file is too large.
     auto text = Inhalt(datei.fd, DateiGroesseMax + 1);
     if (!text) return {std::nullopt, "it cannot be read"};

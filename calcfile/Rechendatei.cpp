@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Rechendatei.h"
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "Dateizugriff.h"
@@ -122,15 +124,24 @@ void Notizen(const json& wert, Rechenangaben& angaben) {
     }
 }
 
+// The values of a file's object by key, kept by the parser: the fields'
+// values (a preset and the notes as JSON), the form's two keys, and the
+// names of keys that are none of them.
+struct Dateiwerte {
+    bool objekt = false;
+    std::array<std::optional<json>, FeldAnzahl> felder;
+    std::optional<json> format, version;
+    std::set<std::string> unbekannt;
+};
+
 // Returns the file's version.
-std::uint64_t FormPruefen(const json& datei) {
-    if (!datei.is_object()) throw Dateiablehnung{"", "not a Grepton calculation file."};
-    const auto format = datei.find("format");
-    if (format == datei.end() || *format != DateiFormat)
+std::uint64_t FormPruefen(const Dateiwerte& datei) {
+    if (!datei.objekt) throw Dateiablehnung{"", "not a Grepton calculation file."};
+    if (!datei.format || *datei.format != DateiFormat)
         throw Dateiablehnung{"format", "not a Grepton calculation file (\"format\" must be \"grepton-calculation\")."};
-    const auto version = datei.find("version");
+    const auto& version = datei.version;
     // A version of 1 or more is held unsigned, also from 2^63 on.
-    if (version == datei.end() || !version->is_number_unsigned() || version->get<std::uint64_t>() < 1)
+    if (!version || !version->is_number_unsigned() || version->get<std::uint64_t>() < 1)
         throw Dateiablehnung{"version", "must be the whole number 1 or 2."};
     if (version->get<std::uint64_t>() > DateiVersion)
         throw Dateiablehnung{"version",
@@ -138,19 +149,32 @@ std::uint64_t FormPruefen(const json& datei) {
     return version->get<std::uint64_t>();
 }
 
-Rechenangaben Auswerten(const json& datei) {
+// The fields in the order of their names: a file's first fault is the one
+// met first in that order.
+constexpr auto FelderNachNamen = [] {
+    std::array<Feld, FeldAnzahl> felder{};
+    for (std::size_t i = 0; i < FeldAnzahl; ++i) felder[i] = static_cast<Feld>(i);
+    std::sort(felder.begin(), felder.end(), [](Feld a, Feld b) { return FeldName(a) < FeldName(b); });
+    return felder;
+}();
+
+Rechenangaben Auswerten(const Dateiwerte& datei) {
     const std::uint64_t version = FormPruefen(datei);
     Rechenangaben angaben;
-    for (const auto& [name, wert] : datei.items()) {
-        if (name == "format" || name == "version") continue;
-        const auto feld = FeldNamens(name);
+    const auto unbekannt = datei.unbekannt.begin();
+    for (const Feld feld : FelderNachNamen) {
+        if (unbekannt != datei.unbekannt.end() && *unbekannt < FeldName(feld))
+            throw Dateiablehnung{*unbekannt, "unknown key."};
+        const std::optional<json>& wert = datei.felder[static_cast<std::size_t>(feld)];
+        if (!wert) continue;
         // Version 1 knows neither a leak nor a mass from dimensions.
-        if (!feld || (version == 1 && Zusatzfeld(*feld))) throw Dateiablehnung{name, "unknown key."};
-        if (*feld == Feld::Notiz)
-            Notizen(wert, angaben);
+        if (version == 1 && Zusatzfeld(feld)) throw Dateiablehnung{std::string(FeldName(feld)), "unknown key."};
+        if (feld == Feld::Notiz)
+            Notizen(*wert, angaben);
         else
-            angaben.texte[static_cast<std::size_t>(*feld)] = OptionText(*feld, wert);
+            angaben.texte[static_cast<std::size_t>(feld)] = OptionText(feld, *wert);
     }
+    if (unbekannt != datei.unbekannt.end()) throw Dateiablehnung{*unbekannt, "unknown key."};
     return angaben;
 }
 
@@ -162,30 +186,108 @@ std::string Parsergrund(const json::exception& fehler) {
     return std::string(text);
 }
 
-json Parsen(std::string_view inhalt) {
-    // The keys of each object being read, outermost first, and the top-level key it is under.
-    std::vector<std::set<std::string>> gesehen;
-    std::string aussen;
-    // Refuses deep nesting and repeated keys while parsing, before anything is built.
-    const json::parser_callback_t pruefen = [&](int tiefe, json::parse_event_t ereignis, json& wert) {
-        using enum json::parse_event_t;
-        if ((ereignis == object_start || ereignis == array_start) && tiefe >= TiefeMax)
-            throw Dateiablehnung{"", "nested deeper than a calculation file is."};
-        if (ereignis == object_start) gesehen.emplace_back();
-        if (ereignis == object_end) gesehen.pop_back();
-        if (ereignis == key) {
-            const std::string& name = wert.get_ref<const std::string&>();
-            if (tiefe == 1) aussen = name;
-            if (!gesehen.back().insert(name).second)
-                throw Dateiablehnung{tiefe == 1 ? name : aussen + ": " + name, "given more than once."};
-        }
+// Keeps the file's values as the parser reads them, and refuses deep
+// nesting and repeated keys at the point they are read, before anything more
+// is built. The values of the file's object go straight to their fields;
+// only a preset and the notes are built as JSON.
+class Dateibau final : public json::json_sax_t {
+public:
+    explicit Dateibau(Dateiwerte& werte) : werte_(werte) {}
+
+    bool null() override { return Wert(nullptr); }
+    bool boolean(bool wert) override { return Wert(wert); }
+    bool number_integer(number_integer_t wert) override { return Wert(wert); }
+    bool number_unsigned(number_unsigned_t wert) override { return Wert(wert); }
+    bool number_float(number_float_t wert, const string_t&) override { return Wert(wert); }
+    bool string(string_t& wert) override { return Wert(std::move(wert)); }
+    bool binary(binary_t& wert) override { return Wert(json::binary(std::move(wert))); }
+    bool start_object(std::size_t) override { return Oeffnen(json::object()); }
+    bool start_array(std::size_t) override { return Oeffnen(json::array()); }
+    bool end_object() override { return Schliessen(); }
+    bool end_array() override { return Schliessen(); }
+
+    bool key(string_t& name) override {
+        ziel_ = offen_.size() == 1 ? &Feldwert(name) : &Innen(std::move(name));
         return true;
-    };
-    try {
-        return json::parse(inhalt.begin(), inhalt.end(), pruefen);
-    } catch (const json::exception& fehler) {
+    }
+
+    bool parse_error(std::size_t, const std::string&, const json::exception& fehler) override {
         throw Dateiablehnung{"", "not a calculation file: " + Parsergrund(fehler)};
     }
+
+private:
+    // Where the value of a key of the file's object goes; a key given more
+    // than once is refused.
+    json& Feldwert(const std::string& name) {
+        const auto feld = FeldNamens(name);
+        std::optional<json>& platz = feld                ? werte_.felder[static_cast<std::size_t>(*feld)]
+                                     : name == "format"  ? werte_.format
+                                     : name == "version" ? werte_.version
+                                                         : unbekannt_;
+        if (&platz == &unbekannt_) {
+            const auto [eingetragen, neu] = werte_.unbekannt.insert(name);
+            if (!neu) throw Dateiablehnung{name, "given more than once."};
+            aussen_ = *eingetragen;
+        } else {
+            if (platz) throw Dateiablehnung{name, "given more than once."};
+            aussen_ = feld ? FeldName(*feld) : name == "format" ? "format" : "version";
+        }
+        return platz.emplace();
+    }
+
+    // Where the value of a key of an object inside the file's goes; a key
+    // given more than once there is refused under the key outside.
+    json& Innen(std::string name) {
+        json& objekt = *offen_.back();
+        if (objekt.contains(name)) throw Dateiablehnung{std::string(aussen_) + ": " + name, "given more than once."};
+        return objekt[std::move(name)];
+    }
+
+    bool Oeffnen(json leer) {
+        if (offen_.size() >= TiefeMax) throw Dateiablehnung{"", "nested deeper than a calculation file is."};
+        offen_.push_back(Ablegen(std::move(leer)));
+        return true;
+    }
+
+    bool Schliessen() {
+        offen_.pop_back();
+        return true;
+    }
+
+    bool Wert(json wert) {
+        Ablegen(std::move(wert));
+        return true;
+    }
+
+    // The value where the parser stands: the whole file, an array's next
+    // element or the value of the key just read.
+    json* Ablegen(json wert) {
+        if (offen_.empty()) {
+            werte_.objekt = wert.is_object();
+            wurzel_ = std::move(wert);
+            return &wurzel_;
+        }
+        if (offen_.back()->is_array()) {
+            offen_.back()->push_back(std::move(wert));
+            return &offen_.back()->back();
+        }
+        *ziel_ = std::move(wert);
+        return ziel_;
+    }
+
+    Dateiwerte& werte_;
+    json wurzel_;                    // the file's object stays empty: its values are in werte_
+    std::optional<json> unbekannt_;  // the value of a key that is no field, read and dropped
+    std::vector<json*> offen_;       // the objects and arrays opened and not yet closed
+    json* ziel_ = nullptr;
+    std::string_view aussen_;  // the key of the file's object read last, in static or kept text
+};
+
+Dateiwerte Parsen(std::string_view inhalt) {
+    Dateiwerte werte;
+    Dateibau bau(werte);
+    json::sax_parse(inhalt.begin(), inhalt.end(), &bau);
+    return werte;
 }
 
 // The minimum dimension is the one the dimensions offer, as its field

@@ -65,16 +65,15 @@ std::uint64_t Wort(const char* p, std::size_t n) {
 // The typed values of short texts read lately, by the text: the panels show
 // few distinct texts (catalogue sizes, times to a hundredth, "<0.05"), and
 // finding one here costs a fraction of reading it. Each entry holds a text
-// of up to eight characters as a word and a typed value of up to six
+// of up to eight characters as a word and a typed value of up to eight
 // characters; a value of no characters is a text that shows no number.
 struct Gelesene {
     struct Eintrag {
-        std::uint64_t text = 0;  // the text's characters, the bytes after them zero
-        std::array<char, 6> wert;
+        std::uint64_t text = 0;    // the text's characters, the bytes after them zero
+        std::array<char, 8> wert;  // copied whole, in one move
         std::uint8_t wertlaenge = 0;
         std::uint8_t textlaenge = 0;  // no text is empty: an unused entry matches none
     };
-    static_assert(sizeof(Eintrag) == 16);
     // Room for the few thousand texts of a large batch's times, with few of
     // them in one another's place.
     static constexpr int Bits = 12;
