@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <numbers>
 #include <optional>
@@ -289,6 +290,18 @@ std::pair<std::optional<Ergebnis>, std::string_view> Auslegen(const Eingabe& e) 
 
 // --- Texts ---
 
+template <class Ziel>
+void Ganzzahl(Ziel& aus, long wert) {
+    std::array<char, 24> puffer;
+    aus += std::string_view(puffer.begin(), std::to_chars(puffer.begin(), puffer.end(), wert).ptr);
+}
+
+template <class Ziel>
+void Kuerzeste(Ziel& aus, double wert) {
+    std::array<char, 40> puffer;
+    aus += std::string_view(puffer.begin(), std::to_chars(puffer.begin(), puffer.end(), wert).ptr);
+}
+
 // x (not negative) with the given decimals (at most 3), an exact half up.
 // The product with 10^d is rounded when computed; fma compares the exact
 // product with the half above its whole part.
@@ -298,24 +311,13 @@ void Festkomma(std::string& aus, double x, int nachkomma) {
     const double ganz = std::floor(x * static_cast<double>(skala));
     const long long n =
         static_cast<long long>(ganz) + (std::fma(x, static_cast<double>(skala), -(ganz + 0.5)) >= 0 ? 1 : 0);
-    std::array<char, 24> puffer;
-    aus.append(puffer.begin(), std::to_chars(puffer.begin(), puffer.end(), n / skala).ptr);
+    Ganzzahl(aus, static_cast<long>(n / skala));
     if (nachkomma == 0) return;
     aus += '.';
     const std::size_t anfang = aus.size();
     aus.append(static_cast<std::size_t>(nachkomma), '0');
     for (long long rest = n % skala, i = nachkomma; rest > 0; rest /= 10)
         aus[anfang + static_cast<std::size_t>(--i)] = static_cast<char>('0' + rest % 10);
-}
-
-void Ganzzahl(std::string& aus, long wert) {
-    std::array<char, 24> puffer;
-    aus.append(puffer.begin(), std::to_chars(puffer.begin(), puffer.end(), wert).ptr);
-}
-
-void Kuerzeste(std::string& aus, double wert) {
-    std::array<char, 40> puffer;
-    aus.append(puffer.begin(), std::to_chars(puffer.begin(), puffer.end(), wert).ptr);
 }
 
 // The panels of the output area, as the window shows them.
@@ -405,6 +407,36 @@ void ZeitenZeigen(Anzeige& a, const Eingabe& e, const Ergebnis& r, std::vector<s
 
 // --- Records ---
 
+// The output: records laid into one buffer that has room for the largest,
+// written in blocks of 64 KiB.
+class Ausgabe {
+public:
+    Ausgabe() : puffer_(2 * Block) {}
+    Ausgabe(const Ausgabe&) = delete;
+    Ausgabe& operator=(const Ausgabe&) = delete;
+    ~Ausgabe() { Schreiben(); }
+
+    void operator+=(char c) { puffer_[n_++] = c; }
+    void operator+=(std::string_view text) {
+        std::memcpy(puffer_.data() + n_, text.data(), text.size());
+        n_ += text.size();
+    }
+    // After each record: a record is far shorter than a block.
+    void Satzende() {
+        if (n_ >= Block) Schreiben();
+    }
+
+private:
+    void Schreiben() {
+        std::fwrite(puffer_.data(), 1, n_, stdout);
+        n_ = 0;
+    }
+
+    static constexpr std::size_t Block = 1 << 16;
+    std::vector<char> puffer_;
+    std::size_t n_ = 0;
+};
+
 std::string_view Ohne(std::string_view text) {
     const std::size_t anfang = text.find_first_not_of(' ');
     return anfang == std::string_view::npos ? std::string_view() : text.substr(anfang);
@@ -432,7 +464,7 @@ std::optional<std::string_view> KurzeDezimalform(std::string_view text) {
 
 // The typed value of a shown text: the shortest form of the number it
 // shows, leer when it shows none ("", "x", "<0.05").
-void Typisiert(std::string& aus, std::string_view text, std::string_view leer) {
+void Typisiert(Ausgabe& aus, std::string_view text, std::string_view leer) {
     text = Ohne(text);
     if (const auto kurz = KurzeDezimalform(text)) {
         aus += *kurz;
@@ -448,7 +480,7 @@ void Typisiert(std::string& aus, std::string_view text, std::string_view leer) {
 
 // A force to 0.01 N, as a typed value: its shortest text (kurz) rounded, an
 // exact half of those digits away from zero.
-void KraftTypisiert(std::string& aus, std::string_view kurz, double kraft) {
+void KraftTypisiert(Ausgabe& aus, std::string_view kurz, double kraft) {
     std::array<char, 400> puffer;
     if (kurz.find('e') != std::string_view::npos) {
         const char* ende = std::to_chars(puffer.begin(), puffer.end(), kraft, std::chars_format::fixed).ptr;
@@ -483,7 +515,7 @@ struct Fall {
 
 // The typed values, each after trenner(its name), leer for none.
 template <class Trenner>
-void Werte(std::string& aus, const Fall& fall, Trenner trenner, std::string_view leer) {
+void Werte(Ausgabe& aus, const Fall& fall, Trenner trenner, std::string_view leer) {
     const Anzeige& a = fall.anzeige;
     trenner("mass_kg");
     Typisiert(aus, fall.masse, leer);
@@ -532,7 +564,7 @@ constexpr auto CsvQuoten = [](char c) { return c == ',' || c == '"' || c == '\r'
 
 // The messages in one field, " | " between them, a line break as "\n";
 // quoted when they hold a comma, a quote or a line break.
-void CsvMeldungen(std::string& aus, const std::vector<std::string_view>& meldungen) {
+void CsvMeldungen(Ausgabe& aus, const std::vector<std::string_view>& meldungen) {
     const bool quoten = std::any_of(meldungen.begin(), meldungen.end(),
                                     [](std::string_view m) { return std::any_of(m.begin(), m.end(), CsvQuoten); });
     if (quoten) aus += '"';
@@ -546,7 +578,7 @@ void CsvMeldungen(std::string& aus, const std::vector<std::string_view>& meldung
     if (quoten) aus += '"';
 }
 
-void Csv(std::string& aus, const Fall& fall, long zeile) {
+void Csv(Ausgabe& aus, const Fall& fall, long zeile) {
     const Anzeige& a = fall.anzeige;
     Ganzzahl(aus, zeile);
     for (const std::string* text : {&a.art, &a.durchmesser, &a.hub, &a.volumen, &a.werkstoff, &a.typ, &a.anzahl}) {
@@ -582,7 +614,7 @@ void Csv(std::string& aus, const Fall& fall, long zeile) {
 
 constexpr auto JsonBesonders = [](char c) { return c == '"' || c == '\\' || c == '\r' || c == '\n'; };
 
-void JsonText(std::string& aus, std::string_view text) {
+void JsonText(Ausgabe& aus, std::string_view text) {
     aus += '"';
     if (std::none_of(text.begin(), text.end(), JsonBesonders)) {
         aus += text;
@@ -600,7 +632,7 @@ void JsonText(std::string& aus, std::string_view text) {
     aus += '"';
 }
 
-void JsonFeld(std::string& aus, std::string_view name, std::string_view text) {
+void JsonFeld(Ausgabe& aus, std::string_view name, std::string_view text) {
     aus += '"';
     aus += name;
     aus += "\":";
@@ -608,7 +640,7 @@ void JsonFeld(std::string& aus, std::string_view name, std::string_view text) {
     aus += ',';
 }
 
-void Json(std::string& aus, const Fall& fall, long zeile) {
+void Json(Ausgabe& aus, const Fall& fall, long zeile) {
     const Anzeige& a = fall.anzeige;
     aus += "{\"line\":";
     Ganzzahl(aus, zeile);
@@ -685,8 +717,9 @@ void Rechnen(Fall& fall, const std::vector<std::string_view>& zellen) {
 int main(int argc, char** argv) {
     const bool json = argc > 1 && std::string_view(argv[1]) == "json";
     std::ios::sync_with_stdio(false);
-    std::string zeile, aus;
+    std::string zeile;
     std::vector<std::string_view> zellen;
+    Ausgabe aus;
     Fall fall;
     if (!json) aus += CsvKopf;
     std::getline(std::cin, zeile);  // the header
@@ -704,10 +737,6 @@ int main(int argc, char** argv) {
             Json(aus, fall, nummer);
         else
             Csv(aus, fall, nummer);
-        if (aus.size() >= 1 << 16) {
-            std::fwrite(aus.data(), 1, aus.size(), stdout);
-            aus.clear();
-        }
+        aus.Satzende();
     }
-    std::fwrite(aus.data(), 1, aus.size(), stdout);
 }
