@@ -20,6 +20,8 @@ void ZusatzAnschliessen(THauptfenster& hauptfenster, Sitzung& sitzung, Zusatzdie
     a.dlgLeitungen = dialog(Zusatzdienste::Dialog::Leitungen);
     a.dlgBerechnung = dialog(Zusatzdienste::Dialog::Berechnung);
     a.dlgVorgabeSaugnapf = dialog(Zusatzdienste::Dialog::VorgabeSaugnapf);
+    a.dlgMasseAusAbmessungen = dialog(Zusatzdienste::Dialog::MasseAusAbmessungen);
+    a.dlgLeckage = dialog(Zusatzdienste::Dialog::Leckage);
     a.drucken = [&, owner](bool druckdialog) { zusatz.Drucken(owner, sitzung, druckdialog); };
     a.pdfExport = [&, owner] { zusatz.PdfExportieren(owner, sitzung); };
     a.pdfMitKurve = [&, owner] { zusatz.PdfMitKurveExportieren(owner, sitzung); };
@@ -27,8 +29,11 @@ void ZusatzAnschliessen(THauptfenster& hauptfenster, Sitzung& sitzung, Zusatzdie
         zusatz.KurvenfensterZeigen(&hauptfenster, sitzung,
                                    [&hauptfenster](int position) { hauptfenster.PumpeWaehlen(position); });
     };
-    QObject::connect(&hauptfenster, &THauptfenster::Neuberechnet, &hauptfenster,
-                     [&zusatz] { zusatz.KurvenfensterAktualisieren(); });
+    a.detailfenster = [&] { zusatz.DetailfensterZeigen(&hauptfenster, sitzung); };
+    QObject::connect(&hauptfenster, &THauptfenster::Neuberechnet, &hauptfenster, [&zusatz] {
+        zusatz.KurvenfensterAktualisieren();
+        zusatz.DetailfensterAktualisieren();
+    });
     a.uebergabe = [&] { zusatz.Uebergeben(sitzung); };
 }
 

@@ -321,12 +321,17 @@ void THauptfenster::EingabeMenueAnlegen(QMenuBar& leiste) {
           {"N2", "-", "", {}},
           {"Werkstck1", "&Handling Object...", "Input data of the handling object (e.g. mass, radius)",
            [this] { Werkstck1Click(); }},
+          {"MasseAusAbmessungen1", "Mass from &Dimensions...",
+           "Input the shape, dimensions and material of the handling object to work out its mass",
+           [this] { MasseAusAbmessungen1Click(); }},
           {"Saugnapf1", "&Suction Cup...", "Input suction cup requirements (e.g. quantity, material)",
            [this] { Saugnapf1Click(); }},
           {"TechnischeDaten1", "&Technical Data ...", "Input technical data (e.g. vacuum level, safety factor)",
            [this] { TechnischeDaten1Click(); }},
           {"Leitungen1", "&Vacuum Line ...", "Input tube dimensions and volume of reservoir",
            [this] { Leitungen1Click(); }},
+          {"Leckage1", "&Leakage...", "Input the leakage of each suction cup (e.g. porous or perforated surfaces)",
+           [this] { Leckage1Click(); }},
           {"N6", "-", "", {}},
           {"Bemerkungen1", "&Notes ...", "Input notes for the calculation", [this] { Bemerkungen1Click(); }}}});
 }
@@ -359,7 +364,9 @@ void THauptfenster::OptionenMenueAnlegen(QMenuBar& leiste) {
                       [this] { VorgabeSaugnapf1Click(); }},
                      {"N7", "-", "", {}},
                      {"Evakuierungskurve1", "&Evacuation Curve...",
-                      "Evacuation curve and comparison of the vacuum pumps", [this] { Evakuierungskurve1Click(); }}}});
+                      "Evacuation curve and comparison of the vacuum pumps", [this] { Evakuierungskurve1Click(); }},
+                     {"Berechnungsdetails1", "Calculation &Details...",
+                      "The forces and values behind the result on display", [this] { Berechnungsdetails1Click(); }}}});
 }
 
 void THauptfenster::HilfeMenueAnlegen(QMenuBar& leiste) {
@@ -688,6 +695,11 @@ QWidget* THauptfenster::StatuszeileAnlegen() {
     statuszeile_ = feld("Statuszeile", QString(), 0);
     WertBenennen(*statuszeile_, nullptr, QStringLiteral("Hint"));
     const Anzeige& anzeige = sitzung_.anzeige;
+    // Shown only while a leak is set, so that the line is otherwise as it was.
+    statusLeck_ = feld("StatusLeck", QStringLiteral("LEAK"), 40);
+    statusLeck_->setAlignment(Qt::AlignCenter);
+    statusLeck_->setAccessibleDescription(QStringLiteral("A leak is set at each suction cup"));
+    statusLeck_->setVisible(false);
     statusPanels_ = {
         {feld("StatusDim", QStringLiteral("DIM"), 40), &anzeige.StatusDim, "Consider dimension of the handling object"},
         {feld("StatusVP", QStringLiteral("VP"), 35), &anzeige.StatusVP, "Calculate vacuum pump"},
@@ -711,6 +723,7 @@ void THauptfenster::AnzeigeAktualisieren() {
     gauge_->setValue(a.GaugeAuslastung);
     const QSignalBlocker still(cboxPumpe_);
     cboxPumpe_->setCurrentIndex(sitzung_.anzeige.CBoxPumpe);
+    statusLeck_->setVisible(sitzung_.anzeige.StatusLeck);
     DateiTitel();
 }
 
@@ -875,6 +888,15 @@ void THauptfenster::TechnischeDaten1Click() {
 
 void THauptfenster::Leitungen1Click() {
     if (DialogZeigen(anschluss_.dlgLeitungen)) NeuberechnenWennFaellig();
+}
+
+void THauptfenster::MasseAusAbmessungen1Click() {
+    // Writes as the handling-object dialog does, outside the Complete chain.
+    if (DialogZeigen(anschluss_.dlgMasseAusAbmessungen)) NeuberechnenWennFaellig();
+}
+
+void THauptfenster::Leckage1Click() {
+    if (DialogZeigen(anschluss_.dlgLeckage)) NeuberechnenWennFaellig();
 }
 
 void THauptfenster::Berechnung1Click() {
@@ -1046,6 +1068,8 @@ void THauptfenster::CBoxPumpeChange(int position) {
 }
 
 void THauptfenster::Evakuierungskurve1Click() { DialogZeigen(anschluss_.kurvenfenster); }
+
+void THauptfenster::Berechnungsdetails1Click() { DialogZeigen(anschluss_.detailfenster); }
 
 void THauptfenster::PumpeWaehlen(int position) { cboxPumpe_->setCurrentIndex(position); }
 

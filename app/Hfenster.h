@@ -36,13 +36,15 @@ public:
         // The modal dialogs (see ModalerDialog). They write state,
         // panels and sequence flags into the session; the window then goes on.
         std::function<void()> dlgWerkstueck, dlgSaugnapf, dlgTechnischeDaten, dlgLeitungen, dlgBerechnung,
-            dlgVorgabeSaugnapf, dlgNotiz, aboutBox, dlgAnimation;
+            dlgVorgabeSaugnapf, dlgNotiz, aboutBox, dlgAnimation, dlgMasseAusAbmessungen, dlgLeckage;
         // The report; `druckdialog` asks for the print dialog first.
         std::function<void(bool druckdialog)> drucken;
         // The same page as a PDF file, and with the curve page.
         std::function<void()> pdfExport, pdfMitKurve;
         // Shows the evacuation-curve window, which follows every recalculation.
         std::function<void()> kurvenfenster;
+        // Shows the calculation-details window, which follows every recalculation.
+        std::function<void()> detailfenster;
         // Hands the selected pump and cup to the selection program.
         std::function<void()> uebergabe;
         // The start-help step, run through the invisible ButtonStarthilfe.
@@ -70,6 +72,8 @@ public:
     void Werkstck1Click();
     void Saugnapf1Click();
     void TechnischeDaten1Click();
+    void MasseAusAbmessungen1Click();
+    void Leckage1Click();
     void Berechnung1Click();
     void VorgabeSaugnapf1Click();
     void Bemerkungen1Click();
@@ -97,6 +101,7 @@ public:
     bool AenderungenKlaeren();
     void CBoxPumpeChange(int position);
     void Evakuierungskurve1Click();
+    void Berechnungsdetails1Click();
     // Selects the pump in CBoxPumpe, which recalculates when it changes.
     void PumpeWaehlen(int position);
     void ButtonStarthilfeClick();
@@ -163,6 +168,7 @@ private:
     // The output area's panels, made selectable on first use (AuswahlErlauben).
     std::vector<QLabel*> ausgabepanels_;
     QLabel* statuszeile_ = nullptr;
+    QLabel* statusLeck_ = nullptr;
     QLabel* kfMasse_ = nullptr;
     TAnimated* bmpArt_ = nullptr;
     QProgressBar* gauge_ = nullptr;

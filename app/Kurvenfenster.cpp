@@ -144,7 +144,7 @@ void TKurvenfenster::Aktualisieren() {
 
     const QSignalBlocker still(tabelle_);
     const auto zeilen = VergleichsZeilen(sitzung_);
-    const QStringList kopf = VergleichsKopf(sitzung_.calc.Vakuum, sitzung_.calc.Leck.Gesetzt());
+    const QStringList kopf = VergleichsKopf(sitzung_);
     tabelle_->setColumnCount(static_cast<int>(kopf.size()));
     tabelle_->setHorizontalHeaderLabels(kopf);
     diagramm_->setAccessibleDescription(Textalternative(grund, alle, sitzung_.anzeige.CBoxPumpe, kopf, zeilen));
@@ -211,7 +211,7 @@ void TKurvenfenster::changeEvent(QEvent* event) {
 
 void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung) {
     if (const QString pfad = PdfDateiWaehlen(owner, QStringLiteral("Export PDF with Curve")); !pfad.isEmpty())
-        BerichtMitKurveAlsPdf(pfad, sitzung);
+        BerichtMitKurveAlsPdf(pfad, sitzung, {.datei = owner ? owner->window()->windowFilePath() : QString()});
 }
 
 }  // namespace grepton

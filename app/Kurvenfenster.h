@@ -57,7 +57,8 @@ private:
     QTableWidget* tabelle_ = nullptr;
 };
 
-// Asks for a file name and writes the report with the curve page as a PDF.
+// Asks for a file name and writes the report with the curve page as a PDF;
+// the second page names the calculation file of owner's window.
 void PdfMitKurveExportieren(QWidget* owner, const Sitzung& sitzung);
 
 }  // namespace grepton

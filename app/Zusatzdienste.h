@@ -23,7 +23,16 @@ public:
     virtual ~Zusatzdienste() = default;
 
     // The dialogs of the input and option commands.
-    enum class Dialog { Werkstueck, Saugnapf, TechnischeDaten, Leitungen, Berechnung, VorgabeSaugnapf };
+    enum class Dialog {
+        Werkstueck,
+        Saugnapf,
+        TechnischeDaten,
+        Leitungen,
+        Berechnung,
+        VorgabeSaugnapf,
+        MasseAusAbmessungen,
+        Leckage
+    };
     // Shows the dialog modally with `owner` as owner (F1 answering its Help
     // button); on OK it writes the session.
     virtual void DialogZeigen(Dialog dialog, QWidget* owner, Sitzung& sitzung) = 0;
@@ -42,6 +51,10 @@ public:
                                      std::function<void(int position)> pumpeGewaehlt) = 0;
     // After a recalculation; nothing while there is no curve window.
     virtual void KurvenfensterAktualisieren() = 0;
+    // The non-modal calculation-details window of `owner`, made on first use.
+    virtual void DetailfensterZeigen(QWidget* owner, const Sitzung& sitzung) = 0;
+    // After a recalculation; nothing while there is no details window.
+    virtual void DetailfensterAktualisieren() = 0;
     // Hands the selected pump and cup to the selection program; silent on every failure.
     virtual void Uebergeben(const Sitzung& sitzung) = 0;
 };

@@ -3,7 +3,9 @@
 
 #include "Auswahlprogramm.h"
 #include "Dlgber.h"
+#include "Dlgleck.h"
 #include "Dlgleit.h"
+#include "Dlgmasse.h"
 #include "Dlgsaug.h"
 #include "Dlgtech.h"
 #include "Dlgvorg.h"
@@ -13,6 +15,17 @@
 #include "ModalerDialog.h"
 
 namespace grepton {
+
+namespace {
+
+// A non-modal window shown in front, with the focus.
+void Vorholen(QWidget& fenster) {
+    fenster.show();
+    fenster.raise();
+    fenster.activateWindow();
+}
+
+}  // namespace
 
 void Zusatzdienstleister::DialogZeigen(Dialog dialog, QWidget* owner, Sitzung& sitzung) {
     switch (dialog) {
@@ -28,6 +41,10 @@ void Zusatzdienstleister::DialogZeigen(Dialog dialog, QWidget* owner, Sitzung& s
         return ModalerDialog<TDlgBerechnung>(sitzung, owner)();
     case Dialog::VorgabeSaugnapf:
         return ModalerDialog<TDlgVorgabeSaugnapf>(sitzung, owner)();
+    case Dialog::MasseAusAbmessungen:
+        return ModalerDialog<TDlgMasseAusAbmessungen>(sitzung, owner)();
+    case Dialog::Leckage:
+        return ModalerDialog<TDlgLeckage>(sitzung, owner)();
     }
 }
 
@@ -57,13 +74,25 @@ void Zusatzdienstleister::KurvenfensterZeigen(QWidget* owner, const Sitzung& sit
     } else {
         kurvenfenster_->Aktualisieren();
     }
-    kurvenfenster_->show();
-    kurvenfenster_->raise();
-    kurvenfenster_->activateWindow();
+    Vorholen(*kurvenfenster_);
 }
 
 void Zusatzdienstleister::KurvenfensterAktualisieren() {
     if (kurvenfenster_) kurvenfenster_->Aktualisieren();
+}
+
+void Zusatzdienstleister::DetailfensterZeigen(QWidget* owner, const Sitzung& sitzung) {
+    if (!detailfenster_) {
+        detailfenster_ = new TDetailfenster(sitzung, owner);
+        if (owner) NebenFensterStellen(*detailfenster_, *owner->window());
+    } else {
+        detailfenster_->Aktualisieren();
+    }
+    Vorholen(*detailfenster_);
+}
+
+void Zusatzdienstleister::DetailfensterAktualisieren() {
+    if (detailfenster_) detailfenster_->Aktualisieren();
 }
 
 void Zusatzdienstleister::Uebergeben(const Sitzung& sitzung) { grepton::Uebergeben(sitzung); }

@@ -5,6 +5,7 @@
 // tests directly.
 #include <QPointer>
 
+#include "Detailfenster.h"
 #include "Druckbefehl.h"
 #include "Kurvenfenster.h"
 #include "Zusatzdienste.h"
@@ -21,12 +22,15 @@ public:
     void KurvenfensterZeigen(QWidget* owner, const Sitzung& sitzung,
                              std::function<void(int position)> pumpeGewaehlt) override;
     void KurvenfensterAktualisieren() override;
+    void DetailfensterZeigen(QWidget* owner, const Sitzung& sitzung) override;
+    void DetailfensterAktualisieren() override;
     void Uebergeben(const Sitzung& sitzung) override;
 
 private:
     Druckbefehl druckbefehl_;
     // Owned by its owner window, which may go first.
     QPointer<TKurvenfenster> kurvenfenster_;
+    QPointer<TDetailfenster> detailfenster_;
 };
 
 }  // namespace grepton

@@ -56,6 +56,15 @@ void Zusatzmodul::KurvenfensterAktualisieren() {
     if (dienste_) dienste_->KurvenfensterAktualisieren();
 }
 
+void Zusatzmodul::DetailfensterZeigen(QWidget* owner, const Sitzung& sitzung) {
+    Dienste().DetailfensterZeigen(owner, sitzung);
+}
+
+void Zusatzmodul::DetailfensterAktualisieren() {
+    // As for the curve window: no module, no details window.
+    if (dienste_) dienste_->DetailfensterAktualisieren();
+}
+
 void Zusatzmodul::Uebergeben(const Sitzung& sitzung) {
     // The hand-over is silent on every failure, a missing module included.
     if (Zusatzdienste* dienste = Laden()) dienste->Uebergeben(sitzung);

@@ -29,6 +29,8 @@ public:
     void KurvenfensterZeigen(QWidget* owner, const Sitzung& sitzung,
                              std::function<void(int position)> pumpeGewaehlt) override;
     void KurvenfensterAktualisieren() override;
+    void DetailfensterZeigen(QWidget* owner, const Sitzung& sitzung) override;
+    void DetailfensterAktualisieren() override;
     void Uebergeben(const Sitzung& sitzung) override;
 
 private:

@@ -3,24 +3,18 @@
 
 #include <cstddef>
 
+#include "Utf8.h"
 #include "Zahltext.h"
 
 namespace grepton {
 
 namespace {
 
-// Characters of a UTF-8 text, for the padding.
-std::size_t Zeichen(std::string_view text) {
-    std::size_t n = 0;
-    for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
 // "label : value unit"; an empty panel shows neither value nor unit.
 void TextZeile(std::string& aus, std::string_view label, std::string_view wert, std::string_view einheit = "") {
     aus += "  ";
     aus += label;
-    const std::size_t breite = Zeichen(label);
+    const std::size_t breite = Utf8Zeichen(label);
     aus.append(breite < 21 ? 21 - breite : 0, ' ');
     aus += ':';
     if (!wert.empty()) {

@@ -12,8 +12,6 @@ namespace grepton {
 
 namespace {
 
-constexpr double G = 9.81;
-constexpr double ReibungQuer = 0.3;
 constexpr double AbmessungsFaktor = 0.95;
 constexpr double MaxAxBalg = 2.0;
 constexpr int MaxAnzahl = 50;
@@ -51,11 +49,8 @@ bool EignungPruefen(std::span<SaugerDaten> liste, const CalcState& s, bool ausge
 }
 
 double ErforderlicheKraft(const CalcState& s) {
-    double f = 0;
-    if (s.LastHorizontal) f = std::max({f, s.Masse * (G + s.Ay), s.Masse * (G + s.Ax / ReibungQuer)});
-    if (s.LastVertikal)
-        f = std::max({f, s.Masse * (G + s.Ay) / s.Reibungsfaktor, s.Masse * (G / s.Reibungsfaktor + s.Ax)});
-    return f;
+    const Lastfaelle f = LastfaelleBerechnen(s);
+    return std::max(f.horizontal, f.vertikal);
 }
 
 struct Fund {

@@ -29,4 +29,10 @@ std::size_t Utf8Laenge(std::string_view text, std::size_t i) {
     return n;
 }
 
+std::size_t Utf8Zeichen(std::string_view text) {
+    std::size_t n = 0;
+    for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
 }  // namespace grepton

@@ -6,17 +6,11 @@
 #include "Kurvenbild.h"
 #include "Kurvendiagramm.h"
 #include "Pumpenvergleich.h"
+#include "Seitenschrift.h"
 
 namespace grepton {
 
 namespace {
-
-QFont Seitenschrift(double hoehe, bool fett = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(std::max(1, static_cast<int>(hoehe)));
-    font.setBold(fett);
-    return font;
-}
 
 QStringList AlsListe(const Vergleichstexte& texte) {
     QStringList liste;
@@ -26,7 +20,9 @@ QStringList AlsListe(const Vergleichstexte& texte) {
 
 }  // namespace
 
-QStringList VergleichsKopf(int vakuum, bool leck) { return AlsListe(VergleichsKopftexte(vakuum, leck)); }
+QStringList VergleichsKopf(const Sitzung& sitzung) {
+    return AlsListe(VergleichsKopftexte(sitzung.calc.Vakuum, sitzung.calc.Leck.Gesetzt()));
+}
 
 std::vector<QStringList> VergleichsZeilen(const Sitzung& sitzung) {
     std::vector<QStringList> zeilen;
@@ -36,7 +32,7 @@ std::vector<QStringList> VergleichsZeilen(const Sitzung& sitzung) {
     return zeilen;
 }
 
-void KurvenseiteZeichnen(QPainter& painter, const QRectF& seite, const Sitzung& sitzung) {
+double KurvenseiteZeichnen(QPainter& painter, const QRectF& seite, const Sitzung& sitzung) {
     const double rand = seite.width() * 0.08;
     const QRectF innen = seite.adjusted(rand, rand, -rand, -rand);
     const double zeile = innen.width() / 40;
@@ -55,9 +51,8 @@ void KurvenseiteZeichnen(QPainter& painter, const QRectF& seite, const Sitzung& 
         painter.drawText(QPointF(innen.left(), y), grund);
         y += zeile * 1.5;
     }
-    // Four columns, five with a leak's achievable vacuum.
-    const bool leck = sitzung.calc.Leck.Gesetzt();
-    const double spalte = innen.width() / (leck ? 5 : 4);
+    const QStringList kopf = VergleichsKopf(sitzung);
+    const double spalte = innen.width() / static_cast<double>(kopf.size());
     const auto reihe = [&](const QStringList& texte) {
         for (int i = 0; i < texte.size(); ++i)
             painter.drawText(QRectF(innen.left() + i * spalte, y, spalte, zeile * 1.3),
@@ -67,14 +62,15 @@ void KurvenseiteZeichnen(QPainter& painter, const QRectF& seite, const Sitzung& 
     const auto zeilen = VergleichsZeilen(sitzung);
     if (zeilen.empty()) {
         painter.restore();
-        return;
+        return y;
     }
     painter.setFont(Seitenschrift(zeile * 0.8, true));
-    reihe(VergleichsKopf(sitzung.calc.Vakuum, leck));
+    reihe(kopf);
     painter.drawLine(QPointF(innen.left(), y), QPointF(innen.right(), y));
     painter.setFont(Seitenschrift(zeile * 0.8));
     for (const QStringList& z : zeilen) reihe(z);
     painter.restore();
+    return y;
 }
 
 }  // namespace grepton

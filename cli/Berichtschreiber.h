@@ -18,10 +18,11 @@ class Berichtschreiber {
 public:
     virtual ~Berichtschreiber() = default;
     // The report of the session as the file at pfad, or on standard output
-    // (aus) when pfad is "-", with the curve page after it when mitKurve; the
-    // text of the failure, none when it was written.
+    // (aus) when pfad is "-", with the second page after it when mitKurve,
+    // naming the calculation file the case was read from (empty for none);
+    // the text of the failure, none when it was written.
     virtual std::optional<std::string> Schreiben(std::string_view pfad, const Sitzung& sitzung, bool mitKurve,
-                                                 std::ostream& aus) = 0;
+                                                 std::string_view rechendatei, std::ostream& aus) = 0;
     // The curve of the selected pump, or of all six, as the picture file at
     // pfad; its ending (.svg, .png, .pdf) gives the type.
     virtual std::optional<std::string> KurveSchreiben(std::string_view pfad, const Sitzung& sitzung,

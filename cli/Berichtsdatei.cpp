@@ -40,12 +40,13 @@ void Berichtsdatei::Starten() {
 }
 
 std::optional<std::string> Berichtsdatei::Schreiben(std::string_view pfad, const Sitzung& sitzung, bool mitKurve,
-                                                    std::ostream& aus) {
+                                                    std::string_view rechendatei, std::ostream& aus) {
     const bool standardausgabe = pfad == "-";
     if (standardausgabe && ::isatty(STDOUT_FILENO) == 1)
         return "standard output is a terminal; redirect it or name a file.";
     Starten();
-    const Folgeseite folgeseite = mitKurve ? Kurvenfolgeseite(sitzung) : Folgeseite();
+    const Folgeseite folgeseite =
+        mitKurve ? Berichtsfolgeseite(sitzung, {.datei = Dateiname(rechendatei)}) : Folgeseite();
     try {
         if (standardausgabe) {
             const QByteArray pdf = BerichtPdf(sitzung, folgeseite);

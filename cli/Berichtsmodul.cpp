@@ -18,9 +18,9 @@ std::optional<std::string> Berichtsmodul::Laden() {
 }
 
 std::optional<std::string> Berichtsmodul::Schreiben(std::string_view pfad, const Sitzung& sitzung, bool mitKurve,
-                                                    std::ostream& aus) {
+                                                    std::string_view rechendatei, std::ostream& aus) {
     if (auto fehler = Laden()) return fehler;
-    return schreiber_->Schreiben(pfad, sitzung, mitKurve, aus);
+    return schreiber_->Schreiben(pfad, sitzung, mitKurve, rechendatei, aus);
 }
 
 std::optional<std::string> Berichtsmodul::KurveSchreiben(std::string_view pfad, const Sitzung& sitzung,

@@ -17,7 +17,7 @@ public:
     ~Berichtsmodul() override;
 
     std::optional<std::string> Schreiben(std::string_view pfad, const Sitzung& sitzung, bool mitKurve,
-                                         std::ostream& aus) override;
+                                         std::string_view rechendatei, std::ostream& aus) override;
     std::optional<std::string> KurveSchreiben(std::string_view pfad, const Sitzung& sitzung, bool allePumpen) override;
 
 private:

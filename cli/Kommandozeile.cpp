@@ -310,7 +310,9 @@ int DateienSchreiben(const Aufruf& aufruf, const Fall& fall, Berichtschreiber* s
         Melden(fehler, std::string(option) + ": " + *text);
         misslungen = true;
     };
-    if (aufruf.bericht) melden("--report", schreiber->Schreiben(*aufruf.bericht, fall.sitzung, aufruf.mitKurve, aus));
+    if (aufruf.bericht)
+        melden("--report", schreiber->Schreiben(*aufruf.bericht, fall.sitzung, aufruf.mitKurve,
+                                                aufruf.eingabe.value_or(std::string_view()), aus));
     if (aufruf.kurve) melden("--plot", schreiber->KurveSchreiben(*aufruf.kurve, fall.sitzung, aufruf.allePumpen));
     return misslungen ? EinAusgabefehler : fall.Ergebnisstatus();
 }

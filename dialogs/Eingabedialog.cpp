@@ -41,13 +41,21 @@ bool TEingabedialog::OkZeigen(const Pruefergebnis& ergebnis, std::initializer_li
     // The fields checked show their accepted texts, as each check leaves them.
     for (const auto& [feld, text] : ergebnis.angezeigt)
         for (const Feldziel& z : felder)
-            if (auto* edit = qobject_cast<TZahlEdit*>(z.control); edit && z.feld == feld) edit->setText(QText(text));
+            if (auto* edit = qobject_cast<TZahlEdit*>(z.control); edit && z.feld == feld && z.text)
+                edit->setText(QText(text));
     const Feldziel* ziel = nullptr;
     if (ergebnis.ablehnung)
         for (const Feldziel& z : felder)
             if (z.feld == ergebnis.ablehnung->feld) ziel = &z;
     auto* edit = ziel ? qobject_cast<TZahlEdit*>(ziel->control) : nullptr;
-    ErgebnisZeigen(ergebnis, edit, edit && ziel->text ? std::string_view(*ziel->text) : std::string_view());
+    if (edit && !ziel->text) {
+        // A field that answers for a check of what it gave has no text to put back.
+        Pruefergebnis ohneZuruecksetzen = ergebnis;
+        ohneZuruecksetzen.ablehnung->bereich = false;
+        ErgebnisZeigen(ohneZuruecksetzen, edit, {});
+    } else {
+        ErgebnisZeigen(ergebnis, edit, edit && ziel->text ? std::string_view(*ziel->text) : std::string_view());
+    }
     if (!ergebnis.ablehnung) return true;
     fehler_ = ergebnis.ablehnung->bereich;
     if (!edit) {

@@ -30,7 +30,9 @@ protected:
     QBoxLayout* Knopfleiste(Qt::Orientation richtung);
 
     // One field an OK's result may name: the control that takes the focus,
-    // and for a numeric edit the buffer text a range refusal puts back.
+    // and for a numeric edit the buffer text a range refusal puts back. An
+    // edit without one answers for a check of what it gave (a mass worked out
+    // from it) and keeps its own text.
     struct Feldziel {
         Feld feld;
         QWidget* control;

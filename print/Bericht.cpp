@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "Berechnungsdetails.h"
 #include "Zahltext.h"
 
 namespace grepton {
@@ -150,6 +151,8 @@ void Seite::PumpenBlock(int kopfY) {
     Text(sp.label, y, s_.anzeige.eingabe.kfVakuum + "%");
     Text(sp.einheit, y, "sec.");
     WertRechtsbuendig(sp.wert, y, aus.ZeitenTheoretisch ? "! " + aus.afZeitVx : aus.afZeitVx);
+    // The leak's line takes the room above the footnote, inside the frame.
+    if (const auto leck = BerichtLeckzeile(s_)) Text(sp.label, y + R(0.4 * masse_.Py), *leck);
     if (aus.ZeitenTheoretisch) {
         y += R(0.8 * masse_.Py);
         Stil(true);

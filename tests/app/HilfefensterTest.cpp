@@ -68,6 +68,9 @@ TEST_F(HilfefensterTest, DialogKeywordsLandOnTheirPages) {
           Fall{"Atmospheric pressure", "technical-data", "Technical data"},
           Fall{"Reservoir", "vacuum-line", "Vacuum line"}, Fall{"Options", "options", "Calculation options"},
           Fall{"Choose suction cup", "choose-cup", "Choose suction cup"},
+          Fall{"Mass from dimensions", "mass-from-dimensions-dialog", "Mass from dimensions"},
+          Fall{"Leakage", "leakage-dialog", "Leakage"},
+          Fall{"Calculation details", "calculation-details", "Calculation details"},
           Fall{HilfeStichwort, "evacuation-curve", "Evacuation curve"},
           Fall{"RESERVOIR", "vacuum-line", "Vacuum line"}}) {
         fenster.Stichwort(QString::fromUtf8(f.stichwort));

@@ -110,6 +110,35 @@ TEST_F(KurvenfensterTest, FollowsEveryRecalculation) {
     EXPECT_EQ(Tabelle(kurve)->rowCount(), 0);
 }
 
+// With a leak the comparison gains each pump's achievable vacuum, and a level
+// out of reach shows "not reached" for its time; sealed again, four columns.
+TEST_F(KurvenfensterTest, WithALeakTheTableGainsEachPumpsAchievableVacuum) {
+    TKurvenfenster* kurve = Oeffnen();
+    fenster.Leitungen1Click();
+    fenster.Werkstck1Click();
+    ASSERT_EQ(Tabelle(kurve)->columnCount(), 4);
+    fenster.anschluss_.dlgTechnischeDaten = [this] {
+        grepton::TechnischeDatenUebernehmen(sitzung.calc, sitzung.anzeige.eingabe,
+                                            {70, "70", 6.0, "6.0", 1013, "1013", 2.0, "2.0", 0, "0.0", 0, "0.0"});
+        sitzung.calc.Leck = {grepton::Leckart::Oeffnung, 1.0};
+    };
+    fenster.TechnischeDaten1Click();
+    QTableWidget* tabelle = Tabelle(kurve);
+    ASSERT_EQ(tabelle->columnCount(), 5);
+    EXPECT_EQ(tabelle->horizontalHeaderItem(4)->text(), QStringLiteral("Achievable vacuum"));
+    EXPECT_EQ(tabelle->item(0, 4)->text(), QStringLiteral("69.23 %"));
+    EXPECT_EQ(tabelle->item(0, 1)->text(), QStringLiteral("not reached"));
+    EXPECT_TRUE(tabelle->item(1, 1)->text().endsWith(QStringLiteral(" s"))) << "76.26 % lies above 70 %";
+
+    fenster.anschluss_.dlgTechnischeDaten = [this] {
+        sitzung.calc.Leck = {};
+        sitzung.calc.Neuberechnen = true;
+    };
+    fenster.TechnischeDaten1Click();
+    EXPECT_EQ(tabelle->columnCount(), 4);
+    EXPECT_EQ(tabelle->item(0, 1)->text(), QStringLiteral("4.12 s"));
+}
+
 // At the window's default size the comparison shows its six rows whole,
 // whatever the style's row height, without scrolling; so it does where a low
 // screen makes the window lower.

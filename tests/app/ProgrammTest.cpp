@@ -14,7 +14,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QProgressBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -245,6 +247,32 @@ TEST_F(ProgrammTest, SaveAsAndExportPdfAskBeforeReplacingTheFileTheAddedSuffixNa
         EXPECT_EQ(datei.readAll(), "alt");
     }
     EXPECT_TRUE(fenster.isWindowModified()) << "nothing saved";
+}
+
+// Export PDF with Curve: the second page carries the calculation details
+// and names the calculation file the window shows.
+TEST_F(ProgrammTest, ExportPdfWithCurveNamesTheCalculationFileOnItsSecondPage) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "poppler-utils missing";
+    QTemporaryDir dir;
+    const test::Umgebung einstellungen("XDG_CONFIG_HOME", dir.path().toUtf8());
+    ZehnKilo();
+    ASSERT_TRUE(fenster.Speichern(dir.filePath(QStringLiteral("Greifer.grepton"))));
+    const QString pdf = dir.filePath(QStringLiteral("k.pdf"));
+    Dialogfolge folge({[&](QWidget& d) {
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(pdf);
+        QTest::keyClick(name, Qt::Key_Return);
+    }});
+    Befehl("ExportPdfKurve1");
+    ASSERT_TRUE(folge.fertig());
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                                             QStringLiteral("2"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished());
+    const QString seite = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* t : {"Required force in total", "98.10", "Calculation file: Greifer.grepton", "Grepton "})
+        EXPECT_TRUE(seite.contains(QLatin1String(t))) << t << '\n' << seite.toStdString();
 }
 
 // The curve window, opened with its command.

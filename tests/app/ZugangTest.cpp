@@ -260,6 +260,8 @@ TEST_F(ZugangTest, NoVisibleNodeOfAnyWindowIsNameless) {
     std::vector<std::pair<QAccessibleInterface*, std::string>> knoten;
     Knoten(Schnittstelle(&fenster), "", knoten);
     Knoten(Schnittstelle(Kurvenfenster()), "", knoten);
+    Befehl("Berechnungsdetails1");
+    Knoten(Schnittstelle(fenster.findChild<QWidget*>(QStringLiteral("Detailfenster"))), "", knoten);
     for (QWidget* w : std::initializer_list<QWidget*>{&info, &starthilfe, &animation, &notiz, &splash, &hilfe}) {
         w->show();
         Knoten(Schnittstelle(w), "", knoten);

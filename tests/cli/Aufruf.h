@@ -22,10 +22,11 @@ struct Lauf {
 // (reports) and `kurveMisslingen` (pictures) when they are set.
 struct Berichtsaufzeichnung final : Berichtschreiber {
     std::optional<std::string> Schreiben(std::string_view pfad, const Sitzung& sitzung, bool mitKurve,
-                                         std::ostream&) override {
+                                         std::string_view rechendatei, std::ostream&) override {
         pfade.emplace_back(pfad);
         sitzungen.push_back(sitzung);
         mitKurven.push_back(mitKurve);
+        rechendateien.emplace_back(rechendatei);
         return misslingen;
     }
 
@@ -46,6 +47,7 @@ struct Berichtsaufzeichnung final : Berichtschreiber {
     std::vector<std::string> pfade;
     std::vector<Sitzung> sitzungen;
     std::vector<bool> mitKurven;
+    std::vector<std::string> rechendateien;
     std::vector<Kurve> kurven;
 };
 

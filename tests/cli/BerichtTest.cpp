@@ -108,6 +108,17 @@ TEST(Kurve, ThePictureAndTheCurvePageReachTheWriterWithTheirOptions) {
     EXPECT_EQ(ohne.kurven, (std::vector<Kurve>{{"k.svg", 5000, false}}));
 }
 
+TEST(Kurve, TheSecondPageNamesTheCalculationFileTheCaseWasReadFrom) {
+    const std::string datei = testing::TempDir() + "details.grepton";
+    ASSERT_EQ(Aufrufen({"--mass", "10", "--dimension", "200", "--save", datei}).status, 0);
+    Berichtsaufzeichnung bericht;
+    auto lauf = Aufrufen({"--input", datei, "--report", "r.pdf", "--with-curve"}, "", &bericht);
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    lauf = Aufrufen({"--mass", "10", "--dimension", "200", "--report", "s.pdf", "--with-curve"}, "", &bericht);
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(bericht.rechendateien, (std::vector<std::string>{datei, ""}));
+}
+
 TEST(Kurve, AFailedPictureIsAnOutputErrorBesideTheWrittenReport) {
     Berichtsaufzeichnung bericht;
     bericht.kurveMisslingen = "The file \"k.svg\" could not be written: disk full";
@@ -125,11 +136,12 @@ TEST(Berichtsmodul, AMissingModuleIsAFailedReportNamingIt) {
     Berichtsmodul modul("no-such-dir/grepton-bericht.so");
     const Sitzung sitzung;
     std::ostringstream aus;
-    const auto fehler = modul.Schreiben("r.pdf", sitzung, false, aus);
+    const auto fehler = modul.Schreiben("r.pdf", sitzung, false, "", aus);
     ASSERT_TRUE(fehler.has_value());
     EXPECT_EQ(fehler->rfind("the report module cannot be loaded: ", 0), 0u) << *fehler;
     EXPECT_NE(fehler->find("no-such-dir/grepton-bericht.so"), std::string::npos) << *fehler;
-    EXPECT_EQ(modul.Schreiben("r.pdf", sitzung, false, aus), fehler) << "a second report tries again and fails alike";
+    EXPECT_EQ(modul.Schreiben("r.pdf", sitzung, false, "", aus), fehler)
+        << "a second report tries again and fails alike";
 }
 #endif
 

@@ -437,8 +437,17 @@ TEST(Programm, TheReportWithCurveKeepsTheReportAsItsFirstPage) {
     EXPECT_FALSE(zweite == erste);
     if (std::system("command -v pdftotext >/dev/null") == 0) {
         const std::string text = Ausgabe("pdftotext -f 2 -l 2 -layout " + mitKurve + " -");
-        for (const char* t : {"Evacuation Curve", "Time to 60 %", "R/94102/120", "yes", "20 mm"})
+        for (const char* t :
+             {"Evacuation Curve", "Time to 60 %", "R/94102/120", "yes", "20 mm", "Decisive load case", "horizontal",
+              "Required force in total", "98.10", "Effective volume", "Date: 20", "Grepton ", "Calculation file: none"})
             EXPECT_NE(text.find(t), std::string::npos) << t << " in\n" << text;
+        // A case read from a calculation file names it.
+        const std::string datei = Datei("-details.grepton");
+        ASSERT_EQ(Ausfuehren(fall + " --save " + datei).status, 0);
+        ASSERT_EQ(Ausfuehren("--input " + datei + " --report " + mitKurve + " --with-curve").status, 0);
+        const std::string name = std::filesystem::path(datei).filename().string();
+        EXPECT_NE(Ausgabe("pdftotext -f 2 -l 2 " + mitKurve + " -").find("Calculation file: " + name),
+                  std::string::npos);
     }
 }
 

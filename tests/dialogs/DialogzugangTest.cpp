@@ -10,6 +10,8 @@
 #include <string>
 
 #include "Dlgber.h"
+#include "Dlgleck.h"
+#include "Dlgmasse.h"
 #include "Dlgvorg.h"
 #include "Eingabedialogtest.h"
 
@@ -100,8 +102,9 @@ TEST_F(Dialogzugang, TheDiameterListIsLabelledByItsCaption) {
 // No field, button, picture or list of any dialog is nameless, and no two
 // fields of a dialog share a name.
 TEST_F(Dialogzugang, NoControlOfAnyDialogIsNamelessOrNamedTwice) {
-    for (const Dialogbau& bau : {Bau<TDlgWerkstueck>(), Bau<TDlgSaugnapf>(), Bau<TDlgTechnischeDaten>(),
-                                 Bau<TDlgLeitungen>(), Bau<TDlgBerechnung>(), Bau<TDlgVorgabeSaugnapf>()}) {
+    for (const Dialogbau& bau :
+         {Bau<TDlgWerkstueck>(), Bau<TDlgSaugnapf>(), Bau<TDlgTechnischeDaten>(), Bau<TDlgLeitungen>(),
+          Bau<TDlgBerechnung>(), Bau<TDlgVorgabeSaugnapf>(), Bau<TDlgMasseAusAbmessungen>(), Bau<TDlgLeckage>()}) {
         const auto dialog = bau(sitzung);
         dialog->show();
         std::vector<QAccessibleInterface*> knoten;

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include "Dlgleck.h"
+#include "Dlgmasse.h"
 #include "Eingabedialogtest.h"
 #include "ModalAusfuehren.h"
 
@@ -81,6 +83,29 @@ const DialogFall Faelle[] = {
      {"efLeitungsdurchmesser", "efLeitungslaenge", "efBehaeltervolumen", "ButtonOK", "ButtonAbbrechen", "ButtonHilfe"},
      "Reservoir",
      {462, 217},
+     {true, true},
+     {true, false},
+     {false, true},
+     {false, false}},
+    // Writes as the handling-object dialog does.
+    {"MassFromDimensions",
+     Erzeugen<TDlgMasseAusAbmessungen>,
+     {{"efLaenge", "1000"}, {"efBreite", "600"}, {"efDicke", "2"}},
+     {"rbPlatte", "efLaenge", "efBreite", "efDicke", "cbWerkstoff", "cbMindestmass", "ButtonOK", "ButtonAbbrechen",
+      "ButtonHilfe"},
+     "Mass from dimensions",
+     {360, 330},
+     {false, true},
+     {true, false},
+     {false, true},
+     {false, false}},
+    // Writes as the vacuum-line dialog does.
+    {"Leakage",
+     Erzeugen<TDlgLeckage>,
+     {},
+     {"rbKeine", "ButtonOK", "ButtonAbbrechen", "ButtonHilfe"},
+     "Leakage",
+     {340, 220},
      {true, true},
      {true, false},
      {false, true},

@@ -4,6 +4,7 @@
 // its event loop once it is the active modal window.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
@@ -27,5 +28,16 @@ inline int ModalAusfuehren(QDialog& dialog, const std::function<void(QDialog&)>&
 
 // A key as the user types it: to the widget that has the focus.
 inline void Taste(Qt::Key taste) { QTest::keyClick(QApplication::focusWidget(), taste); }
+
+// Text as the user types it.
+inline void Tippen(const char* text) { QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(text)); }
+
+// A mnemonic; a button it reaches clicks itself a moment later, as on a screen.
+inline void Alt(Qt::Key taste) {
+    QTest::keyClick(QApplication::focusWidget(), taste, Qt::AltModifier);
+    if (auto* knopf = qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
+        EXPECT_TRUE(QTest::qWaitFor([knopf] { return !knopf->isDown(); }));
+    }
+}
 
 }  // namespace grepton::test

@@ -272,5 +272,57 @@ TEST(Bericht, OhneErgebnisLeereWertkaestenMitLabelsUndEinheiten) {
     EXPECT_EQ(f.Einzig(Aufruf::Kasten, "R/94102/10").y, 2242);
 }
 
+// A leak adds one line under the time, inside the frame and above the
+// footnote's place, and draws nothing else differently.
+TEST(Bericht, ALeakAddsOneLineUnderTheTimeAndNothingElse) {
+    const auto gleich = [](const Aufruf& a, const Aufruf& b) {
+        return a.art == b.art && a.x == b.x && a.y == b.y && a.x2 == b.x2 && a.y2 == b.y2 && a.text == b.text;
+    };
+    // The session recalculated with the leak, and the same with its leak
+    // taken away afterwards: the times stay the leak's.
+    const auto sitzung = [](Leckangabe leck, bool pumpe) {
+        Sitzung s = Gerechnet();
+        s.calc.Leck = leck;
+        s.calc.PumpeBerechnen = pumpe;
+        Aufzeichner benutzer;
+        BerechnungAusfuehren(s, benutzer);
+        return s;
+    };
+    const struct {
+        const char* name;
+        Leckangabe leck;
+        bool pumpe;
+        const char* zeile;
+    } faelle[] = {
+        {"an opening", {Leckart::Oeffnung, 1.0}, true, "Leak 5.62 l/min, max. vacuum 69.23 %"},
+        {"measured, the pump not considered",
+         {Leckart::Gemessen, 0, 2.5, 40},
+         false,
+         "Leak of each cup: 2.5 l/min at 40 %"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Sitzung s = sitzung(f.leck, f.pumpe);
+        const Aufnahmeflaeche mit = Seite(s, 300, 300, 2400, 3300);
+        s.calc.Leck = {};
+        const Aufnahmeflaeche bezug = Seite(s, 300, 300, 2400, 3300);
+        std::vector<Aufruf> zusaetzlich;
+        std::size_t i = 0;
+        for (const Aufruf& a : mit.aufrufe) {
+            if (i < bezug.aufrufe.size() && gleich(a, bezug.aufrufe[i])) {
+                ++i;
+                continue;
+            }
+            zusaetzlich.push_back(a);
+        }
+        EXPECT_EQ(i, bezug.aufrufe.size()) << "every call of the page without a leak, in order";
+        ASSERT_EQ(zusaetzlich.size(), 1u);
+        EXPECT_EQ(zusaetzlich[0].art, Aufruf::Text);
+        EXPECT_EQ(zusaetzlich[0].text, f.zeile);
+        EXPECT_EQ(zusaetzlich[0].x, R);
+        EXPECT_EQ(zusaetzlich[0].y, 2430 + 47) << "one line under the time";
+    }
+}
+
 }  // namespace
 }  // namespace grepton::test

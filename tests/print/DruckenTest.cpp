@@ -22,6 +22,7 @@
 #include <sys/sysmacros.h>
 
 #include "Berichtssitzung.h"
+#include "Detailblock.h"
 #include "QtZeichenflaeche.h"
 
 namespace grepton::test {
@@ -72,6 +73,20 @@ TEST_F(Drucken, PdfEineSeiteA4MitTitelUndDenTextenAnIhremPlatz) {
     ASSERT_TRUE(m.hasMatch()) << boxen.toStdString();
     EXPECT_NEAR(m.captured(1).toDouble() * 2.54 / 72, 1.5, 0.05);
     EXPECT_NEAR(m.captured(2).toDouble() * 2.54 / 72, 5.0, 0.05);
+}
+
+// The details window prints its lines on a page of their own, as a PDF printer shows.
+TEST_F(Drucken, DetailseiteMitUeberschriftUndDenZeilen) {
+    QPrinter drucker;
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = Pfad("details.pdf");
+    drucker.setOutputFileName(pdf);
+    SeiteDrucken(drucker, Detailseite(sitzung));
+    EXPECT_EQ(Feld(Poppler("pdfinfo", {pdf}), "Pages"), "1");
+    const QString text = Poppler("pdftotext", {"-layout", pdf, "-"});
+    for (const char* t : {"Calculation Details", "Forces", "Decisive load case", "horizontal",
+                          "Required force in total", "98.10", "Vacuum Pump R/94102/10", "Effective volume"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << '\n' << text.toStdString();
 }
 
 TEST_F(Drucken, PdfDateiNichtBeschreibbar) {
