@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Batch throughput of grepton-calc: 1 M distinct generated rows through
-# --batch on one core, CSV in, CSV and JSON Lines out, side by side with the
-# lean reference (grepton-stapelreferenz: the same arithmetic and the same
-# records, without the input checks and the general record writer), runs
+# --batch on one core, CSV in, CSV and JSON Lines out, side by side with two
+# references that write the same records without the input checks: the lean
+# one (grepton-stapelreferenz: Grepton's own state, arithmetic and typed-value
+# writer, without the general record writer) and the independent one
+# (grepton-unabhaengig: the standard library alone, no code of Grepton). Runs
 # interleaved, the best run counts.
 # Then the time of a one-case grepton-calc. Exits non-zero only when a run
-# fails, loses rows or writes other records than the reference; the figures
+# fails, loses rows or writes other records than a reference; the figures
 # are reported, not judged.
 #   bench/batch-throughput.sh build-release/bin
 # ROWS (default 1000000), RUNS (default 3) and CORE (the core to run on,
@@ -51,22 +53,27 @@ pruefen() {
 for ((run = 1; run <= runs; run++)); do
   for format in csv json; do
     laufen "lean.$format" "$bin/grepton-stapelreferenz" "$format"
+    laufen "indep.$format" "$bin/grepton-unabhaengig" "$format"
     laufen "calc.$format" "$bin/grepton-calc" --batch - --format "$format"
   done
 done
 
 # The records themselves, compared once.
+declare -A referenz=([lean]=grepton-stapelreferenz [indep]=grepton-unabhaengig)
 for format in csv json; do
-  status=0
-  "$bin/grepton-stapelreferenz" "$format" <"$dir/rows.csv" >"$dir/lean.$format" 2>/dev/null || status=$?
-  pruefen "lean.$format" "$status"
   status=0
   "$bin/grepton-calc" --batch - --format "$format" <"$dir/rows.csv" >"$dir/calc.$format" 2>/dev/null || status=$?
   pruefen "calc.$format" "$status"
-  if ! cmp -s "$dir/lean.$format" "$dir/calc.$format"; then
-    echo "grepton-calc --format $format writes other records than the lean reference" >&2
-    exit 2
-  fi
+  for name in lean indep; do
+    status=0
+    "$bin/${referenz[$name]}" "$format" <"$dir/rows.csv" >"$dir/$name.$format" 2>/dev/null || status=$?
+    pruefen "$name.$format" "$status"
+    if ! cmp -s "$dir/$name.$format" "$dir/calc.$format"; then
+      echo "grepton-calc --format $format writes other records than ${referenz[$name]}" >&2
+      exit 2
+    fi
+    rm "$dir/$name.$format"
+  done
 done
 got=$(grep -c '^[0-9]*,' "$dir/calc.csv")
 if [[ $got != "$rows" ]]; then
@@ -75,14 +82,17 @@ if [[ $got != "$rows" ]]; then
 fi
 
 rate() { echo $((rows * 1000000000 / best[$1])); }
-echo "grepton-calc --batch, $rows distinct rows, one core (rows/s):"
+ratio() { printf '%d.%02d' $(($1 / $2)) $(($1 * 100 / $2 % 100)); }
+echo "grepton-calc --batch, $rows distinct rows, one core (rows/s; ratio: grepton-calc / reference):"
 for format in csv json; do
   calc=$(rate "calc.$format")
   lean=$(rate "lean.$format")
-  printf '  %-4s out: grepton-calc %8d, lean reference %8d, ratio %d.%02d\n' "$format" "$calc" "$lean" \
-    $((calc / lean)) $((calc * 100 / lean % 100))
+  indep=$(rate "indep.$format")
+  printf '  %-4s out: grepton-calc %8d, lean reference %8d (ratio %s), independent reference %8d (ratio %s)\n' \
+    "$format" "$calc" "$lean" "$(ratio "$calc" "$lean")" "$indep" "$(ratio "$calc" "$indep")"
 done
-echo "budgets: CSV >= 1500000 rows/s, JSON Lines >= 1200000 rows/s, >= 0.7 x the lean reference"
+echo "budgets: CSV >= 1500000 rows/s, JSON Lines >= 1200000 rows/s;" \
+  "against the independent reference >= 0.8 x (CSV), >= 0.85 x (JSON Lines)"
 
 if [[ -x $bin/grepton-startmessung ]]; then
   echo "grepton-calc, one case, exec to exit (budget 2.5 ms):"

@@ -27,11 +27,14 @@ public:
     // asked for: its count is wrong.
     char* Platz(std::size_t n) {
         if (static_cast<std::size_t>(ende_ - z_) < n) Wachsen(n);
+#ifdef GREPTON_PRUEFEN
+        grenze_ = z_ + n;
+#endif
         return z_;
     }
     void Bis(char* z) {
 #ifdef GREPTON_PRUEFEN
-        if (z < z_ || z > ende_) Ueberlauf();
+        if (z < z_ || z > grenze_) Ueberlauf();
 #endif
         z_ = z;
     }
@@ -85,6 +88,9 @@ private:
     std::string& aus_;
     char* z_;
     char* ende_;
+#ifdef GREPTON_PRUEFEN
+    char* grenze_ = nullptr;  // the end of the capacity last asked for
+#endif
     bool imText_;
     std::array<char, 4096> zeichen_;  // not cleared: only what is written is read
 };
