@@ -12,6 +12,8 @@ set -euo pipefail
 
 bin=${1:?usage: $0 BUILD/bin}
 runs=${RUNS:-20}
+# A build without the window has neither the report nor its references.
+[[ -x $bin/grepton-kurvenreferenz && -x $bin/grepton-berichtreferenz ]] || exit 0
 
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
