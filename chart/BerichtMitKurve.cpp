@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include "BerichtPdf.h"
 #include "Detailblock.h"
-#include "Drucken.h"
 #include "Kurvenseite.h"
 #include "Seitenschrift.h"
 

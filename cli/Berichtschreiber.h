@@ -2,8 +2,8 @@
 #pragma once
 // Where grepton-calc writes the printed report and the curve picture. The
 // program built with Qt passes the writer; without one, --report and --plot
-// are refused. The program with Qt is grepton-bericht.so, the module
-// grepton-calc loads for them (Berichtsmodul).
+// are refused. The writers with Qt are in the modules grepton-calc loads for
+// them (Berichtsmodul).
 #include <cstdint>
 #include <optional>
 #include <ostream>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The entry point of the report module that grepton-calc loads for --report and --plot.
+// The entry point of the report module that grepton-calc loads for --report without its curve.
 #include "Berichtsdatei.h"
 #include "Modulexport.h"
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The report writer of grepton-calc, loaded from its module with the first
-// report: the module brings Qt, which a plain calculation does not load.
+// The report writer of grepton-calc, loaded from its modules with the first
+// picture: they bring Qt, which a plain calculation does not load. The report
+// alone needs only Qt Gui (grepton-bericht.so); the curve picture and the
+// report with its curve page need the chart library (grepton-kurve.so).
 #include <memory>
 #include <string>
 
@@ -12,8 +14,8 @@ namespace grepton::cli {
 
 class Berichtsmodul final : public Berichtschreiber {
 public:
-    // `datei`: the module, relative to the folder of the running program.
-    explicit Berichtsmodul(std::string datei);
+    // The modules, relative to the folder of the running program.
+    Berichtsmodul(std::string bericht, std::string kurve);
     ~Berichtsmodul() override;
 
     std::optional<std::string> Schreiben(std::string_view pfad, const Sitzung& sitzung, bool mitKurve,
@@ -21,11 +23,18 @@ public:
     std::optional<std::string> KurveSchreiben(std::string_view pfad, const Sitzung& sitzung, bool allePumpen) override;
 
 private:
-    // Loads the module once; the text of the failure, none when the writer is there.
-    std::optional<std::string> Laden();
+    struct Geladen {
+        const char* name;
+        Modul modul;
+        std::unique_ptr<Berichtschreiber> schreiber;
+    };
+    // Loads the module once; its writer, or the text of the failure.
+    static Berichtschreiber* Laden(Geladen& geladen, std::string& fehler);
+    // The writer for a file with the curve (kurve) or without.
+    Berichtschreiber* Schreiber(bool kurve, std::string& fehler);
 
-    Modul modul_;
-    std::unique_ptr<Berichtschreiber> schreiber_;
+    Geladen bericht_;
+    Geladen kurve_;
 };
 
 }  // namespace grepton::cli

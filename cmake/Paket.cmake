@@ -45,7 +45,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GREPTON_PAKETBETREUER}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The report's "Arial" is Liberation Sans on Debian.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation2)
-# The report module is private to grepton-calc: it lies outside the
+# The report modules are private to grepton-calc: they lie outside the
 # linker's path, so the package offers no shared library to others.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 include(CPack)

@@ -1,30 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Drucken.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QPageLayout>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <functional>
 
 #include "Bericht.h"
-#include "DateiSchreiben.h"
 #include "Druckdienst.h"
-#include "QtZeichenflaeche.h"
 
 namespace grepton {
 
 namespace {
 
-Druckfehler Schreibfehler(const QString& pfad, const QString& grund) {
-    return Druckfehler(("The file \"" + pfad + "\" could not be written: " + grund).toStdString());
-}
-
 // Sends the job `zeichnen` draws; a job the printing service refused is an error like any other.
 void AuftragSenden(QPrinter& drucker, const std::function<void(QtZeichenflaeche&)>& zeichnen) {
     {
-        QtZeichenflaeche flaeche(drucker);
+        auto flaeche = Druckerflaeche(drucker);
         zeichnen(flaeche);
     }
     const QString grund = AuftragAbgelehnt(drucker);
@@ -36,6 +26,11 @@ void AuftragSenden(QPrinter& drucker, const std::function<void(QtZeichenflaeche&
 
 }  // namespace
 
+QtZeichenflaeche Druckerflaeche(QPrinter& drucker) {
+    return QtZeichenflaeche(drucker, {.benennen = [&drucker](const QString& titel) { drucker.setDocName(titel); },
+                                      .abbrechen = [&drucker] { drucker.abort(); }});
+}
+
 void BerichtDrucken(QPrinter& drucker, const Sitzung& sitzung) {
     AuftragSenden(drucker, [&sitzung](QtZeichenflaeche& flaeche) { BerechnungDrucken(sitzung, flaeche); });
 }
@@ -46,29 +41,6 @@ void SeiteDrucken(QPrinter& drucker, const Folgeseite& seite) {
         flaeche.SeiteZeichnen(seite);
         flaeche.DokumentBeenden();
     });
-}
-
-QByteArray BerichtPdf(const Sitzung& sitzung, const Folgeseite& folgeseite) {
-    QByteArray inhalt;
-    QBuffer puffer(&inhalt);
-    puffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&puffer);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        pdf.setResolution(PdfAufloesung);
-        pdf.setCreator(QString::fromUtf8(Dokumenttitel));
-        QtZeichenflaeche flaeche(pdf);
-        flaeche.FolgeseiteSetzen(folgeseite);
-        BerechnungDrucken(sitzung, flaeche);
-    }
-    return inhalt;
-}
-
-void BerichtAlsPdf(const QString& pfad, const Sitzung& sitzung, const Folgeseite& folgeseite) {
-    const QByteArray inhalt = BerichtPdf(sitzung, folgeseite);
-    if (const auto grund = DateiSchreiben(QFile::encodeName(pfad).toStdString(),
-                                          {inhalt.constData(), static_cast<std::size_t>(inhalt.size())}))
-        throw Schreibfehler(pfad, QString::fromStdString(*grund));
 }
 
 }  // namespace grepton

@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPdfWriter>
-#include <QPrinter>
+#include <utility>
 
 #include "Druckfehler.h"
 
@@ -16,20 +16,14 @@ static void BerichtsbilderEinbinden() { Q_INIT_RESOURCE(bericht); }
 
 namespace grepton {
 
-namespace {
-
-void TitelSetzen(QPaintDevice& geraet, const QString& titel) {
-    if (auto* drucker = dynamic_cast<QPrinter*>(&geraet)) drucker->setDocName(titel);
-    if (auto* pdf = dynamic_cast<QPdfWriter*>(&geraet)) pdf->setTitle(titel);
+QtZeichenflaeche::QtZeichenflaeche(QPaintDevice& geraet, Druckerauftrag auftrag)
+    : geraet_(geraet), auftrag_(std::move(auftrag)) {
+    BerichtsbilderEinbinden();
 }
-
-}  // namespace
-
-QtZeichenflaeche::QtZeichenflaeche(QPaintDevice& geraet) : geraet_(geraet) { BerichtsbilderEinbinden(); }
 
 QtZeichenflaeche::~QtZeichenflaeche() {
     if (!painter_.isActive()) return;
-    if (auto* drucker = dynamic_cast<QPrinter*>(&geraet_)) drucker->abort();
+    if (auftrag_.abbrechen) auftrag_.abbrechen();
     painter_.end();
 }
 
@@ -39,7 +33,9 @@ int QtZeichenflaeche::HorzRes() const { return geraet_.width(); }
 int QtZeichenflaeche::VertRes() const { return geraet_.height(); }
 
 void QtZeichenflaeche::DokumentBeginnen(const std::string& titel) {
-    TitelSetzen(geraet_, QString::fromStdString(titel));
+    const QString name = QString::fromStdString(titel);
+    if (auftrag_.benennen) auftrag_.benennen(name);
+    if (auto* pdf = dynamic_cast<QPdfWriter*>(&geraet_)) pdf->setTitle(name);
     if (!painter_.begin(&geraet_)) throw Druckfehler("The print job \"" + titel + "\" could not be started.");
     painter_.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter_.setBrush(Qt::white);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <functional>
 
 #include "Zeichenflaeche.h"
@@ -17,9 +18,17 @@ namespace grepton {
 // given rectangle (device units).
 using Folgeseite = std::function<void(QPainter& painter, const QRect& seite)>;
 
+// What a printer needs beyond a paint device: the job's name, and dropping a
+// job left open. Given by the printing side, so that a surface on a PDF
+// writer or an image does not bring the print library.
+struct Druckerauftrag {
+    std::function<void(const QString& titel)> benennen;
+    std::function<void()> abbrechen;
+};
+
 class QtZeichenflaeche final : public Zeichenflaeche {
 public:
-    explicit QtZeichenflaeche(QPaintDevice& geraet);
+    explicit QtZeichenflaeche(QPaintDevice& geraet, Druckerauftrag auftrag = {});
     // A job left open by a failure is aborted, so the device can start the next.
     ~QtZeichenflaeche() override;
     QtZeichenflaeche(const QtZeichenflaeche&) = delete;
@@ -51,6 +60,7 @@ public:
 private:
     Folgeseite folgeseite_;
     QPaintDevice& geraet_;
+    Druckerauftrag auftrag_;
     QPainter painter_;
     QPoint position_;
 };

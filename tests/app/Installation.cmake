@@ -84,14 +84,16 @@ endforeach()
 
 # The installed grepton-calc finds its report module relative to its own folder.
 if(PROGRAMME MATCHES "/grepton-calc(;|$)" AND BERICHT_RELATIV)
-  if(NOT EXISTS "${PREFIX}/${BINDIR}/${BERICHT_RELATIV}/grepton-bericht.so")
-    message(SEND_ERROR "the report module is not where grepton-calc looks: ${BINDIR}/${BERICHT_RELATIV}")
-  endif()
+  foreach(modul grepton-bericht.so grepton-kurve.so)
+    if(NOT EXISTS "${PREFIX}/${BINDIR}/${BERICHT_RELATIV}/${modul}")
+      message(SEND_ERROR "the report module ${modul} is not where grepton-calc looks: ${BINDIR}/${BERICHT_RELATIV}")
+    endif()
+  endforeach()
   execute_process(COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen
     "${PREFIX}/${BINDIR}/grepton-calc" --mass 10 --dimension 200 --report "${PREFIX}/bericht.pdf"
-    RESULT_VARIABLE ergebnis OUTPUT_QUIET ERROR_VARIABLE ausgabe)
-  if(NOT ergebnis EQUAL 0 OR NOT EXISTS "${PREFIX}/bericht.pdf")
-    message(SEND_ERROR "the installed grepton-calc wrote no report (${ergebnis}):\n${ausgabe}")
+    --plot "${PREFIX}/kurve.svg" RESULT_VARIABLE ergebnis OUTPUT_QUIET ERROR_VARIABLE ausgabe)
+  if(NOT ergebnis EQUAL 0 OR NOT EXISTS "${PREFIX}/bericht.pdf" OR NOT EXISTS "${PREFIX}/kurve.svg")
+    message(SEND_ERROR "the installed grepton-calc wrote no report or curve (${ergebnis}):\n${ausgabe}")
   endif()
 endif()
 

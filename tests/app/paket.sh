@@ -37,8 +37,10 @@ for datei in usr/bin/grepton usr/bin/grepton-calc usr/share/applications/grepton
     usr/share/grepton/GREPTNGB.HLP usr/share/grepton/grepton-bilder@2.rcc; do
     grep -qx "./$datei" <<<"$inhalt" || falsch "missing in the package: /$datei"
 done
-grep -qE '^\./usr/lib/[^/]+/grepton/grepton-bericht\.so$' <<<"$inhalt" ||
-    falsch "the report module is not in a private multiarch directory"
+for modul in grepton-bericht grepton-kurve; do
+    grep -qE "^\./usr/lib/[^/]+/grepton/$modul\.so\$" <<<"$inhalt" ||
+        falsch "the report module $modul.so is not in a private multiarch directory"
+done
 grep -qE '^\./usr/lib/[^/]+/grepton/grepton-zusatz\.so$' <<<"$inhalt" ||
     falsch "the window's module is not in a private multiarch directory"
 
@@ -73,4 +75,6 @@ bin=$arbeit/entpackt/usr/bin
 QT_QPA_PLATFORM=offscreen "$bin/grepton-calc" --mass 10 --dimension 200 --report "$arbeit/bericht.pdf" \
     >/dev/null 2>"$arbeit/bericht.log" || falsch "the unpacked grepton-calc writes no report: $(cat "$arbeit/bericht.log")"
 [[ $(head -c 5 "$arbeit/bericht.pdf" 2>/dev/null) == %PDF- ]] || falsch "the report is no PDF"
+QT_QPA_PLATFORM=offscreen "$bin/grepton-calc" --mass 10 --dimension 200 --plot "$arbeit/kurve.png" \
+    >/dev/null 2>"$arbeit/kurve.log" || falsch "the unpacked grepton-calc draws no curve: $(cat "$arbeit/kurve.log")"
 exit $fehler

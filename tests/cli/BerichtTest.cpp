@@ -3,6 +3,7 @@
 // notes, and what a failed report does to the exit status.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "Aufruf.h"
@@ -131,17 +132,29 @@ TEST(Kurve, AFailedPictureIsAnOutputErrorBesideTheWrittenReport) {
 }
 
 #ifdef GREPTON_BERICHT
-// A package without its report module fails the report, not the program.
+// A package without its report modules fails the report, not the program;
+// each file names the module it needs: the report alone Qt Gui's, the curve
+// and the report with it the chart's.
 TEST(Berichtsmodul, AMissingModuleIsAFailedReportNamingIt) {
-    Berichtsmodul modul("no-such-dir/grepton-bericht.so");
+    Berichtsmodul modul("no-such-dir/grepton-bericht.so", "no-such-dir/grepton-kurve.so");
     const Sitzung sitzung;
     std::ostringstream aus;
-    const auto fehler = modul.Schreiben("r.pdf", sitzung, false, "", aus);
-    ASSERT_TRUE(fehler.has_value());
-    EXPECT_EQ(fehler->rfind("the report module cannot be loaded: ", 0), 0u) << *fehler;
-    EXPECT_NE(fehler->find("no-such-dir/grepton-bericht.so"), std::string::npos) << *fehler;
-    EXPECT_EQ(modul.Schreiben("r.pdf", sitzung, false, "", aus), fehler)
-        << "a second report tries again and fails alike";
+    const struct {
+        std::function<std::optional<std::string>()> schreiben;
+        std::string modul;
+    } faelle[] = {
+        {[&] { return modul.Schreiben("r.pdf", sitzung, false, "", aus); }, "report module cannot be loaded: "},
+        {[&] { return modul.Schreiben("r.pdf", sitzung, true, "", aus); }, "curve module cannot be loaded: "},
+        {[&] { return modul.KurveSchreiben("k.svg", sitzung, false); }, "curve module cannot be loaded: "},
+    };
+    for (const auto& fall : faelle) {
+        const auto fehler = fall.schreiben();
+        ASSERT_TRUE(fehler.has_value()) << fall.modul;
+        EXPECT_EQ(fehler->rfind("the " + fall.modul, 0), 0u) << *fehler;
+        const std::string datei = fall.modul.starts_with("report") ? "grepton-bericht.so" : "grepton-kurve.so";
+        EXPECT_NE(fehler->find("no-such-dir/" + datei), std::string::npos) << *fehler;
+        EXPECT_EQ(fall.schreiben(), fehler) << "a second file tries again and fails alike";
+    }
 }
 #endif
 

@@ -407,6 +407,24 @@ TEST(Programm, PlotsTheCurvesAsSvgAndPngWithoutADisplay) {
     EXPECT_EQ(PngGroesse(Lesen(png)), (std::pair<unsigned, unsigned>{1600, 1000}));
 }
 
+// The report alone and the picture come from two modules, each with its own
+// Qt application; asked for in one call, both are drawn as when alone.
+TEST(Programm, WritesTheReportAndThePlotInOneCall) {
+    if (std::system("command -v pdftoppm >/dev/null") != 0) GTEST_SKIP() << "poppler-utils missing";
+    const std::string fall = "--mass 10 --dimension 200 --tube-diameter 6 --tube-length 2000 --reservoir 1";
+    const std::string pdf = Datei("-allein.pdf"), png = Datei("-allein.png");
+    const std::string beidePdf = Datei("-beide.pdf"), beidePng = Datei("-beide.png");
+    ASSERT_EQ(Ausfuehren(fall + " --report " + pdf).status, 0);
+    ASSERT_EQ(Ausfuehren(fall + " --plot " + png).status, 0);
+    const auto e = Ausfuehren(fall + " --report " + beidePdf + " --plot " + beidePng);
+    ASSERT_EQ(e.status, 0) << e.fehler;
+    EXPECT_EQ(e.fehler, "");
+    const auto seite = [](const std::string& datei) { return Ausgabe("pdftoppm -r 40 " + datei); };
+    ASSERT_FALSE(seite(pdf).empty());
+    EXPECT_TRUE(seite(beidePdf) == seite(pdf)) << "the report's pixels as alone";
+    EXPECT_TRUE(Lesen(beidePng) == Lesen(png)) << "the picture as alone";
+}
+
 TEST(Programm, APlotThatCannotBeWrittenIsAnOutputError) {
     const auto e = Ausfuehren("--mass 10 --dimension 200 --plot /nonexistent/k.svg");
     EXPECT_EQ(e.status, 1);

@@ -195,7 +195,7 @@ TEST_F(Drucken, AbgebrochenerAuftragHindertDenNaechstenNicht) {
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setOutputFileName(Pfad("abgebrochen.pdf"));
     {
-        QtZeichenflaeche f(drucker);
+        auto f = Druckerflaeche(drucker);
         f.DokumentBeginnen("Grepton");
         EXPECT_THROW(f.BildGestreckt(0, 0, 10, 10, "Logo99"), Druckfehler);
     }
