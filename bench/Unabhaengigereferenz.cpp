@@ -251,15 +251,14 @@ private:
 
 // The cells of a line; missing ones stay empty, extra ones are ignored.
 void Teilen(std::string_view zeile, Zellen& zellen) {
-    std::size_t spalte = 0;
-    std::size_t anfang = 0;
-    for (std::size_t i = 0; i < zeile.size() && spalte + 1 < Spalten; ++i) {
-        if (zeile[i] != ',') continue;
-        zellen[spalte++] = zeile.substr(anfang, i - anfang);
-        anfang = i + 1;
+    const char* zeichen = zeile.data();
+    const char* const ende = zeichen + zeile.size();
+    for (std::string_view& zelle : zellen) {
+        const char* anfang = zeichen;
+        while (zeichen != ende && *zeichen != ',') ++zeichen;
+        zelle = std::string_view(anfang, static_cast<std::size_t>(zeichen - anfang));
+        if (zeichen != ende) ++zeichen;
     }
-    zellen[spalte++] = zeile.substr(anfang, zeile.find(',', anfang) - anfang);
-    while (spalte < Spalten) zellen[spalte++] = {};
 }
 
 // --- Cup sizing ---
@@ -440,6 +439,20 @@ std::array<double, 10> Kennlinie(double p) {
     return q;
 }
 
+// A short text in a fixed room, copied whole: one move of its room
+// instead of a call for a few characters.
+struct Kurztext {
+    std::array<char, 24> zeichen{};
+    std::size_t laenge = 0;
+
+    void operator+=(char c) { zeichen[laenge++] = c; }
+    void operator+=(std::string_view text) {
+        std::copy(text.begin(), text.end(), zeichen.begin() + static_cast<std::ptrdiff_t>(laenge));
+        laenge += text.size();
+    }
+    std::string_view Text() const { return {zeichen.data(), laenge}; }
+};
+
 // A time as its display rounds it: hundredths, an exact half up (fma
 // compares the exact product with the half above its whole part), or one of
 // these for a panel with no number.
@@ -452,22 +465,35 @@ long long Hundertstel(double t) {
     return static_cast<long long>(ganz) + (std::fma(t, 100, -(ganz + 0.5)) >= 0 ? 1 : 0);
 }
 
-struct Zeiten {
-    int vakuum = -1;  // -1: not calculated ("x")
-    long long gesamt = KeineZeit;
-    std::array<long long, 8> stufen{KeineZeit, KeineZeit, KeineZeit, KeineZeit,
-                                    KeineZeit, KeineZeit, KeineZeit, KeineZeit};
-    bool theoretisch = false;
+// A time panel's text and its typed value (empty for none), made at once.
+struct Zeitanzeige {
+    Kurztext text, wert;
 };
 
-Zeiten Evakuieren(const Schritte& schritte, const Eingabe& e, const Ergebnis& r, Meldungen& meldungen) {
-    Zeiten z;
+void Zeigen(Zeitanzeige& z, long long hundertstel, bool feld);
+
+struct Zeiten {
+    int vakuum = -1;  // -1: not calculated ("x")
+    Zeitanzeige gesamt;
+    std::array<Zeitanzeige, 8> stufen;
+    bool theoretisch = false;
+
+    // Before each row; only the lengths of the texts.
+    void Leeren() {
+        vakuum = -1;
+        gesamt.text.laenge = gesamt.wert.laenge = 0;
+        for (Zeitanzeige& z : stufen) z.text.laenge = z.wert.laenge = 0;
+        theoretisch = false;
+    }
+};
+
+void Evakuieren(Zeiten& z, const Schritte& schritte, const Eingabe& e, const Ergebnis& r, Meldungen& meldungen) {
     const Pumpe& pumpe = Pumpen[static_cast<std::size_t>(e.pumpe)];
-    if (!e.pumpeBerechnen) return z;
+    if (!e.pumpeBerechnen) return;
     const bool braucht = r.anzahl > 1 || pumpe.leistungsfaktor > 3;
     if (e.leitungsdurchmesser == 0 && braucht) {
         meldungen.Dazu(Leitung);
-        return z;
+        return;
     }
     const double d = e.leitungsdurchmesser;
     if (std::numbers::pi / 4 * d * d < std::numbers::pi / 4 * pumpe.minLeitung * pumpe.minLeitung &&
@@ -486,12 +512,11 @@ Zeiten Evakuieren(const Schritte& schritte, const Eingabe& e, const Ergebnis& r,
         if (teilweise) q[i + 1] = q[i] - (q[i] - q[i + 1]) * schritt.f;
         const double mittel = (q[i] + q[i + 1]) / 2;
         t = t + schritt.faktor * v * schritt.potenz / mittel;
-        if (!teilweise && i < z.stufen.size()) z.stufen[i] = Hundertstel(t);
+        if (!teilweise && i < z.stufen.size()) Zeigen(z.stufen[i], Hundertstel(t), true);
         if (stufe >= e.vakuum) break;
     }
     z.vakuum = e.vakuum;
-    z.gesamt = Hundertstel(t);
-    return z;
+    Zeigen(z.gesamt, Hundertstel(t), false);
 }
 
 // --- Texts ---
@@ -508,6 +533,15 @@ void Kuerzeste(Ziel& aus, double wert) {
     aus += std::string_view(puffer.data(), std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert).ptr);
 }
 
+// A decimal with a point without its trailing zeros and a trailing point
+// ("12.50" -> "12.5", "3.00" -> "3").
+std::string_view OhneNullen(std::string_view text) {
+    std::size_t ende = text.size();
+    while (text[ende - 1] == '0') --ende;
+    if (text[ende - 1] == '.') --ende;
+    return text.substr(0, ende);
+}
+
 // A plain decimal as a double's shortest form would write it, or nothing
 // when the text is no plain decimal or has more digits than are safe to
 // keep: without trailing zeros and a trailing point ("12.50" -> "12.5").
@@ -521,11 +555,7 @@ std::optional<std::string_view> KurzeDezimalform(std::string_view text) {
     }
     // Up to four places before the point the plain form is the shorter one.
     if (punkt == 0 || punkt > 4 || (punkt > 1 && text[0] == '0') || text.size() > 16) return std::nullopt;
-    if (punkt == text.size()) return text;
-    std::size_t ende = text.size();
-    while (text[ende - 1] == '0') --ende;
-    if (text[ende - 1] == '.') --ende;
-    return text.substr(0, ende);
+    return punkt == text.size() ? text : OhneNullen(text);
 }
 
 // The typed value of a shown text: the shortest form of the number it
@@ -560,27 +590,25 @@ std::string Festkomma(double x, int nachkomma) {
     return text + '.' + std::string(static_cast<std::size_t>(nachkomma) - rest.size(), '0') + rest;
 }
 
-std::string Typisiert(std::string_view text) {
-    std::string wert;
-    Typisiert(wert, text, {});
-    return wert;
-}
-
 // A catalogue row's panel texts and their typed values, made once.
 struct Zeilentexte {
-    std::string durchmesser, hub, volumen;
-    std::array<std::string, 2> typ;  // nitrile, silicone
-    std::string durchmesserWert, hubWert, volumenWert;
+    Kurztext durchmesser, hub, volumen;
+    std::array<Kurztext, 2> typ;  // nitrile, silicone
+    Kurztext durchmesserWert, hubWert, volumenWert;
 
-    explicit Zeilentexte(const Sauger& s)
-        : durchmesser(std::to_string(s.durchmesser)), hub(Festkomma(s.hub, 1)),
-          volumen(Festkomma(s.volumen, s.volumenNachkomma)), typ{std::string(s.modell), std::string(s.modell)} {
-        if (hub.size() < 3) hub.insert(0, 3 - hub.size(), ' ');
-        typ[0].back() = '1';
-        typ[1].back() = '2';
-        durchmesserWert = Typisiert(durchmesser);
-        hubWert = Typisiert(hub);
-        volumenWert = Typisiert(volumen);
+    explicit Zeilentexte(const Sauger& s) {
+        durchmesser += std::to_string(s.durchmesser);
+        std::string h = Festkomma(s.hub, 1);
+        if (h.size() < 3) h.insert(0, 3 - h.size(), ' ');
+        hub += h;
+        volumen += Festkomma(s.volumen, s.volumenNachkomma);
+        for (std::size_t i = 0; i < typ.size(); ++i) {
+            typ[i] += s.modell;
+            typ[i].zeichen[typ[i].laenge - 1] = i == 0 ? '1' : '2';
+        }
+        Typisiert(durchmesserWert, durchmesser.Text(), {});
+        Typisiert(hubWert, hub.Text(), {});
+        Typisiert(volumenWert, volumen.Text(), {});
     }
 };
 
@@ -610,9 +638,11 @@ struct Meldungsformen {
 struct Tabellen {
     std::vector<Zeilentexte> flach, balg;
     std::vector<Meldungsformen> meldungen;
+    std::array<Kurztext, Pumpen.size()> pumpen;
     Schritte schritte;
 
     Tabellen() {
+        for (std::size_t i = 0; i < Pumpen.size(); ++i) pumpen[i] += Pumpen[i].name;
         for (const Sauger& s : Flach) flach.emplace_back(s);
         for (const Sauger& s : Balg) balg.emplace_back(s);
         for (const std::string_view text : Meldungstexte) meldungen.emplace_back(text);
@@ -634,6 +664,17 @@ public:
     void operator+=(std::string_view text) {
         std::memcpy(puffer_.data() + n_, text.data(), text.size());
         n_ += text.size();
+    }
+    // A literal's length is known here, so that the copy needs no call.
+    template <std::size_t N>
+    void operator+=(const char (&text)[N]) {
+        std::memcpy(puffer_.data() + n_, text, N - 1);
+        n_ += N - 1;
+    }
+    // The whole room: a record is followed by more than a block of room.
+    void operator+=(const Kurztext& text) {
+        std::memcpy(puffer_.data() + n_, text.zeichen.data(), text.zeichen.size());
+        n_ += text.laenge;
     }
     // Numbers straight into the buffer.
     void Zahl(long long wert) { n_ = Bis(std::to_chars(Frei(), Ende(), wert).ptr); }
@@ -660,45 +701,26 @@ private:
     std::size_t n_ = 0;
 };
 
-using Zeitpuffer = std::array<char, 32>;
-
-// Hundredths as "12.34".
-std::string_view Zeitform(Zeitpuffer& text, long long hundertstel) {
-    char* ende = std::to_chars(text.data(), text.data() + 24, hundertstel / 100).ptr;
-    *ende++ = '.';
-    *ende++ = static_cast<char>('0' + hundertstel % 100 / 10);
-    *ende++ = static_cast<char>('0' + hundertstel % 10);
-    return {text.data(), static_cast<std::size_t>(ende - text.data())};
-}
-
-// A time panel's text, in a field of 8 for the steps.
-void Zeittext(Ausgabe& aus, long long hundertstel, bool feld) {
-    if (hundertstel == KeineZeit) return;
-    if (hundertstel == UnterGrenze) {
-        aus += "<0.05";
-        return;
-    }
-    Zeitpuffer puffer;
-    const std::string_view text = Zeitform(puffer, hundertstel);
-    if (feld && text.size() < 8) aus += std::string_view("        ", 8 - text.size());
-    aus += text;
-}
-
-// A time's typed value from the same hundredths: without trailing zeros, or
+// A time panel's text ("12.34", in a field of 8 for the steps) and its
+// typed value from the same hundredths: the text without trailing zeros, or
 // from five places before the point as the general rule has it.
-void Zeitwert(Ausgabe& aus, long long hundertstel, std::string_view leer) {
-    if (hundertstel < 0) {
-        aus += leer;
-    } else if (hundertstel >= 1000000) {
-        Zeitpuffer puffer;
-        Typisiert(aus, Zeitform(puffer, hundertstel), leer);
+void Zeigen(Zeitanzeige& z, long long hundertstel, bool feld) {
+    z.text.laenge = z.wert.laenge = 0;
+    if (hundertstel == UnterGrenze) z.text += "<0.05";
+    if (hundertstel < 0) return;
+    Kurztext& zahl = z.wert;
+    zahl.laenge = static_cast<std::size_t>(
+        std::to_chars(zahl.zeichen.data(), zahl.zeichen.data() + 16, hundertstel / 100).ptr - zahl.zeichen.data());
+    zahl += '.';
+    zahl += static_cast<char>('0' + hundertstel % 100 / 10);
+    zahl += static_cast<char>('0' + hundertstel % 10);
+    if (feld && zahl.laenge < 8) z.text += std::string_view("        ", 8 - zahl.laenge);
+    z.text += zahl.Text();
+    if (hundertstel >= 1000000) {
+        zahl = {};
+        Typisiert(zahl, z.text.Text().substr(z.text.Text().find_first_not_of(' ')), {});
     } else {
-        aus.Zahl(hundertstel / 100);
-        const long long rest = hundertstel % 100;
-        if (rest == 0) return;
-        aus += '.';
-        aus += static_cast<char>('0' + rest / 10);
-        if (rest % 10 != 0) aus += static_cast<char>('0' + rest % 10);
+        zahl.laenge = OhneNullen(zahl.Text()).size();
     }
 }
 
@@ -756,6 +778,13 @@ const Zeilentexte& Texte(const Tabellen& tabellen, const Ergebnis& r) {
     return r.flach ? tabellen.flach[r.zeile] : tabellen.balg[r.zeile];
 }
 
+void Wert(Ausgabe& aus, const Kurztext& wert, std::string_view leer) {
+    if (wert.laenge == 0)
+        aus += leer;
+    else
+        aus += wert;
+}
+
 // The typed values, each after trenner(its name), leer for none.
 template <class Trenner>
 void Werte(Ausgabe& aus, const Tabellen& tabellen, const Fall& fall, const std::optional<Kurzform>& kraft,
@@ -765,11 +794,11 @@ void Werte(Ausgabe& aus, const Tabellen& tabellen, const Fall& fall, const std::
     const Ergebnis* r = fall.ergebnis ? &*fall.ergebnis : nullptr;
     const Zeilentexte* texte = r ? &Texte(tabellen, *r) : nullptr;
     trenner("diameter_mm");
-    aus += texte ? std::string_view(texte->durchmesserWert) : leer;
+    Wert(aus, texte ? texte->durchmesserWert : Kurztext(), leer);
     trenner("stroke_mm");
-    aus += texte ? std::string_view(texte->hubWert) : leer;
+    Wert(aus, texte ? texte->hubWert : Kurztext(), leer);
     trenner("volume_cm3");
-    aus += texte ? std::string_view(texte->volumenWert) : leer;
+    Wert(aus, texte ? texte->volumenWert : Kurztext(), leer);
     trenner("cups");
     r ? aus.Zahl(static_cast<long long>(r->anzahl)) : aus += leer;
     trenner("rate_of_load_pct");
@@ -779,12 +808,12 @@ void Werte(Ausgabe& aus, const Tabellen& tabellen, const Fall& fall, const std::
     trenner("permissible_n");
     r ? Kraftwert(aus, *zulaessig, r->zulaessig) : aus += leer;
     trenner("time_s");
-    Zeitwert(aus, fall.zeiten.gesamt, leer);
+    Wert(aus, fall.zeiten.gesamt.wert, leer);
     static constexpr std::array<std::string_view, 8> Stufen{"t10_s", "t20_s", "t30_s", "t40_s",
                                                             "t50_s", "t60_s", "t70_s", "t80_s"};
     for (std::size_t i = 0; i < Stufen.size(); ++i) {
         trenner(Stufen[i]);
-        Zeitwert(aus, fall.zeiten.stufen[i], leer);
+        Wert(aus, fall.zeiten.stufen[i].wert, leer);
     }
     trenner("vacuum_pct");
     fall.zeiten.vakuum >= 0 ? aus.Zahl(static_cast<long long>(fall.zeiten.vakuum)) : aus += leer;
@@ -854,14 +883,14 @@ void Csv(Ausgabe& aus, const Tabellen& tabellen, const Fall& fall, long long zei
         aus += ",,,,,,,,,,";  // the cup's ten fields
     }
     aus += ',';
-    aus += Pumpen[static_cast<std::size_t>(fall.pumpe)].name;
+    aus += tabellen.pumpen[static_cast<std::size_t>(fall.pumpe)];
     aus += ',';
     Vakuumtext(aus, fall.zeiten);
     aus += ',';
-    Zeittext(aus, fall.zeiten.gesamt, false);
-    for (const long long zeit : fall.zeiten.stufen) {
+    aus += fall.zeiten.gesamt.text;
+    for (const Zeitanzeige& zeit : fall.zeiten.stufen) {
         aus += ',';
-        Zeittext(aus, zeit, true);
+        aus += zeit.text;
     }
     aus += fall.zeiten.theoretisch ? ",1," : ",0,";
     CsvMeldungen(aus, tabellen, fall.meldungen);
@@ -914,18 +943,18 @@ void Json(Ausgabe& aus, const Tabellen& tabellen, const Fall& fall, long long ze
         aus += "null,";
     }
     aus += "\"pump\":{\"model\":\"";
-    aus += Pumpen[static_cast<std::size_t>(fall.pumpe)].name;
+    aus += tabellen.pumpen[static_cast<std::size_t>(fall.pumpe)];
     aus += "\",\"vacuum\":\"";
     Vakuumtext(aus, fall.zeiten);
     aus += "\",\"time\":\"";
-    Zeittext(aus, fall.zeiten.gesamt, false);
+    aus += fall.zeiten.gesamt.text;
     aus += "\",\"times\":{";
     static constexpr std::array<std::string_view, 8> Stufen{"\"10\":\"",  "\",\"20\":\"", "\",\"30\":\"",
                                                             "\",\"40\":\"", "\",\"50\":\"", "\",\"60\":\"",
                                                             "\",\"70\":\"", "\",\"80\":\""};
     for (std::size_t i = 0; i < Stufen.size(); ++i) {
         aus += Stufen[i];
-        Zeittext(aus, fall.zeiten.stufen[i], true);
+        aus += fall.zeiten.stufen[i].text;
     }
     const std::string_view theoretisch = fall.zeiten.theoretisch ? "true" : "false";
     aus += "\"},\"theoretical\":";
@@ -942,15 +971,17 @@ void Json(Ausgabe& aus, const Tabellen& tabellen, const Fall& fall, long long ze
     aus += "]}\n";
 }
 
-Fall Rechnen(const Tabellen& tabellen, const Zellen& zellen) {
-    Fall fall;
+// The row's result into fall, which is kept from row to row: its texts are
+// too large to be made anew for each.
+void Rechnen(Fall& fall, const Tabellen& tabellen, const Zellen& zellen) {
+    fall.meldungen.anzahl = 0;
+    fall.zeiten.Leeren();
     fall.masse = zellen[0];
     const Eingabe e = Lesen(zellen, fall.meldungen);
     fall.pumpe = e.pumpe;
     fall.nitril = e.nitril;
     fall.ergebnis = Auslegen(e, fall.meldungen);
-    if (fall.ergebnis) fall.zeiten = Evakuieren(tabellen.schritte, e, *fall.ergebnis, fall.meldungen);
-    return fall;
+    if (fall.ergebnis) Evakuieren(fall.zeiten, tabellen.schritte, e, *fall.ergebnis, fall.meldungen);
 }
 
 }  // namespace
@@ -961,11 +992,12 @@ int main(int argc, char** argv) {
     Eingang eingang;
     Ausgabe aus;
     Zellen zellen;
+    Fall fall;
     if (!json) aus += CsvKopf;
     eingang.Zeile();  // the header
     for (long long nummer = 2; const auto zeile = eingang.Zeile(); ++nummer) {
         Teilen(*zeile, zellen);
-        const Fall fall = Rechnen(tabellen, zellen);
+        Rechnen(fall, tabellen, zellen);
         if (json)
             Json(aus, tabellen, fall, nummer);
         else
