@@ -125,39 +125,45 @@ struct Meldungen {
 
 // --- Reading ---
 
+bool Ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// The digits from zeichen on as a number; zeichen then stands behind them.
+std::uint64_t Ziffern(const char*& zeichen, const char* ende) {
+    std::uint64_t wert = 0;
+    for (; zeichen != ende && Ziffer(*zeichen); ++zeichen) wert = wert * 10 + static_cast<std::uint64_t>(*zeichen - '0');
+    return wert;
+}
+
 // A short plain decimal ("12.5") is an integer over a power of ten, both
 // exact in a double, so one division rounds it as std::from_chars would;
 // any other form goes to std::from_chars.
 double Reell(std::string_view text) {
     static constexpr std::array<double, 16> Zehnerpotenzen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    if (text.size() <= 15) {
-        std::uint64_t ziffern = 0;
-        std::size_t nachkomma = 0;
-        bool punkt = false;
-        bool einfach = true;
-        for (const char c : text) {
-            if (c == '.' && !punkt) {
-                punkt = true;
-            } else if (c >= '0' && c <= '9') {
-                ziffern = ziffern * 10 + static_cast<std::uint64_t>(c - '0');
-                nachkomma += punkt ? 1 : 0;
-            } else {
-                einfach = false;
-                break;
-            }
-        }
-        if (einfach) return static_cast<double>(ziffern) / Zehnerpotenzen[nachkomma];
+    const char* zeichen = text.data();
+    const char* const ende = zeichen + text.size();
+    std::uint64_t wert = Ziffern(zeichen, ende);
+    std::size_t nachkomma = 0;
+    if (zeichen != ende && *zeichen == '.') {
+        const char* const punkt = ++zeichen;
+        const std::uint64_t bruch = Ziffern(zeichen, ende);
+        nachkomma = static_cast<std::size_t>(zeichen - punkt);
+        if (nachkomma < Zehnerpotenzen.size()) wert = wert * static_cast<std::uint64_t>(Zehnerpotenzen[nachkomma]) + bruch;
     }
-    double wert = 0;
-    std::from_chars(text.data(), text.data() + text.size(), wert);
-    return wert;
+    if (zeichen == ende && text.size() <= 15) return static_cast<double>(wert) / Zehnerpotenzen[nachkomma];
+    double genau = 0;
+    std::from_chars(text.data(), ende, genau);
+    return genau;
 }
 
+// As std::from_chars reads an int, without a call.
 int Ganz(std::string_view text) {
-    int wert = 0;
-    std::from_chars(text.data(), text.data() + text.size(), wert);
-    return wert;
+    const char* zeichen = text.data();
+    const char* const ende = zeichen + text.size();
+    const bool negativ = zeichen != ende && *zeichen == '-';
+    if (negativ) ++zeichen;
+    const auto betrag = static_cast<int>(Ziffern(zeichen, ende));
+    return negativ ? -betrag : betrag;
 }
 
 int VakuumHoechstens(double p) {
@@ -439,6 +445,23 @@ std::array<double, 10> Kennlinie(double p) {
     return q;
 }
 
+// The suction curve of the last operating pressure: most rows keep the
+// default one.
+class Kennlinienspeicher {
+public:
+    const std::array<double, 10>& Bei(double p) {
+        if (p != druck_) {
+            druck_ = p;
+            q_ = Kennlinie(p);
+        }
+        return q_;
+    }
+
+private:
+    double druck_ = -1;
+    std::array<double, 10> q_{};
+};
+
 // A short text in a fixed room, copied whole: one move of its room
 // instead of a call for a few characters.
 struct Kurztext {
@@ -487,7 +510,7 @@ struct Zeiten {
     }
 };
 
-void Evakuieren(Zeiten& z, const Schritte& schritte, const Eingabe& e, const Ergebnis& r, Meldungen& meldungen) {
+void Evakuieren(Zeiten& z, const Schritte& schritte, Kennlinienspeicher& kennlinie, const Eingabe& e, const Ergebnis& r, Meldungen& meldungen) {
     const Pumpe& pumpe = Pumpen[static_cast<std::size_t>(e.pumpe)];
     if (!e.pumpeBerechnen) return;
     const bool braucht = r.anzahl > 1 || pumpe.leistungsfaktor > 3;
@@ -503,7 +526,7 @@ void Evakuieren(Zeiten& z, const Schritte& schritte, const Eingabe& e, const Erg
     }
     const Sauger& s = r.flach ? Flach[r.zeile] : Balg[r.zeile];
     const double v = (s.volumen * r.anzahl / 1000 + e.gesamtvolumen + pumpe.volumen) * 1.5 / pumpe.leistungsfaktor;
-    std::array<double, 10> q = Kennlinie(e.betriebsdruck);
+    std::array<double, 10> q = kennlinie.Bei(e.betriebsdruck);
     double t = 0;
     for (std::size_t i = 0;; ++i) {
         const int stufe = 10 * static_cast<int>(i + 1);
@@ -739,15 +762,20 @@ struct Kurzform {
 // places, an exact half of those digits up (not the double itself, which
 // may lie just below the half its shortest digits show).
 void Kraftwert(Ausgabe& aus, const Kurzform& kurz, double kraft) {
-    std::array<char, 400> fest;
     std::string_view text = kurz.Text();
-    if (text.find('e') != std::string_view::npos) {
+    const bool exponent = std::find(text.begin(), text.end(), 'e') != text.end();
+    std::array<char, 400> fest;
+    if (exponent) {
         const char* ende = std::to_chars(fest.data(), fest.data() + fest.size(), kraft, std::chars_format::fixed).ptr;
         text = std::string_view(fest.data(), static_cast<std::size_t>(ende - fest.data()));
     }
-    const std::size_t punkt = text.find('.');
-    if (punkt == std::string_view::npos || text.size() - punkt <= 3) {
-        Typisiert(aus, text, {});
+    const auto punkt = static_cast<std::size_t>(std::find(text.begin(), text.end(), '.') - text.begin());
+    if (text.size() - punkt <= 3) {
+        // At most two places: a shortest form is its own typed value.
+        if (exponent)
+            Typisiert(aus, text, {});
+        else
+            aus += text;
         return;
     }
     // The digits to two places behind a free place for a carry.
@@ -761,7 +789,12 @@ void Kraftwert(Ausgabe& aus, const Kurzform& kurz, double kraft) {
         ++gerundet[i];
     }
     const std::size_t anfang = gerundet[0] == '0' ? 1 : 0;
-    Typisiert(aus, std::string_view(gerundet.data() + anfang, punkt + 3 + 1 - anfang), {});
+    const std::string_view zahl(gerundet.data() + anfang, punkt + 4 - anfang);
+    // Up to four places before the point the plain form is the shorter one.
+    if (punkt + 1 - anfang <= 4)
+        aus += OhneNullen(zahl);
+    else
+        Typisiert(aus, zahl, {});
 }
 
 // One row's result.
@@ -973,7 +1006,7 @@ void Json(Ausgabe& aus, const Tabellen& tabellen, const Fall& fall, long long ze
 
 // The row's result into fall, which is kept from row to row: its texts are
 // too large to be made anew for each.
-void Rechnen(Fall& fall, const Tabellen& tabellen, const Zellen& zellen) {
+void Rechnen(Fall& fall, const Tabellen& tabellen, Kennlinienspeicher& kennlinie, const Zellen& zellen) {
     fall.meldungen.anzahl = 0;
     fall.zeiten.Leeren();
     fall.masse = zellen[0];
@@ -981,7 +1014,7 @@ void Rechnen(Fall& fall, const Tabellen& tabellen, const Zellen& zellen) {
     fall.pumpe = e.pumpe;
     fall.nitril = e.nitril;
     fall.ergebnis = Auslegen(e, fall.meldungen);
-    if (fall.ergebnis) Evakuieren(fall.zeiten, tabellen.schritte, e, *fall.ergebnis, fall.meldungen);
+    if (fall.ergebnis) Evakuieren(fall.zeiten, tabellen.schritte, kennlinie, e, *fall.ergebnis, fall.meldungen);
 }
 
 }  // namespace
@@ -993,11 +1026,12 @@ int main(int argc, char** argv) {
     Ausgabe aus;
     Zellen zellen;
     Fall fall;
+    Kennlinienspeicher kennlinie;
     if (!json) aus += CsvKopf;
     eingang.Zeile();  // the header
     for (long long nummer = 2; const auto zeile = eingang.Zeile(); ++nummer) {
         Teilen(*zeile, zellen);
-        Rechnen(fall, tabellen, zellen);
+        Rechnen(fall, tabellen, kennlinie, zellen);
         if (json)
             Json(aus, tabellen, fall, nummer);
         else
