@@ -45,6 +45,7 @@ bench: build
 	$(BAU)/bin/grepton-fensterbench
 	bench/batch-throughput.sh $(BAU)/bin
 	bench/calc-file-rows.sh $(BAU)/bin
+	bench/pictures.sh $(BAU)/bin
 	bench/start-up.sh $(BAU)/bin
 
 clean:
