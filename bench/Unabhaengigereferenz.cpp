@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -130,7 +131,8 @@ bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 // The digits from zeichen on as a number; zeichen then stands behind them.
 std::uint64_t Ziffern(const char*& zeichen, const char* ende) {
     std::uint64_t wert = 0;
-    for (; zeichen != ende && Ziffer(*zeichen); ++zeichen) wert = wert * 10 + static_cast<std::uint64_t>(*zeichen - '0');
+    for (; zeichen != ende && Ziffer(*zeichen); ++zeichen)
+        wert = wert * 10 + static_cast<std::uint64_t>(*zeichen - '0');
     return wert;
 }
 
@@ -148,7 +150,8 @@ double Reell(std::string_view text) {
         const char* const punkt = ++zeichen;
         const std::uint64_t bruch = Ziffern(zeichen, ende);
         nachkomma = static_cast<std::size_t>(zeichen - punkt);
-        if (nachkomma < Zehnerpotenzen.size()) wert = wert * static_cast<std::uint64_t>(Zehnerpotenzen[nachkomma]) + bruch;
+        if (nachkomma < Zehnerpotenzen.size())
+            wert = wert * static_cast<std::uint64_t>(Zehnerpotenzen[nachkomma]) + bruch;
     }
     if (zeichen == ende && text.size() <= 15) return static_cast<double>(wert) / Zehnerpotenzen[nachkomma];
     double genau = 0;
@@ -284,7 +287,10 @@ struct Fund {
 
 class Auslegung {
 public:
-    explicit Auslegung(const Eingabe& e) : e_(e), dp_(static_cast<double>(e.luftdruck) * e.vakuum) {
+    explicit Auslegung(const Eingabe& e)
+        : e_(e), dp_(static_cast<double>(e.luftdruck) * e.vakuum),
+          abmessung_(e.abmessungBeruecksichtigen ? e.abmessung : std::numeric_limits<double>::infinity()),
+          abmessung95_(0.95 * abmessung_) {
         const double f1 = e.masse * (9.81 + e.ay);
         const double f2 = e.masse * (9.81 + e.ax / 0.3);
         const double f3 = e.masse * (9.81 + e.ay) / e.reibung;
@@ -299,13 +305,10 @@ public:
 
     // Before the type exclusions.
     bool Geeignet(const Sauger& s) const {
-        return !(s.minRadius > e_.radius || s.hub < e_.minHub ||
-                 (e_.abmessungBeruecksichtigen && s.durchmesser >= 0.95 * e_.abmessung));
+        return !(s.minRadius > e_.radius || s.hub < e_.minHub || s.durchmesser >= abmessung95_);
     }
 
-    bool Zugross(const Sauger& s) const {
-        return s.minRadius > e_.radius || (e_.abmessungBeruecksichtigen && s.durchmesser >= e_.abmessung);
-    }
+    bool Zugross(const Sauger& s) const { return s.minRadius > e_.radius || s.durchmesser >= abmessung_; }
 
     // The smallest count and row from MinAnzahl on; past the last row counts
     // as a rejection.
@@ -340,6 +343,9 @@ private:
     double dp_;
     double kraft_ = 0;
     double zaehler_ = 0;  // of the required diameter's square, the same for every count
+    // The dimension a cup must stay below, and 95 % of it; infinite when
+    // the dimension is ignored.
+    double abmessung_, abmessung95_;
 };
 
 template <std::size_t N>
@@ -419,7 +425,7 @@ constexpr int VakuumGrenze = 100;  // above the highest vacuum
 
 // The steps' factors, made once: the power is the dearest part of a row.
 struct Schritte {
-    std::array<Schritt, 10> ganz;               // step i in whole
+    std::array<Schritt, 10> ganz;                 // step i in whole
     std::array<Schritt, VakuumGrenze> teilweise;  // the last, partial step of a vacuum
 
     Schritte() {
@@ -479,7 +485,7 @@ struct Kurztext {
 // A time as its display rounds it: hundredths, an exact half up (fma
 // compares the exact product with the half above its whole part), or one of
 // these for a panel with no number.
-constexpr long long KeineZeit = -1;   // ""
+constexpr long long KeineZeit = -1;    // ""
 constexpr long long UnterGrenze = -2;  // "<0.05"
 
 long long Hundertstel(double t) {
@@ -510,7 +516,8 @@ struct Zeiten {
     }
 };
 
-void Evakuieren(Zeiten& z, const Schritte& schritte, Kennlinienspeicher& kennlinie, const Eingabe& e, const Ergebnis& r, Meldungen& meldungen) {
+void Evakuieren(Zeiten& z, const Schritte& schritte, Kennlinienspeicher& kennlinie, const Eingabe& e, const Ergebnis& r,
+                Meldungen& meldungen) {
     const Pumpe& pumpe = Pumpen[static_cast<std::size_t>(e.pumpe)];
     if (!e.pumpeBerechnen) return;
     const bool braucht = r.anzahl > 1 || pumpe.leistungsfaktor > 3;
@@ -695,6 +702,7 @@ public:
         n_ += N - 1;
     }
     // The whole room: a record is followed by more than a block of room.
+    // The longest shortest form of a double has 24 characters.
     void operator+=(const Kurztext& text) {
         std::memcpy(puffer_.data() + n_, text.zeichen.data(), text.zeichen.size());
         n_ += text.laenge;
@@ -732,30 +740,30 @@ void Zeigen(Zeitanzeige& z, long long hundertstel, bool feld) {
     if (hundertstel == UnterGrenze) z.text += "<0.05";
     if (hundertstel < 0) return;
     Kurztext& zahl = z.wert;
-    zahl.laenge = static_cast<std::size_t>(
-        std::to_chars(zahl.zeichen.data(), zahl.zeichen.data() + 16, hundertstel / 100).ptr - zahl.zeichen.data());
-    zahl += '.';
-    zahl += static_cast<char>('0' + hundertstel % 100 / 10);
-    zahl += static_cast<char>('0' + hundertstel % 10);
-    if (feld && zahl.laenge < 8) z.text += std::string_view("        ", 8 - zahl.laenge);
-    z.text += zahl.Text();
+    char* ende = std::to_chars(zahl.zeichen.data(), zahl.zeichen.data() + 12, hundertstel / 100).ptr;
+    *ende++ = '.';
+    *ende++ = static_cast<char>('0' + hundertstel % 100 / 10);
+    *ende++ = static_cast<char>('0' + hundertstel % 10);
+    zahl.laenge = static_cast<std::size_t>(ende - zahl.zeichen.data());
+    // Spaces before, then the whole room of the number (at most 15 of 24).
+    const std::size_t luecke = feld && zahl.laenge < 8 ? 8 - zahl.laenge : 0;
+    std::fill_n(z.text.zeichen.data(), 8, ' ');
+    std::copy_n(zahl.zeichen.data(), 16, z.text.zeichen.data() + luecke);
+    z.text.laenge = luecke + zahl.laenge;
     if (hundertstel >= 1000000) {
         zahl = {};
-        Typisiert(zahl, z.text.Text().substr(z.text.Text().find_first_not_of(' ')), {});
+        Typisiert(zahl, z.text.Text().substr(luecke), {});
     } else {
         zahl.laenge = OhneNullen(zahl.Text()).size();
     }
 }
 
 // A force's shortest form, kept for its typed value.
-struct Kurzform {
-    std::array<char, 32> ziffern;
-    std::size_t laenge;
-
-    explicit Kurzform(double wert)
-        : laenge(static_cast<std::size_t>(
-              std::to_chars(ziffern.data(), ziffern.data() + ziffern.size(), wert).ptr - ziffern.data())) {}
-    std::string_view Text() const { return {ziffern.data(), laenge}; }
+struct Kurzform : Kurztext {
+    explicit Kurzform(double wert) {
+        laenge = static_cast<std::size_t>(std::to_chars(zeichen.data(), zeichen.data() + zeichen.size(), wert).ptr -
+                                          zeichen.data());
+    }
 };
 
 // A force to 0.01 N as a typed value: its shortest digits rounded to two
@@ -859,7 +867,10 @@ void Cup(Ausgabe& aus, const Tabellen& tabellen, const Fall& fall, Trenner trenn
     const Ergebnis& r = *fall.ergebnis;
     const Zeilentexte& texte = Texte(tabellen, r);
     trenner("type");
-    aus += r.flach ? "Flat" : "Bellow";
+    if (r.flach)
+        aus += "Flat";
+    else
+        aus += "Bellow";
     trenner("diameter");
     aus += texte.durchmesser;
     trenner("stroke");
@@ -867,7 +878,10 @@ void Cup(Ausgabe& aus, const Tabellen& tabellen, const Fall& fall, Trenner trenn
     trenner("volume");
     aus += texte.volumen;
     trenner("material");
-    aus += fall.nitril ? "Nitrile" : "Silicone";
+    if (fall.nitril)
+        aus += "Nitrile";
+    else
+        aus += "Silicone";
     trenner("model");
     aus += texte.typ[fall.nitril ? 0 : 1];
     trenner("quantity");
@@ -909,9 +923,9 @@ void Csv(Ausgabe& aus, const Tabellen& tabellen, const Fall& fall, long long zei
         aus += ',';
         aus.Zahl(static_cast<long long>(fall.ergebnis->auslastung));
         aus += ',';
-        aus += kraft.emplace(fall.ergebnis->kraft).Text();
+        aus += kraft.emplace(fall.ergebnis->kraft);
         aus += ',';
-        aus += zulaessig.emplace(fall.ergebnis->zulaessig).Text();
+        aus += zulaessig.emplace(fall.ergebnis->zulaessig);
     } else {
         aus += ",,,,,,,,,,";  // the cup's ten fields
     }
@@ -968,9 +982,9 @@ void Json(Ausgabe& aus, const Tabellen& tabellen, const Fall& fall, long long ze
         aus += "\",\"rate_of_load\":";
         aus.Zahl(static_cast<long long>(fall.ergebnis->auslastung));
         aus += ",\"required_force_n\":";
-        aus += kraft.emplace(fall.ergebnis->kraft).Text();
+        aus += kraft.emplace(fall.ergebnis->kraft);
         aus += ",\"permissible_force_n\":";
-        aus += zulaessig.emplace(fall.ergebnis->zulaessig).Text();
+        aus += zulaessig.emplace(fall.ergebnis->zulaessig);
         aus += "},";
     } else {
         aus += "null,";
@@ -982,7 +996,7 @@ void Json(Ausgabe& aus, const Tabellen& tabellen, const Fall& fall, long long ze
     aus += "\",\"time\":\"";
     aus += fall.zeiten.gesamt.text;
     aus += "\",\"times\":{";
-    static constexpr std::array<std::string_view, 8> Stufen{"\"10\":\"",  "\",\"20\":\"", "\",\"30\":\"",
+    static constexpr std::array<std::string_view, 8> Stufen{"\"10\":\"",    "\",\"20\":\"", "\",\"30\":\"",
                                                             "\",\"40\":\"", "\",\"50\":\"", "\",\"60\":\"",
                                                             "\",\"70\":\"", "\",\"80\":\""};
     for (std::size_t i = 0; i < Stufen.size(); ++i) {
