@@ -128,9 +128,9 @@ struct Meldungen {
 
 bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 
-// The digits from zeichen on as a number; zeichen then stands behind them.
-std::uint64_t Ziffern(const char*& zeichen, const char* ende) {
-    std::uint64_t wert = 0;
+// wert followed by the digits from zeichen on; zeichen then stands behind
+// them.
+std::uint64_t Ziffern(const char*& zeichen, const char* ende, std::uint64_t wert = 0) {
     for (; zeichen != ende && Ziffer(*zeichen); ++zeichen)
         wert = wert * 10 + static_cast<std::uint64_t>(*zeichen - '0');
     return wert;
@@ -148,11 +148,10 @@ double Reell(std::string_view text) {
     std::size_t nachkomma = 0;
     if (zeichen != ende && *zeichen == '.') {
         const char* const punkt = ++zeichen;
-        const std::uint64_t bruch = Ziffern(zeichen, ende);
+        wert = Ziffern(zeichen, ende, wert);
         nachkomma = static_cast<std::size_t>(zeichen - punkt);
-        if (nachkomma < Zehnerpotenzen.size())
-            wert = wert * static_cast<std::uint64_t>(Zehnerpotenzen[nachkomma]) + bruch;
     }
+    // At most 15 digits: an exact integer.
     if (zeichen == ende && text.size() <= 15) return static_cast<double>(wert) / Zehnerpotenzen[nachkomma];
     double genau = 0;
     std::from_chars(text.data(), ende, genau);
@@ -469,7 +468,8 @@ private:
 };
 
 // A short text in a fixed room, copied whole: one move of its room
-// instead of a call for a few characters.
+// instead of a call for a few characters. The room holds the longest
+// shortest form of a double (24 characters).
 struct Kurztext {
     std::array<char, 24> zeichen{};
     std::size_t laenge = 0;
@@ -550,12 +550,6 @@ void Evakuieren(Zeiten& z, const Schritte& schritte, Kennlinienspeicher& kennlin
 }
 
 // --- Texts ---
-
-template <class Ziel>
-void Ganzzahl(Ziel& aus, long long wert) {
-    std::array<char, 24> puffer;
-    aus += std::string_view(puffer.data(), std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert).ptr);
-}
 
 template <class Ziel>
 void Kuerzeste(Ziel& aus, double wert) {
@@ -702,17 +696,12 @@ public:
         n_ += N - 1;
     }
     // The whole room: a record is followed by more than a block of room.
-    // The longest shortest form of a double has 24 characters.
     void operator+=(const Kurztext& text) {
         std::memcpy(puffer_.data() + n_, text.zeichen.data(), text.zeichen.size());
         n_ += text.laenge;
     }
     // Numbers straight into the buffer.
     void Zahl(long long wert) { n_ = Bis(std::to_chars(Frei(), Ende(), wert).ptr); }
-    void Zahl(double wert) { n_ = Bis(std::to_chars(Frei(), Ende(), wert).ptr); }
-    // The text written since position anfang.
-    std::size_t Position() const { return n_; }
-    std::string_view Seit(std::size_t anfang) const { return {puffer_.data() + anfang, n_ - anfang}; }
     // After each record: a record is far shorter than a block.
     void Satzende() {
         if (n_ >= Block) Schreiben();
