@@ -483,10 +483,9 @@ struct Kurztext {
 };
 
 // A time as its display rounds it: hundredths, an exact half up (fma
-// compares the exact product with the half above its whole part), or one of
-// these for a panel with no number.
-constexpr long long KeineZeit = -1;    // ""
-constexpr long long UnterGrenze = -2;  // "<0.05"
+// compares the exact product with the half above its whole part), or
+// UnterGrenze for "<0.05".
+constexpr long long UnterGrenze = -1;
 
 long long Hundertstel(double t) {
     if (t < 0.05) return UnterGrenze;
@@ -494,7 +493,7 @@ long long Hundertstel(double t) {
     return static_cast<long long>(ganz) + (std::fma(t, 100, -(ganz + 0.5)) >= 0 ? 1 : 0);
 }
 
-// A time panel's text and its typed value (empty for none), made at once.
+// A time panel's text and its typed value (empty for none), made together.
 struct Zeitanzeige {
     Kurztext text, wert;
 };
@@ -830,13 +829,25 @@ void Werte(Ausgabe& aus, const Tabellen& tabellen, const Fall& fall, const std::
     trenner("volume_cm3");
     Wert(aus, texte ? texte->volumenWert : Kurztext(), leer);
     trenner("cups");
-    r ? aus.Zahl(static_cast<long long>(r->anzahl)) : aus += leer;
+    if (r)
+        aus.Zahl(static_cast<long long>(r->anzahl));
+    else
+        aus += leer;
     trenner("rate_of_load_pct");
-    r ? aus.Zahl(static_cast<long long>(r->auslastung)) : aus += leer;
+    if (r)
+        aus.Zahl(static_cast<long long>(r->auslastung));
+    else
+        aus += leer;
     trenner("required_n");
-    r ? Kraftwert(aus, *kraft, r->kraft) : aus += leer;
+    if (r)
+        Kraftwert(aus, *kraft, r->kraft);
+    else
+        aus += leer;
     trenner("permissible_n");
-    r ? Kraftwert(aus, *zulaessig, r->zulaessig) : aus += leer;
+    if (r)
+        Kraftwert(aus, *zulaessig, r->zulaessig);
+    else
+        aus += leer;
     trenner("time_s");
     Wert(aus, fall.zeiten.gesamt.wert, leer);
     static constexpr std::array<std::string_view, 8> Stufen{"t10_s", "t20_s", "t30_s", "t40_s",
@@ -846,7 +857,10 @@ void Werte(Ausgabe& aus, const Tabellen& tabellen, const Fall& fall, const std::
         Wert(aus, fall.zeiten.stufen[i].wert, leer);
     }
     trenner("vacuum_pct");
-    fall.zeiten.vakuum >= 0 ? aus.Zahl(static_cast<long long>(fall.zeiten.vakuum)) : aus += leer;
+    if (fall.zeiten.vakuum >= 0)
+        aus.Zahl(static_cast<long long>(fall.zeiten.vakuum));
+    else
+        aus += leer;
 }
 
 // The panels of a found cup, CSV fields or JSON members, each after
