@@ -4,15 +4,19 @@
 // rows of tools/batch-rows.sh, written with the standard library alone. It
 // shares no code with Grepton: its own state, catalogue, sizing, evacuation
 // times, texts and writers. No input checks: it takes only the generator's
-// columns and values.
+// columns and values. Written as a plain fast program would be: the
+// catalogue's texts and the evacuation's step factors made once at the
+// start, every number written straight into one output buffer, no
+// allocation per row.
 //   grepton-unabhaengig csv|json < rows.csv > records
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -21,7 +25,6 @@
 
 namespace {
 
-// The state of one case, with the defaults of a fresh start.
 struct Eingabe {
     double masse = 0.0;
     int temperatur = 20;
@@ -101,26 +104,68 @@ constexpr std::array<std::array<double, 10>, 4> Kennlinien{{{51, 30, 25, 15, 3, 
 constexpr int MaxVakuum = 87;
 constexpr int MaxAnzahl = 50;
 
-constexpr std::string_view MeldungSilikon =
-    "Due to the temperature of the handling object the cup material has to be changed to Silicone.";
-constexpr std::string_view MeldungVorgabe = "The chosen suction cup is not suitable for this application.";
-constexpr std::string_view MeldungKeiner = "No suction cup can be calculated.";
-constexpr std::string_view MeldungZuViele = "Calculation interrupted. \rNumber of suction cups > 50.";
-constexpr std::string_view MeldungLeitung = "Please first define the tube dimensions.";
-constexpr std::string_view MeldungTheoretisch =
-    "The calculated evacuation time is only theoretical as the internal diameter of the tube is too small for "
-    "this vacuum pump.";
+// --- Messages ---
 
-double Reell(std::string_view text) {
-    double wert = 0;
-    std::from_chars(text.data(), text.data() + text.size(), wert);
+enum Meldung : std::uint8_t { Silikon, Vorgabe, Keiner, ZuViele, Leitung, Theoretisch };
+
+constexpr std::array<std::string_view, 6> Meldungstexte{
+    "Due to the temperature of the handling object the cup material has to be changed to Silicone.",
+    "The chosen suction cup is not suitable for this application.",
+    "No suction cup can be calculated.",
+    "Calculation interrupted. \rNumber of suction cups > 50.",
+    "Please first define the tube dimensions.",
+    "The calculated evacuation time is only theoretical as the internal diameter of the tube is too small for "
+    "this vacuum pump."};
+
+// A row's messages: the material at most, then a refusal or one of the pump.
+struct Meldungen {
+    std::array<Meldung, 3> liste{};
+    std::size_t anzahl = 0;
+    void Dazu(Meldung m) { liste[anzahl++] = m; }
+};
+
+// --- Reading ---
+
+bool Ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// wert followed by the digits from zeichen on; zeichen then stands behind
+// them.
+std::uint64_t Ziffern(const char*& zeichen, const char* ende, std::uint64_t wert = 0) {
+    for (; zeichen != ende && Ziffer(*zeichen); ++zeichen)
+        wert = wert * 10 + static_cast<std::uint64_t>(*zeichen - '0');
     return wert;
 }
 
+// A short plain decimal ("12.5") is an integer over a power of ten, both
+// exact in a double, so one division rounds it as std::from_chars would;
+// any other form goes to std::from_chars.
+double Reell(std::string_view text) {
+    static constexpr std::array<double, 16> Zehnerpotenzen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* zeichen = text.data();
+    const char* const ende = zeichen + text.size();
+    std::uint64_t wert = Ziffern(zeichen, ende);
+    std::size_t nachkomma = 0;
+    if (zeichen != ende && *zeichen == '.') {
+        const char* const punkt = ++zeichen;
+        wert = Ziffern(zeichen, ende, wert);
+        nachkomma = static_cast<std::size_t>(zeichen - punkt);
+    }
+    // At most 15 digits: an exact integer.
+    if (zeichen == ende && text.size() <= 15) return static_cast<double>(wert) / Zehnerpotenzen[nachkomma];
+    double genau = 0;
+    std::from_chars(text.data(), ende, genau);
+    return genau;
+}
+
+// As std::from_chars reads an int, without a call.
 int Ganz(std::string_view text) {
-    int wert = 0;
-    std::from_chars(text.data(), text.data() + text.size(), wert);
-    return wert;
+    const char* zeichen = text.data();
+    const char* const ende = zeichen + text.size();
+    const bool negativ = zeichen != ende && *zeichen == '-';
+    if (negativ) ++zeichen;
+    const auto betrag = static_cast<int>(Ziffern(zeichen, ende));
+    return negativ ? -betrag : betrag;
 }
 
 int VakuumHoechstens(double p) {
@@ -128,16 +173,19 @@ int VakuumHoechstens(double p) {
     return static_cast<int>(std::nearbyint(p * 5.606 + p * p * 4.671 - p * p * p * 0.4868));
 }
 
+constexpr std::size_t Spalten = 21;
+using Zellen = std::array<std::string_view, Spalten>;
+
 // The generator's columns: mass, temperature, curved-radius, dimension,
 // ignore-dimension, min-cups, material, direction, friction, min-stroke,
 // vacuum, operating-pressure, safety-factor, ax, ay, tube-diameter,
 // tube-length, reservoir, pump, no-pump, cup.
-Eingabe Lesen(const std::vector<std::string_view>& z, std::vector<std::string_view>& meldungen) {
+Eingabe Lesen(const Zellen& z, Meldungen& meldungen) {
     Eingabe e;
     e.masse = Reell(z[0]);
     if (!z[1].empty()) e.temperatur = Ganz(z[1]);
     const bool temperaturSilikon = e.temperatur < -10 || e.temperatur > 70;
-    if (temperaturSilikon) meldungen.push_back(MeldungSilikon);
+    if (temperaturSilikon) meldungen.Dazu(Silikon);
     e.nitril = !temperaturSilikon && z[6] != "silicone";
     if (!z[2].empty()) e.radius = Reell(z[2]);
     e.abmessungBeruecksichtigen = z[4] != "1";
@@ -167,10 +215,64 @@ Eingabe Lesen(const std::vector<std::string_view>& z, std::vector<std::string_vi
     return e;
 }
 
+// The input in blocks, line by line; a line is split in place.
+class Eingang {
+public:
+    Eingang() : puffer_(Block) {}
+
+    // The next line without its '\n', or nothing at the end.
+    std::optional<std::string_view> Zeile() {
+        for (;;) {
+            const char* anfang = puffer_.data() + lesen_;
+            const char* ende = puffer_.data() + n_;
+            const void* umbruch = std::memchr(anfang, '\n', static_cast<std::size_t>(ende - anfang));
+            if (umbruch != nullptr) {
+                const auto* z = static_cast<const char*>(umbruch);
+                lesen_ = static_cast<std::size_t>(z - puffer_.data()) + 1;
+                return std::string_view(anfang, static_cast<std::size_t>(z - anfang));
+            }
+            if (!Nachladen()) {
+                if (anfang == ende) return std::nullopt;
+                lesen_ = n_;  // a last line without '\n'
+                return std::string_view(anfang, static_cast<std::size_t>(ende - anfang));
+            }
+        }
+    }
+
+private:
+    // Moves the unread rest to the front and fills up behind it; a block
+    // holds far more than one line. False at the end of the input.
+    bool Nachladen() {
+        std::memmove(puffer_.data(), puffer_.data() + lesen_, n_ - lesen_);
+        n_ -= lesen_;
+        lesen_ = 0;
+        const std::size_t gelesen = std::fread(puffer_.data() + n_, 1, puffer_.size() - n_, stdin);
+        n_ += gelesen;
+        return gelesen > 0;
+    }
+
+    static constexpr std::size_t Block = 1 << 18;
+    std::vector<char> puffer_;
+    std::size_t n_ = 0;
+    std::size_t lesen_ = 0;
+};
+
+// The cells of a line; missing ones stay empty, extra ones are ignored.
+void Teilen(std::string_view zeile, Zellen& zellen) {
+    const char* zeichen = zeile.data();
+    const char* const ende = zeichen + zeile.size();
+    for (std::string_view& zelle : zellen) {
+        const char* anfang = zeichen;
+        while (zeichen != ende && *zeichen != ',') ++zeichen;
+        zelle = std::string_view(anfang, static_cast<std::size_t>(zeichen - anfang));
+        if (zeichen != ende) ++zeichen;
+    }
+}
+
 // --- Cup sizing ---
 
 struct Ergebnis {
-    const Sauger* sauger;
+    std::size_t zeile;  // from 0
     bool flach;
     int anzahl;
     double kraft, zulaessig;
@@ -184,29 +286,28 @@ struct Fund {
 
 class Auslegung {
 public:
-    explicit Auslegung(const Eingabe& e) : e_(e), dp_(static_cast<double>(e.luftdruck) * e.vakuum) {
+    explicit Auslegung(const Eingabe& e)
+        : e_(e), dp_(static_cast<double>(e.luftdruck) * e.vakuum),
+          abmessung_(e.abmessungBeruecksichtigen ? e.abmessung : std::numeric_limits<double>::infinity()),
+          abmessung95_(0.95 * abmessung_) {
         const double f1 = e.masse * (9.81 + e.ay);
         const double f2 = e.masse * (9.81 + e.ax / 0.3);
         const double f3 = e.masse * (9.81 + e.ay) / e.reibung;
         const double f4 = e.masse * (9.81 / e.reibung + e.ax);
         kraft_ = std::max(e.horizontal ? std::max(f1, f2) : 0.0, e.vertikal ? std::max(f3, f4) : 0.0);
+        zaehler_ = 4 * kraft_ * e.sFaktor * 1000000;
     }
 
     double Kraft() const { return kraft_; }
 
-    double Erforderlich(int n) const {
-        return std::sqrt(4 * kraft_ * e_.sFaktor * 1000000 / (std::numbers::pi * n * dp_));
-    }
+    double Erforderlich(int n) const { return std::sqrt(zaehler_ / (std::numbers::pi * n * dp_)); }
 
     // Before the type exclusions.
     bool Geeignet(const Sauger& s) const {
-        return !(s.minRadius > e_.radius || s.hub < e_.minHub ||
-                 (e_.abmessungBeruecksichtigen && s.durchmesser >= 0.95 * e_.abmessung));
+        return !(s.minRadius > e_.radius || s.hub < e_.minHub || s.durchmesser >= abmessung95_);
     }
 
-    bool Zugross(const Sauger& s) const {
-        return s.minRadius > e_.radius || (e_.abmessungBeruecksichtigen && s.durchmesser >= e_.abmessung);
-    }
+    bool Zugross(const Sauger& s) const { return s.minRadius > e_.radius || s.durchmesser >= abmessung_; }
 
     // The smallest count and row from MinAnzahl on; past the last row counts
     // as a rejection.
@@ -215,9 +316,11 @@ public:
         int n = e_.minAnzahl;
         std::size_t r = 0;
         for (;;) {
-            while (Erforderlich(n) > grenze)
+            double bedarf = Erforderlich(n);
+            while (bedarf > grenze) {
                 if (++n > MaxAnzahl) return {};
-            const double bedarf = Erforderlich(n);
+                bedarf = Erforderlich(n);
+            }
             while (r < N && liste[r].wirkdurchmesser < bedarf) ++r;
             if (r < N && geeignet[r]) return {n, static_cast<int>(r) + 1};
             if (r >= N || Zugross(liste[r])) {
@@ -238,6 +341,10 @@ private:
     const Eingabe& e_;
     double dp_;
     double kraft_ = 0;
+    double zaehler_ = 0;  // of the required diameter's square, the same for every count
+    // The dimension a cup must stay below, and 95 % of it; infinite when
+    // the dimension is ignored.
+    double abmessung_, abmessung95_;
 };
 
 template <std::size_t N>
@@ -251,107 +358,84 @@ bool FlachTrotzKleineremBalg(int flach, int balg) {
     return (balg == 75 && flach == 80) || (balg == 110 && flach == 120);
 }
 
+bool Irgendeiner(const auto& geeignet) { return std::find(geeignet.begin(), geeignet.end(), true) != geeignet.end(); }
+
+// The chosen of the smallest flat and bellow cup found: fewer cups first.
+bool FlachGewaehlt(const Fund& f, const Fund& b) {
+    if (f.anzahl == 0 || b.anzahl == 0) return b.anzahl == 0;
+    if (f.anzahl != b.anzahl) return f.anzahl < b.anzahl;
+    const int df = Flach[static_cast<std::size_t>(f.zeile - 1)].durchmesser;
+    const int db = Balg[static_cast<std::size_t>(b.zeile - 1)].durchmesser;
+    return !(db < df) || FlachTrotzKleineremBalg(df, db);
+}
+
 // The result, or the message of a refusal.
-std::pair<std::optional<Ergebnis>, std::string_view> Auslegen(const Eingabe& e) {
+std::optional<Ergebnis> Auslegen(const Eingabe& e, Meldungen& meldungen) {
     const Auslegung a(e);
     const auto flach = Eignung(a, Flach, false);
     const auto balg = Eignung(a, Balg, e.vertikal || e.ax > 2.0);
-    bool flachMoeglich = std::find(flach.begin(), flach.end(), true) != flach.end();
-    bool balgMoeglich = std::find(balg.begin(), balg.end(), true) != balg.end();
+    const bool flachMoeglich = Irgendeiner(flach);
+    bool balgMoeglich = Irgendeiner(balg);
     double grenzeFlach = Flach.back().wirkdurchmesser;
-    const double grenzeBalg = Balg.back().wirkdurchmesser;
     if (e.vorgabeFlach > 0) {
         balgMoeglich = false;
         grenzeFlach = Flach[static_cast<std::size_t>(e.vorgabeFlach - 1)].wirkdurchmesser;
-        if (!flach[static_cast<std::size_t>(e.vorgabeFlach - 1)]) return {std::nullopt, MeldungVorgabe};
-    }
-    if (!flachMoeglich && !balgMoeglich) return {std::nullopt, MeldungKeiner};
-    const Fund f = flachMoeglich ? a.Suchen(Flach, flach, grenzeFlach) : Fund{};
-    const Fund b = balgMoeglich ? a.Suchen(Balg, balg, grenzeBalg) : Fund{};
-    if (f.anzahl == 0 && b.anzahl == 0) return {std::nullopt, MeldungZuViele};
-    bool nimmFlach = b.anzahl == 0;
-    if (f.anzahl != 0 && b.anzahl != 0) {
-        if (f.anzahl != b.anzahl) {
-            nimmFlach = f.anzahl < b.anzahl;
-        } else {
-            const int df = Flach[static_cast<std::size_t>(f.zeile - 1)].durchmesser;
-            const int db = Balg[static_cast<std::size_t>(b.zeile - 1)].durchmesser;
-            nimmFlach = !(db < df) || FlachTrotzKleineremBalg(df, db);
+        if (!flach[static_cast<std::size_t>(e.vorgabeFlach - 1)]) {
+            meldungen.Dazu(Vorgabe);
+            return std::nullopt;
         }
     }
+    if (!flachMoeglich && !balgMoeglich) {
+        meldungen.Dazu(Keiner);
+        return std::nullopt;
+    }
+    const Fund f = flachMoeglich ? a.Suchen(Flach, flach, grenzeFlach) : Fund{};
+    const Fund b = balgMoeglich ? a.Suchen(Balg, balg, Balg.back().wirkdurchmesser) : Fund{};
+    if (f.anzahl == 0 && b.anzahl == 0) {
+        meldungen.Dazu(ZuViele);
+        return std::nullopt;
+    }
+    const bool nimmFlach = FlachGewaehlt(f, b);
     const int zeile = e.vorgabeFlach > 0 ? e.vorgabeFlach : nimmFlach ? f.zeile : b.zeile;
-    const Sauger& s =
-        nimmFlach ? Flach[static_cast<std::size_t>(zeile - 1)] : Balg[static_cast<std::size_t>(zeile - 1)];
+    const auto i = static_cast<std::size_t>(zeile - 1);
+    const Sauger& s = nimmFlach ? Flach[i] : Balg[i];
     const int n = nimmFlach ? f.anzahl : b.anzahl;
     const double zulaessig = a.Zulaessig(s, n);
     const int auslastung = static_cast<int>(std::nearbyint(100 * a.Kraft() / zulaessig));
-    return {Ergebnis{&s, nimmFlach, n, a.Kraft(), zulaessig, auslastung}, {}};
+    return Ergebnis{i, nimmFlach, n, a.Kraft(), zulaessig, auslastung};
 }
 
-// --- Texts ---
+// --- Evacuation times ---
 
-template <class Ziel>
-void Ganzzahl(Ziel& aus, long wert) {
-    std::array<char, 24> puffer;
-    aus += std::string_view(puffer.begin(), std::to_chars(puffer.begin(), puffer.end(), wert).ptr);
-}
-
-template <class Ziel>
-void Kuerzeste(Ziel& aus, double wert) {
-    std::array<char, 40> puffer;
-    aus += std::string_view(puffer.begin(), std::to_chars(puffer.begin(), puffer.end(), wert).ptr);
-}
-
-// x (not negative) with the given decimals (at most 3), an exact half up.
-// The product with 10^d is rounded when computed; fma compares the exact
-// product with the half above its whole part.
-void Festkomma(std::string& aus, double x, int nachkomma) {
-    static constexpr std::array<long long, 4> Skalen{1, 10, 100, 1000};
-    const long long skala = Skalen[static_cast<std::size_t>(nachkomma)];
-    const double ganz = std::floor(x * static_cast<double>(skala));
-    const long long n =
-        static_cast<long long>(ganz) + (std::fma(x, static_cast<double>(skala), -(ganz + 0.5)) >= 0 ? 1 : 0);
-    Ganzzahl(aus, static_cast<long>(n / skala));
-    if (nachkomma == 0) return;
-    aus += '.';
-    const std::size_t anfang = aus.size();
-    aus.append(static_cast<std::size_t>(nachkomma), '0');
-    for (long long rest = n % skala, i = nachkomma; rest > 0; rest /= 10)
-        aus[anfang + static_cast<std::size_t>(--i)] = static_cast<char>('0' + rest % 10);
-}
-
-// The panels of the output area, as the window shows them.
-struct Anzeige {
-    std::string art, durchmesser, hub, volumen, werkstoff, typ, anzahl;
-    std::string kraft, zulaessig;  // shortest forms
-    std::string vakuum = "x", zeitVx;
-    std::array<std::string, 8> zeitV;
-    bool theoretisch = false;
+// One step of the evacuation, from (10 - i) to (10 - i - f) tenths of the
+// pressure: the time is faktor * volume * potenz / mean suction flow.
+struct Schritt {
+    double f, faktor, potenz;
 };
 
-void Zeit(std::string& aus, double t, bool feld) {
-    if (t < 0.05) {
-        aus = "<0.05";
-        return;
-    }
-    Festkomma(aus, t, 2);
-    if (feld && aus.size() < 8) aus.insert(0, 8 - aus.size(), ' ');
+Schritt SchrittBerechnen(std::size_t i, double f) {
+    const double stufen = 10.0 - static_cast<double>(i);
+    const double verhaeltnis = stufen / (stufen - f);
+    const double druck = (stufen - f) / 10;
+    return {f, (verhaeltnis - 1) * 60, std::pow(druck, 1 / 1.4)};
 }
 
-void CupZeigen(Anzeige& a, const Ergebnis& r, bool nitril) {
-    const Sauger& s = *r.sauger;
-    a.werkstoff = nitril ? "Nitrile" : "Silicone";
-    a.art = r.flach ? "Flat" : "Bellow";
-    Ganzzahl(a.durchmesser, s.durchmesser);
-    Festkomma(a.hub, s.hub, 1);
-    if (a.hub.size() < 3) a.hub.insert(0, 3 - a.hub.size(), ' ');
-    Festkomma(a.volumen, s.volumen, s.volumenNachkomma);
-    Ganzzahl(a.anzahl, r.anzahl);
-    Kuerzeste(a.kraft, r.kraft);
-    Kuerzeste(a.zulaessig, r.zulaessig);
-    a.typ = s.modell;
-    a.typ.back() = nitril ? '1' : '2';
-}
+constexpr int VakuumGrenze = 100;  // above the highest vacuum
+
+// The steps' factors, made once: the power is the dearest part of a row.
+struct Schritte {
+    std::array<Schritt, 10> ganz;                 // step i in whole
+    std::array<Schritt, VakuumGrenze> teilweise;  // the last, partial step of a vacuum
+
+    Schritte() {
+        for (std::size_t i = 0; i < ganz.size(); ++i) ganz[i] = SchrittBerechnen(i, 1);
+        for (int v = 0; v < VakuumGrenze; ++v) {
+            const double zehntel = v / 10.0;
+            teilweise[static_cast<std::size_t>(v)] =
+                SchrittBerechnen(static_cast<std::size_t>(v / 10), zehntel - std::floor(zehntel));
+        }
+    }
+};
 
 // The suction curve at the operating pressure.
 std::array<double, 10> Kennlinie(double p) {
@@ -366,44 +450,227 @@ std::array<double, 10> Kennlinie(double p) {
     return q;
 }
 
-void ZeitenZeigen(Anzeige& a, const Eingabe& e, const Ergebnis& r, std::vector<std::string_view>& meldungen) {
+// The suction curve of the last operating pressure: most rows keep the
+// default one.
+class Kennlinienspeicher {
+public:
+    const std::array<double, 10>& Bei(double p) {
+        if (p != druck_) {
+            druck_ = p;
+            q_ = Kennlinie(p);
+        }
+        return q_;
+    }
+
+private:
+    double druck_ = -1;
+    std::array<double, 10> q_{};
+};
+
+// A short text in a fixed room, copied whole: one move of its room
+// instead of a call for a few characters. The room holds the longest
+// shortest form of a double (24 characters).
+struct Kurztext {
+    std::array<char, 24> zeichen{};
+    std::size_t laenge = 0;
+
+    void operator+=(char c) { zeichen[laenge++] = c; }
+    void operator+=(std::string_view text) {
+        std::copy(text.begin(), text.end(), zeichen.begin() + static_cast<std::ptrdiff_t>(laenge));
+        laenge += text.size();
+    }
+    std::string_view Text() const { return {zeichen.data(), laenge}; }
+};
+
+// A time as its display rounds it: hundredths, an exact half up (fma
+// compares the exact product with the half above its whole part), or
+// UnterGrenze for "<0.05".
+constexpr long long UnterGrenze = -1;
+
+long long Hundertstel(double t) {
+    if (t < 0.05) return UnterGrenze;
+    const double ganz = std::floor(t * 100);
+    return static_cast<long long>(ganz) + (std::fma(t, 100, -(ganz + 0.5)) >= 0 ? 1 : 0);
+}
+
+// A time panel's text and its typed value (empty for none), made together.
+struct Zeitanzeige {
+    Kurztext text, wert;
+};
+
+void Zeigen(Zeitanzeige& z, long long hundertstel, bool feld);
+
+struct Zeiten {
+    int vakuum = -1;  // -1: not calculated ("x")
+    Zeitanzeige gesamt;
+    std::array<Zeitanzeige, 8> stufen;
+    bool theoretisch = false;
+
+    // Before each row; only the lengths of the texts.
+    void Leeren() {
+        vakuum = -1;
+        gesamt.text.laenge = gesamt.wert.laenge = 0;
+        for (Zeitanzeige& z : stufen) z.text.laenge = z.wert.laenge = 0;
+        theoretisch = false;
+    }
+};
+
+void Evakuieren(Zeiten& z, const Schritte& schritte, Kennlinienspeicher& kennlinie, const Eingabe& e, const Ergebnis& r,
+                Meldungen& meldungen) {
     const Pumpe& pumpe = Pumpen[static_cast<std::size_t>(e.pumpe)];
     if (!e.pumpeBerechnen) return;
     const bool braucht = r.anzahl > 1 || pumpe.leistungsfaktor > 3;
     if (e.leitungsdurchmesser == 0 && braucht) {
-        meldungen.push_back(MeldungLeitung);
+        meldungen.Dazu(Leitung);
         return;
     }
     const double d = e.leitungsdurchmesser;
     if (std::numbers::pi / 4 * d * d < std::numbers::pi / 4 * pumpe.minLeitung * pumpe.minLeitung &&
         (braucht || d > 0)) {
-        meldungen.push_back(MeldungTheoretisch);
-        a.theoretisch = true;
+        meldungen.Dazu(Theoretisch);
+        z.theoretisch = true;
     }
-    const double v =
-        (r.sauger->volumen * r.anzahl / 1000 + e.gesamtvolumen + pumpe.volumen) * 1.5 / pumpe.leistungsfaktor;
-    std::array<double, 10> q = Kennlinie(e.betriebsdruck);
+    const Sauger& s = r.flach ? Flach[r.zeile] : Balg[r.zeile];
+    const double v = (s.volumen * r.anzahl / 1000 + e.gesamtvolumen + pumpe.volumen) * 1.5 / pumpe.leistungsfaktor;
+    std::array<double, 10> q = kennlinie.Bei(e.betriebsdruck);
     double t = 0;
     for (std::size_t i = 0;; ++i) {
         const int stufe = 10 * static_cast<int>(i + 1);
-        double f = 1;
-        if (stufe > e.vakuum) {
-            const double zehntel = e.vakuum / 10.0;
-            f = zehntel - std::floor(zehntel);
-            q[i + 1] = q[i] - (q[i] - q[i + 1]) * f;
-        }
+        const bool teilweise = stufe > e.vakuum;
+        const Schritt& schritt = teilweise ? schritte.teilweise[static_cast<std::size_t>(e.vakuum)] : schritte.ganz[i];
+        if (teilweise) q[i + 1] = q[i] - (q[i] - q[i + 1]) * schritt.f;
         const double mittel = (q[i] + q[i + 1]) / 2;
-        const double stufen = 10.0 - static_cast<double>(i);
-        const double verhaeltnis = stufen / (stufen - f);
-        const double druck = (stufen - f) / 10;
-        t = t + (verhaeltnis - 1) * 60 * v * std::pow(druck, 1 / 1.4) / mittel;
-        if (stufe <= e.vakuum && i <= 7) Zeit(a.zeitV[i], t, true);
+        t = t + schritt.faktor * v * schritt.potenz / mittel;
+        if (!teilweise && i < z.stufen.size()) Zeigen(z.stufen[i], Hundertstel(t), true);
         if (stufe >= e.vakuum) break;
     }
-    a.vakuum.clear();
-    Ganzzahl(a.vakuum, e.vakuum);
-    Zeit(a.zeitVx, t, false);
+    z.vakuum = e.vakuum;
+    Zeigen(z.gesamt, Hundertstel(t), false);
 }
+
+// --- Texts ---
+
+template <class Ziel>
+void Kuerzeste(Ziel& aus, double wert) {
+    std::array<char, 40> puffer;
+    aus += std::string_view(puffer.data(), std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert).ptr);
+}
+
+// A decimal with a point without its trailing zeros and a trailing point
+// ("12.50" -> "12.5", "3.00" -> "3").
+std::string_view OhneNullen(std::string_view text) {
+    std::size_t ende = text.size();
+    while (text[ende - 1] == '0') --ende;
+    if (text[ende - 1] == '.') --ende;
+    return text.substr(0, ende);
+}
+
+// A plain decimal as a double's shortest form would write it, or nothing
+// when the text is no plain decimal or has more digits than are safe to
+// keep: without trailing zeros and a trailing point ("12.50" -> "12.5").
+std::optional<std::string_view> KurzeDezimalform(std::string_view text) {
+    std::size_t punkt = text.size();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '.' && punkt == text.size())
+            punkt = i;
+        else if (text[i] < '0' || text[i] > '9')
+            return std::nullopt;
+    }
+    // Up to four places before the point the plain form is the shorter one.
+    if (punkt == 0 || punkt > 4 || (punkt > 1 && text[0] == '0') || text.size() > 16) return std::nullopt;
+    return punkt == text.size() ? text : OhneNullen(text);
+}
+
+// The typed value of a shown text: the shortest form of the number it
+// shows, leer when it shows none ("", "x", "<0.05").
+template <class Ziel>
+void Typisiert(Ziel& aus, std::string_view text, std::string_view leer) {
+    const std::size_t anfang = std::min(text.find_first_not_of(' '), text.size());
+    text.remove_prefix(anfang);
+    if (const auto kurz = KurzeDezimalform(text)) {
+        aus += *kurz;
+        return;
+    }
+    double wert = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    if (text.empty() || fehler != std::errc() || ende != text.data() + text.size())
+        aus += leer;
+    else
+        Kuerzeste(aus, wert);
+}
+
+// x (not negative) with the given decimals (at most 3), an exact half up,
+// as Hundertstel rounds.
+std::string Festkomma(double x, int nachkomma) {
+    static constexpr std::array<long long, 4> Skalen{1, 10, 100, 1000};
+    const long long skala = Skalen[static_cast<std::size_t>(nachkomma)];
+    const double ganz = std::floor(x * static_cast<double>(skala));
+    const long long n =
+        static_cast<long long>(ganz) + (std::fma(x, static_cast<double>(skala), -(ganz + 0.5)) >= 0 ? 1 : 0);
+    std::string text = std::to_string(n / skala);
+    if (nachkomma == 0) return text;
+    std::string rest = std::to_string(n % skala);
+    return text + '.' + std::string(static_cast<std::size_t>(nachkomma) - rest.size(), '0') + rest;
+}
+
+// A catalogue row's panel texts and their typed values, made once.
+struct Zeilentexte {
+    Kurztext durchmesser, hub, volumen;
+    std::array<Kurztext, 2> typ;  // nitrile, silicone
+    Kurztext durchmesserWert, hubWert, volumenWert;
+
+    explicit Zeilentexte(const Sauger& s) {
+        durchmesser += std::to_string(s.durchmesser);
+        std::string h = Festkomma(s.hub, 1);
+        if (h.size() < 3) h.insert(0, 3 - h.size(), ' ');
+        hub += h;
+        volumen += Festkomma(s.volumen, s.volumenNachkomma);
+        for (std::size_t i = 0; i < typ.size(); ++i) {
+            typ[i] += s.modell;
+            typ[i].zeichen[typ[i].laenge - 1] = i == 0 ? '1' : '2';
+        }
+        Typisiert(durchmesserWert, durchmesser.Text(), {});
+        Typisiert(hubWert, hub.Text(), {});
+        Typisiert(volumenWert, volumen.Text(), {});
+    }
+};
+
+// A message as a CSV field's part (a line break as "\n", quotes doubled) and
+// as a JSON string.
+struct Meldungsformen {
+    std::string csv, json;
+    bool quoten = false;  // the CSV field then needs quotes
+
+    explicit Meldungsformen(std::string_view text) : json("\"") {
+        for (const char c : text) {
+            quoten = quoten || c == ',' || c == '"' || c == '\r' || c == '\n';
+            if (c == '"') csv += '"';
+            csv += c == '\r' ? '\n' : c;
+            if (c == '\r' || c == '\n') {
+                json += "\\n";
+                continue;
+            }
+            if (c == '"' || c == '\\') json += '\\';
+            json += c;
+        }
+        json += '"';
+    }
+};
+
+// Everything made once at the start.
+struct Tabellen {
+    std::vector<Zeilentexte> flach, balg;
+    std::vector<Meldungsformen> meldungen;
+    std::array<Kurztext, Pumpen.size()> pumpen;
+    Schritte schritte;
+
+    Tabellen() {
+        for (std::size_t i = 0; i < Pumpen.size(); ++i) pumpen[i] += Pumpen[i].name;
+        for (const Sauger& s : Flach) flach.emplace_back(s);
+        for (const Sauger& s : Balg) balg.emplace_back(s);
+        for (const std::string_view text : Meldungstexte) meldungen.emplace_back(text);
+    }
+};
 
 // --- Records ---
 
@@ -421,12 +688,28 @@ public:
         std::memcpy(puffer_.data() + n_, text.data(), text.size());
         n_ += text.size();
     }
+    // A literal's length is known here, so that the copy needs no call.
+    template <std::size_t N>
+    void operator+=(const char (&text)[N]) {
+        std::memcpy(puffer_.data() + n_, text, N - 1);
+        n_ += N - 1;
+    }
+    // The whole room: a record is followed by more than a block of room.
+    void operator+=(const Kurztext& text) {
+        std::memcpy(puffer_.data() + n_, text.zeichen.data(), text.zeichen.size());
+        n_ += text.laenge;
+    }
+    // Numbers straight into the buffer.
+    void Zahl(long long wert) { n_ = Bis(std::to_chars(Frei(), Ende(), wert).ptr); }
     // After each record: a record is far shorter than a block.
     void Satzende() {
         if (n_ >= Block) Schreiben();
     }
 
 private:
+    char* Frei() { return puffer_.data() + n_; }
+    char* Ende() { return puffer_.data() + puffer_.size(); }
+    std::size_t Bis(const char* ende) const { return static_cast<std::size_t>(ende - puffer_.data()); }
     void Schreiben() {
         std::fwrite(puffer_.data(), 1, n_, stdout);
         n_ = 0;
@@ -437,121 +720,182 @@ private:
     std::size_t n_ = 0;
 };
 
-std::string_view Ohne(std::string_view text) {
-    const std::size_t anfang = text.find_first_not_of(' ');
-    return anfang == std::string_view::npos ? std::string_view() : text.substr(anfang);
+// A time panel's text ("12.34", in a field of 8 for the steps) and its
+// typed value from the same hundredths: the text without trailing zeros, or
+// from five places before the point as the general rule has it.
+void Zeigen(Zeitanzeige& z, long long hundertstel, bool feld) {
+    z.text.laenge = z.wert.laenge = 0;
+    if (hundertstel == UnterGrenze) z.text += "<0.05";
+    if (hundertstel < 0) return;
+    Kurztext& zahl = z.wert;
+    char* ende = std::to_chars(zahl.zeichen.data(), zahl.zeichen.data() + 12, hundertstel / 100).ptr;
+    *ende++ = '.';
+    *ende++ = static_cast<char>('0' + hundertstel % 100 / 10);
+    *ende++ = static_cast<char>('0' + hundertstel % 10);
+    zahl.laenge = static_cast<std::size_t>(ende - zahl.zeichen.data());
+    // Spaces before, then the whole room of the number (at most 15 of 24).
+    const std::size_t luecke = feld && zahl.laenge < 8 ? 8 - zahl.laenge : 0;
+    std::fill_n(z.text.zeichen.data(), 8, ' ');
+    std::copy_n(zahl.zeichen.data(), 16, z.text.zeichen.data() + luecke);
+    z.text.laenge = luecke + zahl.laenge;
+    if (hundertstel >= 1000000) {
+        zahl = {};
+        Typisiert(zahl, z.text.Text().substr(luecke), {});
+    } else {
+        zahl.laenge = OhneNullen(zahl.Text()).size();
+    }
 }
 
-// A plain decimal as a double's shortest form would write it, or nothing
-// when the text is no plain decimal or has more digits than are safe to
-// keep: without trailing zeros and a trailing point ("12.50" -> "12.5").
-std::optional<std::string_view> KurzeDezimalform(std::string_view text) {
-    std::size_t punkt = text.size();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '.' && punkt == text.size())
-            punkt = i;
-        else if (text[i] < '0' || text[i] > '9')
-            return std::nullopt;
+// A force's shortest form, kept for its typed value.
+struct Kurzform : Kurztext {
+    explicit Kurzform(double wert) {
+        laenge = static_cast<std::size_t>(std::to_chars(zeichen.data(), zeichen.data() + zeichen.size(), wert).ptr -
+                                          zeichen.data());
     }
-    // Up to four places before the point the plain form is the shorter one.
-    if (punkt == 0 || punkt > 4 || (punkt > 1 && text[0] == '0') || text.size() > 16) return std::nullopt;
-    if (punkt == text.size()) return text;
-    std::size_t ende = text.size();
-    while (text[ende - 1] == '0') --ende;
-    if (text[ende - 1] == '.') --ende;
-    return text.substr(0, ende);
-}
+};
 
-// The typed value of a shown text: the shortest form of the number it
-// shows, leer when it shows none ("", "x", "<0.05").
-void Typisiert(Ausgabe& aus, std::string_view text, std::string_view leer) {
-    text = Ohne(text);
-    if (const auto kurz = KurzeDezimalform(text)) {
-        aus += *kurz;
-        return;
+// A force to 0.01 N as a typed value: its shortest digits rounded to two
+// places, an exact half of those digits up (not the double itself, which
+// may lie just below the half its shortest digits show).
+void Kraftwert(Ausgabe& aus, const Kurzform& kurz, double kraft) {
+    std::string_view text = kurz.Text();
+    const bool exponent = std::find(text.begin(), text.end(), 'e') != text.end();
+    std::array<char, 400> fest;
+    if (exponent) {
+        const char* ende = std::to_chars(fest.data(), fest.data() + fest.size(), kraft, std::chars_format::fixed).ptr;
+        text = std::string_view(fest.data(), static_cast<std::size_t>(ende - fest.data()));
     }
-    double wert = 0;
-    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
-    if (text.empty() || fehler != std::errc() || ende != text.data() + text.size())
-        aus += leer;
-    else
-        Kuerzeste(aus, wert);
-}
-
-// A force to 0.01 N, as a typed value: its shortest text (kurz) rounded, an
-// exact half of those digits away from zero.
-void KraftTypisiert(Ausgabe& aus, std::string_view kurz, double kraft) {
-    std::array<char, 400> puffer;
-    if (kurz.find('e') != std::string_view::npos) {
-        const char* ende = std::to_chars(puffer.begin(), puffer.end(), kraft, std::chars_format::fixed).ptr;
-        kurz = std::string_view(puffer.data(), static_cast<std::size_t>(ende - puffer.data()));
-    }
-    const std::size_t punkt = kurz.find('.');
-    if (punkt == std::string_view::npos || kurz.size() - punkt <= 3) {
-        Typisiert(aus, kurz, {});
-        return;
-    }
-    std::string ziffern(kurz.substr(0, punkt));
-    ziffern += kurz.substr(punkt + 1, 2);
-    if (kurz[punkt + 3] >= '5') {
-        std::size_t i = ziffern.size();
-        while (i > 0 && ziffern[i - 1] == '9') ziffern[--i] = '0';
-        if (i == 0)
-            ziffern.insert(0, 1, '1');
+    const auto punkt = static_cast<std::size_t>(std::find(text.begin(), text.end(), '.') - text.begin());
+    if (text.size() - punkt <= 3) {
+        // At most two places: a shortest form is its own typed value.
+        if (exponent)
+            Typisiert(aus, text, {});
         else
-            ++ziffern[i - 1];
+            aus += text;
+        return;
     }
-    ziffern.insert(ziffern.size() - 2, 1, '.');
-    Typisiert(aus, ziffern, {});
+    // The digits to two places behind a free place for a carry.
+    std::array<char, 402> gerundet;
+    gerundet[0] = '0';
+    std::copy_n(text.data(), punkt + 3, gerundet.data() + 1);
+    if (text[punkt + 3] >= '5') {
+        std::size_t i = punkt + 3;
+        for (; gerundet[i] == '9' || gerundet[i] == '.'; --i)
+            if (gerundet[i] == '9') gerundet[i] = '0';
+        ++gerundet[i];
+    }
+    const std::size_t anfang = gerundet[0] == '0' ? 1 : 0;
+    const std::string_view zahl(gerundet.data() + anfang, punkt + 4 - anfang);
+    // Up to four places before the point the plain form is the shorter one.
+    if (punkt + 1 - anfang <= 4)
+        aus += OhneNullen(zahl);
+    else
+        Typisiert(aus, zahl, {});
 }
 
+// One row's result.
 struct Fall {
     std::string_view masse;  // the cell
-    Eingabe eingabe;
+    int pumpe = 0;
+    bool nitril = true;
     std::optional<Ergebnis> ergebnis;
-    Anzeige anzeige;
-    std::vector<std::string_view> meldungen;
+    Zeiten zeiten;
+    Meldungen meldungen;
 };
+
+const Zeilentexte& Texte(const Tabellen& tabellen, const Ergebnis& r) {
+    return r.flach ? tabellen.flach[r.zeile] : tabellen.balg[r.zeile];
+}
+
+void Wert(Ausgabe& aus, const Kurztext& wert, std::string_view leer) {
+    if (wert.laenge == 0)
+        aus += leer;
+    else
+        aus += wert;
+}
 
 // The typed values, each after trenner(its name), leer for none.
 template <class Trenner>
-void Werte(Ausgabe& aus, const Fall& fall, Trenner trenner, std::string_view leer) {
-    const Anzeige& a = fall.anzeige;
+void Werte(Ausgabe& aus, const Tabellen& tabellen, const Fall& fall, const std::optional<Kurzform>& kraft,
+           const std::optional<Kurzform>& zulaessig, Trenner trenner, std::string_view leer) {
     trenner("mass_kg");
     Typisiert(aus, fall.masse, leer);
+    const Ergebnis* r = fall.ergebnis ? &*fall.ergebnis : nullptr;
+    const Zeilentexte* texte = r ? &Texte(tabellen, *r) : nullptr;
     trenner("diameter_mm");
-    Typisiert(aus, a.durchmesser, leer);
+    Wert(aus, texte ? texte->durchmesserWert : Kurztext(), leer);
     trenner("stroke_mm");
-    Typisiert(aus, a.hub, leer);
+    Wert(aus, texte ? texte->hubWert : Kurztext(), leer);
     trenner("volume_cm3");
-    Typisiert(aus, a.volumen, leer);
+    Wert(aus, texte ? texte->volumenWert : Kurztext(), leer);
     trenner("cups");
-    Typisiert(aus, a.anzahl, leer);
+    if (r)
+        aus.Zahl(static_cast<long long>(r->anzahl));
+    else
+        aus += leer;
     trenner("rate_of_load_pct");
-    if (fall.ergebnis)
-        Ganzzahl(aus, fall.ergebnis->auslastung);
+    if (r)
+        aus.Zahl(static_cast<long long>(r->auslastung));
     else
         aus += leer;
     trenner("required_n");
-    if (fall.ergebnis)
-        KraftTypisiert(aus, a.kraft, fall.ergebnis->kraft);
+    if (r)
+        Kraftwert(aus, *kraft, r->kraft);
     else
         aus += leer;
     trenner("permissible_n");
-    if (fall.ergebnis)
-        KraftTypisiert(aus, a.zulaessig, fall.ergebnis->zulaessig);
+    if (r)
+        Kraftwert(aus, *zulaessig, r->zulaessig);
     else
         aus += leer;
     trenner("time_s");
-    Typisiert(aus, a.zeitVx, leer);
+    Wert(aus, fall.zeiten.gesamt.wert, leer);
     static constexpr std::array<std::string_view, 8> Stufen{"t10_s", "t20_s", "t30_s", "t40_s",
                                                             "t50_s", "t60_s", "t70_s", "t80_s"};
     for (std::size_t i = 0; i < Stufen.size(); ++i) {
         trenner(Stufen[i]);
-        Typisiert(aus, a.zeitV[i], leer);
+        Wert(aus, fall.zeiten.stufen[i].wert, leer);
     }
     trenner("vacuum_pct");
-    Typisiert(aus, a.vakuum, leer);
+    if (fall.zeiten.vakuum >= 0)
+        aus.Zahl(static_cast<long long>(fall.zeiten.vakuum));
+    else
+        aus += leer;
+}
+
+// The panels of a found cup, CSV fields or JSON members, each after
+// trenner(its name).
+template <class Trenner>
+void Cup(Ausgabe& aus, const Tabellen& tabellen, const Fall& fall, Trenner trenner) {
+    const Ergebnis& r = *fall.ergebnis;
+    const Zeilentexte& texte = Texte(tabellen, r);
+    trenner("type");
+    if (r.flach)
+        aus += "Flat";
+    else
+        aus += "Bellow";
+    trenner("diameter");
+    aus += texte.durchmesser;
+    trenner("stroke");
+    aus += texte.hub;
+    trenner("volume");
+    aus += texte.volumen;
+    trenner("material");
+    if (fall.nitril)
+        aus += "Nitrile";
+    else
+        aus += "Silicone";
+    trenner("model");
+    aus += texte.typ[fall.nitril ? 0 : 1];
+    trenner("quantity");
+    aus.Zahl(static_cast<long long>(r.anzahl));
+}
+
+void Vakuumtext(Ausgabe& aus, const Zeiten& z) {
+    if (z.vakuum < 0)
+        aus += 'x';
+    else
+        aus.Zahl(static_cast<long long>(z.vakuum));
 }
 
 constexpr std::string_view CsvKopf =
@@ -560,183 +904,155 @@ constexpr std::string_view CsvKopf =
     "mass_kg,diameter_mm,stroke_mm,volume_cm3,cups,rate_of_load_pct,required_n,permissible_n,time_s,"
     "t10_s,t20_s,t30_s,t40_s,t50_s,t60_s,t70_s,t80_s,vacuum_pct\n";
 
-constexpr auto CsvQuoten = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
-
-// The messages in one field, " | " between them, a line break as "\n";
-// quoted when they hold a comma, a quote or a line break.
-void CsvMeldungen(Ausgabe& aus, const std::vector<std::string_view>& meldungen) {
-    const bool quoten = std::any_of(meldungen.begin(), meldungen.end(),
-                                    [](std::string_view m) { return std::any_of(m.begin(), m.end(), CsvQuoten); });
+// The messages in one field, " | " between them; quoted when one of them
+// holds a comma, a quote or a line break.
+void CsvMeldungen(Ausgabe& aus, const Tabellen& tabellen, const Meldungen& m) {
+    bool quoten = false;
+    for (std::size_t i = 0; i < m.anzahl; ++i) quoten = quoten || tabellen.meldungen[m.liste[i]].quoten;
     if (quoten) aus += '"';
-    for (std::size_t i = 0; i < meldungen.size(); ++i) {
+    for (std::size_t i = 0; i < m.anzahl; ++i) {
         if (i > 0) aus += " | ";
-        for (const char c : meldungen[i]) {
-            if (c == '"') aus += '"';
-            aus += c == '\r' ? '\n' : c;
-        }
+        aus += tabellen.meldungen[m.liste[i]].csv;
     }
     if (quoten) aus += '"';
 }
 
-void Csv(Ausgabe& aus, const Fall& fall, long zeile) {
-    const Anzeige& a = fall.anzeige;
-    Ganzzahl(aus, zeile);
-    for (const std::string* text : {&a.art, &a.durchmesser, &a.hub, &a.volumen, &a.werkstoff, &a.typ, &a.anzahl}) {
-        aus += ',';
-        aus += *text;
-    }
-    aus += ',';
+void Csv(Ausgabe& aus, const Tabellen& tabellen, const Fall& fall, long long zeile) {
+    const auto komma = [&aus](std::string_view) { aus += ','; };
+    aus.Zahl(zeile);
+    std::optional<Kurzform> kraft, zulaessig;
     if (fall.ergebnis) {
-        Ganzzahl(aus, fall.ergebnis->auslastung);
+        Cup(aus, tabellen, fall, komma);
         aus += ',';
-        aus += a.kraft;
+        aus.Zahl(static_cast<long long>(fall.ergebnis->auslastung));
         aus += ',';
-        aus += a.zulaessig;
+        aus += kraft.emplace(fall.ergebnis->kraft);
+        aus += ',';
+        aus += zulaessig.emplace(fall.ergebnis->zulaessig);
     } else {
-        aus += ",,";
+        aus += ",,,,,,,,,,";  // the cup's ten fields
     }
     aus += ',';
-    aus += Pumpen[static_cast<std::size_t>(fall.eingabe.pumpe)].name;
+    aus += tabellen.pumpen[static_cast<std::size_t>(fall.pumpe)];
     aus += ',';
-    aus += a.vakuum;
+    Vakuumtext(aus, fall.zeiten);
     aus += ',';
-    aus += a.zeitVx;
-    for (const std::string& zeit : a.zeitV) {
+    aus += fall.zeiten.gesamt.text;
+    for (const Zeitanzeige& zeit : fall.zeiten.stufen) {
         aus += ',';
-        aus += zeit;
+        aus += zeit.text;
     }
-    aus += a.theoretisch ? ",1," : ",0,";
-    CsvMeldungen(aus, fall.meldungen);
+    aus += fall.zeiten.theoretisch ? ",1," : ",0,";
+    CsvMeldungen(aus, tabellen, fall.meldungen);
     aus += ',';  // no error: every row is valid
-    Werte(aus, fall, [&aus](std::string_view) { aus += ','; }, {});
+    Werte(aus, tabellen, fall, kraft, zulaessig, komma, {});
     aus += '\n';
 }
 
-constexpr auto JsonBesonders = [](char c) { return c == '"' || c == '\\' || c == '\r' || c == '\n'; };
-
-void JsonText(Ausgabe& aus, std::string_view text) {
-    aus += '"';
-    if (std::none_of(text.begin(), text.end(), JsonBesonders)) {
-        aus += text;
-        aus += '"';
-        return;
+// A JSON member's name and colon, a comma before all but the first.
+class JsonNamen {
+public:
+    explicit JsonNamen(Ausgabe& aus) : aus_(aus) {}
+    void operator()(std::string_view name) {
+        if (!erster_) aus_ += ',';
+        erster_ = false;
+        aus_ += '"';
+        aus_ += name;
+        aus_ += "\":";
     }
-    for (const char c : text) {
-        if (c == '\r' || c == '\n') {
-            aus += "\\n";
-        } else {
-            if (c == '"' || c == '\\') aus += '\\';
-            aus += c;
-        }
-    }
-    aus += '"';
-}
 
-void JsonFeld(Ausgabe& aus, std::string_view name, std::string_view text) {
-    aus += '"';
-    aus += name;
-    aus += "\":";
-    JsonText(aus, text);
-    aus += ',';
-}
+private:
+    Ausgabe& aus_;
+    bool erster_ = true;
+};
 
-void Json(Ausgabe& aus, const Fall& fall, long zeile) {
-    const Anzeige& a = fall.anzeige;
+void Json(Ausgabe& aus, const Tabellen& tabellen, const Fall& fall, long long zeile) {
     aus += "{\"line\":";
-    Ganzzahl(aus, zeile);
+    aus.Zahl(zeile);
     aus += ",\"cup\":";
+    std::optional<Kurzform> kraft, zulaessig;
     if (fall.ergebnis) {
+        // The panel texts are strings with nothing to escape.
         aus += '{';
-        JsonFeld(aus, "type", a.art);
-        JsonFeld(aus, "diameter", a.durchmesser);
-        JsonFeld(aus, "stroke", a.hub);
-        JsonFeld(aus, "volume", a.volumen);
-        JsonFeld(aus, "material", a.werkstoff);
-        JsonFeld(aus, "model", a.typ);
-        JsonFeld(aus, "quantity", a.anzahl);
-        aus += "\"rate_of_load\":";
-        Ganzzahl(aus, fall.ergebnis->auslastung);
+        bool erster = true;
+        Cup(aus, tabellen, fall, [&](std::string_view name) {
+            if (!erster) aus += "\",";
+            erster = false;
+            aus += '"';
+            aus += name;
+            aus += "\":\"";
+        });
+        aus += "\",\"rate_of_load\":";
+        aus.Zahl(static_cast<long long>(fall.ergebnis->auslastung));
         aus += ",\"required_force_n\":";
-        aus += a.kraft;
+        aus += kraft.emplace(fall.ergebnis->kraft);
         aus += ",\"permissible_force_n\":";
-        aus += a.zulaessig;
+        aus += zulaessig.emplace(fall.ergebnis->zulaessig);
         aus += "},";
     } else {
         aus += "null,";
     }
-    aus += "\"pump\":{";
-    JsonFeld(aus, "model", Pumpen[static_cast<std::size_t>(fall.eingabe.pumpe)].name);
-    JsonFeld(aus, "vacuum", a.vakuum);
-    JsonFeld(aus, "time", a.zeitVx);
-    aus += "\"times\":{";
-    for (std::size_t i = 0; i < a.zeitV.size(); ++i) {
-        if (i > 0) aus += ',';
-        aus += '"';
-        Ganzzahl(aus, 10 * static_cast<long>(i + 1));
-        aus += "\":";
-        JsonText(aus, a.zeitV[i]);
+    aus += "\"pump\":{\"model\":\"";
+    aus += tabellen.pumpen[static_cast<std::size_t>(fall.pumpe)];
+    aus += "\",\"vacuum\":\"";
+    Vakuumtext(aus, fall.zeiten);
+    aus += "\",\"time\":\"";
+    aus += fall.zeiten.gesamt.text;
+    aus += "\",\"times\":{";
+    static constexpr std::array<std::string_view, 8> Stufen{"\"10\":\"",    "\",\"20\":\"", "\",\"30\":\"",
+                                                            "\",\"40\":\"", "\",\"50\":\"", "\",\"60\":\"",
+                                                            "\",\"70\":\"", "\",\"80\":\""};
+    for (std::size_t i = 0; i < Stufen.size(); ++i) {
+        aus += Stufen[i];
+        aus += fall.zeiten.stufen[i].text;
     }
-    aus += a.theoretisch ? "},\"theoretical\":true},\"values\":{" : "},\"theoretical\":false},\"values\":{";
-    bool erster = true;
-    Werte(
-        aus, fall,
-        [&](std::string_view name) {
-            if (!erster) aus += ',';
-            erster = false;
-            aus += '"';
-            aus += name;
-            aus += "\":";
-        },
-        "null");
-    aus += a.theoretisch ? ",\"theoretical\":true}" : ",\"theoretical\":false}";
-    aus += ",\"messages\":[";
-    for (std::size_t i = 0; i < fall.meldungen.size(); ++i) {
+    const std::string_view theoretisch = fall.zeiten.theoretisch ? "true" : "false";
+    aus += "\"},\"theoretical\":";
+    aus += theoretisch;
+    aus += "},\"values\":{";
+    Werte(aus, tabellen, fall, kraft, zulaessig, JsonNamen(aus), "null");
+    aus += ",\"theoretical\":";
+    aus += theoretisch;
+    aus += "},\"messages\":[";
+    for (std::size_t i = 0; i < fall.meldungen.anzahl; ++i) {
         if (i > 0) aus += ',';
-        JsonText(aus, fall.meldungen[i]);
+        aus += tabellen.meldungen[fall.meldungen.liste[i]].json;
     }
     aus += "]}\n";
 }
 
-void Rechnen(Fall& fall, const std::vector<std::string_view>& zellen) {
-    fall.meldungen.clear();
-    fall.anzeige = Anzeige();
+// The row's result into fall, which is kept from row to row: its texts are
+// too large to be made anew for each.
+void Rechnen(Fall& fall, const Tabellen& tabellen, Kennlinienspeicher& kennlinie, const Zellen& zellen) {
+    fall.meldungen.anzahl = 0;
+    fall.zeiten.Leeren();
     fall.masse = zellen[0];
-    fall.eingabe = Lesen(zellen, fall.meldungen);
-    const auto [ergebnis, ablehnung] = Auslegen(fall.eingabe);
-    fall.ergebnis = ergebnis;
-    if (!ergebnis) {
-        fall.meldungen.push_back(ablehnung);
-        return;
-    }
-    CupZeigen(fall.anzeige, *ergebnis, fall.eingabe.nitril);
-    ZeitenZeigen(fall.anzeige, fall.eingabe, *ergebnis, fall.meldungen);
+    const Eingabe e = Lesen(zellen, fall.meldungen);
+    fall.pumpe = e.pumpe;
+    fall.nitril = e.nitril;
+    fall.ergebnis = Auslegen(e, fall.meldungen);
+    if (fall.ergebnis) Evakuieren(fall.zeiten, tabellen.schritte, kennlinie, e, *fall.ergebnis, fall.meldungen);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const bool json = argc > 1 && std::string_view(argv[1]) == "json";
-    std::ios::sync_with_stdio(false);
-    std::string zeile;
-    std::vector<std::string_view> zellen;
+    const Tabellen tabellen;
+    Eingang eingang;
     Ausgabe aus;
+    Zellen zellen;
     Fall fall;
+    Kennlinienspeicher kennlinie;
     if (!json) aus += CsvKopf;
-    std::getline(std::cin, zeile);  // the header
-    for (long nummer = 2; std::getline(std::cin, zeile); ++nummer) {
-        zellen.clear();
-        std::size_t anfang = 0;
-        for (std::size_t i = 0; i < zeile.size(); ++i) {
-            if (zeile[i] != ',') continue;
-            zellen.emplace_back(zeile.data() + anfang, i - anfang);
-            anfang = i + 1;
-        }
-        zellen.emplace_back(zeile.data() + anfang, zeile.size() - anfang);
-        Rechnen(fall, zellen);
+    eingang.Zeile();  // the header
+    for (long long nummer = 2; const auto zeile = eingang.Zeile(); ++nummer) {
+        Teilen(*zeile, zellen);
+        Rechnen(fall, tabellen, kennlinie, zellen);
         if (json)
-            Json(aus, fall, nummer);
+            Json(aus, tabellen, fall, nummer);
         else
-            Csv(aus, fall, nummer);
+            Csv(aus, tabellen, fall, nummer);
         aus.Satzende();
     }
 }
