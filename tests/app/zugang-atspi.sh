@@ -13,10 +13,15 @@ leser=$(dirname "$0")/zugang-atspi.py
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "pyatspi missing: skipped"; exit 77; }
 command -v dbus-daemon >/dev/null || { echo "dbus-daemon missing: skipped"; exit 77; }
 
-# A session bus of the run's own, through which the accessibility bus starts.
+# A session bus of the run's own, through which the accessibility bus starts,
+# with a runtime folder of its own: the accessibility bus puts its socket
+# there, and two runs at once would otherwise meet on one.
 if [[ -z ${ZUGANG_BUS:-} ]]; then
-  export ZUGANG_BUS=1
-  exec dbus-run-session -- "$BASH" "$0" "$@"
+  laufzeit=$(mktemp -d "${TMPDIR:-/tmp}/grepton-a11y.XXXXXX")
+  status=0
+  ZUGANG_BUS=1 XDG_RUNTIME_DIR=$laufzeit dbus-run-session -- "$BASH" "$0" "$@" || status=$?
+  rm -rf "$laufzeit"
+  exit "$status"
 fi
 # shellcheck source=x-sitzung.sh
 source "$(dirname "$0")/x-sitzung.sh"
