@@ -243,7 +243,7 @@ private:
         return objekt[std::move(name)];
     }
 
-    bool Oeffnen(json leer) {
+    bool Oeffnen(json&& leer) {
         if (offen_.size() >= TiefeMax) throw Dateiablehnung{"", "nested deeper than a calculation file is."};
         offen_.push_back(Ablegen(std::move(leer)));
         return true;
@@ -254,14 +254,14 @@ private:
         return true;
     }
 
-    bool Wert(json wert) {
+    bool Wert(json&& wert) {
         Ablegen(std::move(wert));
         return true;
     }
 
     // The value where the parser stands: the whole file, an array's next
     // element or the value of the key just read.
-    json* Ablegen(json wert) {
+    json* Ablegen(json&& wert) {
         if (offen_.empty()) {
             werte_.objekt = wert.is_object();
             wurzel_ = std::move(wert);
