@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -603,6 +604,15 @@ WerkstueckTexte WerkstueckOeffnungstexte(const Sitzung& sitzung) {
             c.AbmessungBeruecksichtigen};
 }
 
+// The smaller side as the dimension field holds it: from 1000 mm on its
+// characters leave no room for the decimal, and the side is rounded down to
+// whole millimetres, so that the minimum dimension never exceeds the workpiece.
+std::string MindestmassText(double mm) {
+    std::string text = RealToStr(Felder::Abmessung, mm);
+    if (ZuLang(text, Felder::Abmessung.MaxLength)) text = RealToStr(std::floor(mm), 0);
+    return text;
+}
+
 // The dimensions' checks, then the mass and the minimum dimension through
 // the handling-object dialog's own checks and writes.
 template <typename Dialog>
@@ -636,8 +646,11 @@ bool AbmessungenNehmen(Sitzung& sitzung, Dialog& puffer, const AbmessungTexte& t
                     t.Werkstoff ? Werkstoffdichten[static_cast<std::size_t>(*t.Werkstoff)].Dichte : v.Dichte.Wert,
                     t.MindestmassUebernehmen && werkstueck.AbmessungBeruecksichtigen};
     const std::string masse = RealToStr(Felder::Masse, Koerpermasse(koerper));
+    // A mass too large for the mass field's text is refused by its value, as a
+    // typed one would be, not for a length the user never typed.
+    if (ZuLang(masse, Felder::Masse.MaxLength)) return p.Ablehnen(Feld::Masse, Felder::Masse.Meldung, true);
     const std::string mindestmass =
-        koerper.MindestmassUebernommen ? RealToStr(Felder::Abmessung, KoerperMindestmass(koerper)) : std::string();
+        koerper.MindestmassUebernommen ? MindestmassText(KoerperMindestmass(koerper)) : std::string();
     WerkstueckTexte w = werkstueck;
     w.Masse = masse;
     if (koerper.MindestmassUebernommen) w.Abmessung = mindestmass;

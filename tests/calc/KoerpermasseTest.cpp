@@ -43,6 +43,10 @@ const Massefall Massefaelle[] = {
     {"SteelSheet", Platte("1000", "600", "2", Stahl), "9.42", "600.0", 7850},
     {"AluminiumCylinder", Zylinder("100", "500", Aluminium), "10.60", "100.0", 2700},
     {"FreeDensity", Platte("300", "200", "19", std::nullopt, "650"), "0.74", "200.0", 650},
+    // 1500.5 x 1200.7 x 1 mm of cardboard, 1.80165e-3 m³, 1.2612 kg; the side
+    // of 1200.7 mm does not fit the dimension's five characters with its
+    // decimal and is taken as 1200 mm, shown as a typed 1200 is.
+    {"SideOfAThousandMillimetresOrMore", Platte("1500.5", "1200.7", "1", 12), "1.26", "1200.0", 700},
 };
 
 void PrintTo(const Massefall& f, std::ostream* os) { *os << f.name; }
@@ -88,6 +92,9 @@ struct Ablehnungsfall {
 // 2000 x 2000 x 200 mm of steel is 6280 kg.
 const Ablehnungsfall Ablehnungen[] = {
     {"AboveFiveTonnes", Platte("2000", "2000", "200", Stahl), Feld::Masse, std::string(Felder::Masse.Meldung)},
+    // 99999 x 99999 x 100 mm of steel, 7,849,843 kg: a text longer than the
+    // mass field holds, refused with its range message all the same.
+    {"FarAboveFiveTonnes", Platte("99999", "99999", "100", Stahl), Feld::Masse, std::string(Felder::Masse.Meldung)},
     {"RoundsToNothing", Platte("1", "1", "0.1", 12), Feld::Masse, std::string(MeldungMasseEingeben)},
     {"SideTooSmallForTheMinimumDimension", Platte("1000", "5", "2", Stahl), Feld::Abmessung,
      std::string(Felder::Abmessung.Meldung)},
