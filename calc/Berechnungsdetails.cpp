@@ -21,9 +21,6 @@ constexpr int KraftNachkomma = 2;
 constexpr int VolumenNachkomma = 3;
 constexpr int StromNachkomma = 2;
 
-// An achievable vacuum as a number, rounded down as it is shown.
-std::string Erreichbar(double erreichbar) { return FestkommaText(ErreichbarAbgerundet(erreichbar), 2); }
-
 std::string Lastfalltext(const Lastfaelle& f) {
     if (f.horizontal == f.vertikal) return "both";
     return f.horizontal > f.vertikal ? "horizontal" : "vertical";
@@ -70,7 +67,7 @@ void Leck(std::vector<Detailzeile>& z, const Sitzung& sitzung) {
     if (!vergleich) return;
     for (const Pumpenzeiten& p : *vergleich)
         z.push_back({"Achievable vacuum with " + p.Bestellnummer,
-                     p.ErreichbaresVakuum ? Erreichbar(*p.ErreichbaresVakuum) : std::string(KeineLeitung),
+                     p.ErreichbaresVakuum ? ErreichbarZahltext(*p.ErreichbaresVakuum) : std::string(KeineLeitung),
                      p.ErreichbaresVakuum ? "%" : ""});
 }
 
@@ -114,7 +111,7 @@ std::optional<std::string> BerichtLeckzeile(const Sitzung& sitzung) {
     const auto& befund = sitzung.anzeige.ausgabe.Leck;
     if (!befund) return "Leak of each cup: " + LeckangabeText(sitzung.calc.Leck);
     return "Leak " + FestkommaText(befund->LeckGesamt, StromNachkomma) + " l/min, max. vacuum " +
-           Erreichbar(befund->ErreichbaresVakuum) + " %";
+           ErreichbarText(befund->ErreichbaresVakuum);
 }
 
 std::vector<Detailzeile> Berechnungsdetails(const Sitzung& sitzung) {

@@ -11,7 +11,9 @@ std::string VergleichszeitText(const Pumpenzeiten& zeile) {
     return VakuumzeitText(zeile.Zeiten.bisVakuum);
 }
 
-std::string ErreichbarText(double erreichbar) { return FestkommaText(ErreichbarAbgerundet(erreichbar), 2) + " %"; }
+std::string ErreichbarZahltext(double erreichbar) { return FestkommaText(ErreichbarAbgerundet(erreichbar), 2); }
+
+std::string ErreichbarText(double erreichbar) { return ErreichbarZahltext(erreichbar) + " %"; }
 
 Vergleichstexte VergleichsKopftexte(int vakuum, bool leck) {
     Vergleichstexte texte{"Pump", "Time to " + GanzzahlText(vakuum) + " %", "Theoretical", "Min. tube ID"};

@@ -43,8 +43,10 @@ Vergleichstexte VergleichsZeilentexte(const Pumpenzeiten& zeile, bool leck = fal
 inline constexpr std::string_view ErreichbarKopf = "Achievable vacuum";
 
 // An achievable vacuum as shown: rounded down to 0.01 % ("69.23 %"), so
-// that it never promises more than the pump holds.
+// that it never promises more than the pump holds; the Zahl form without
+// the unit ("69.23").
 std::string ErreichbarText(double erreichbar);
+std::string ErreichbarZahltext(double erreichbar);
 
 // None when no cup is shown or the pump is not considered.
 std::optional<Pumpentabelle> Pumpenvergleich(const Sitzung& sitzung);
