@@ -38,11 +38,8 @@ void Wahrheit(std::string& aus, std::string_view name, bool wert) {
 }
 
 // The time to the chosen level as afZeitVx would show it, "not reached"
-// where a leak keeps the pump below it.
-std::string Vakuumzeit(const Pumpenzeiten& p) {
-    if (p.LeitungFehlt) return {};
-    return p.Zeiten.erreicht ? VakuumzeitText(p.Zeiten.bisVakuum) : std::string(NichtErreicht);
-}
+// where a leak keeps the pump below it; empty where the tube is missing.
+std::string Vakuumzeit(const Pumpenzeiten& p) { return p.LeitungFehlt ? std::string() : VergleichszeitText(p); }
 
 // The achievable vacuum as a typed value; null without a leak.
 void ErreichbarOderNull(std::string& aus, const Pumpenzeiten& p, std::string_view leer) {
