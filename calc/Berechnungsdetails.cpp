@@ -85,7 +85,7 @@ void Werkstueck(std::vector<Detailzeile>& z, const Sitzung& sitzung) {
         z.push_back({"Diameter", RealToStr(Felder::Zylinderdurchmesser, k->Durchmesser), "mm"});
         z.push_back({"Length", RealToStr(Felder::Laenge, k->Laenge), "mm"});
     }
-    const bool gelistet = k->Werkstoff >= 0 && static_cast<std::size_t>(k->Werkstoff) < Werkstoffdichten.size();
+    const bool gelistet = WerkstoffGelistet(k->Werkstoff);
     z.push_back({"Material",
                  gelistet ? std::string(Werkstoffdichten[static_cast<std::size_t>(k->Werkstoff)].Name) : "other", ""});
     z.push_back({"Density", GanzzahlText(k->Dichte), "kg/m³"});

@@ -624,8 +624,7 @@ bool AbmessungenNehmen(Sitzung& sitzung, Dialog& puffer, const AbmessungTexte& t
     v.Werkstoff = t.Werkstoff.value_or(-1);
     v.MindestmassUebernehmen = t.MindestmassUebernehmen;
     const bool platte = t.Form == Koerperform::Platte;
-    const bool werkstoffBekannt =
-        !t.Werkstoff || (*t.Werkstoff >= 0 && static_cast<std::size_t>(*t.Werkstoff) < Werkstoffdichten.size());
+    const bool werkstoffBekannt = !t.Werkstoff || WerkstoffGelistet(*t.Werkstoff);
     const bool gueltig =
         (platte ? p.Real(Feld::Laenge, Felder::Laenge, t.Laenge, v.Laenge) &&
                       p.Real(Feld::Breite, Felder::Breite, t.Breite, v.Breite) &&

@@ -32,6 +32,11 @@ inline constexpr std::array<Werkstoffdichte, 13> Werkstoffdichten{{
     {"Cardboard", "cardboard", 700},
 }};
 
+// A position that names a material of Werkstoffdichten.
+constexpr bool WerkstoffGelistet(std::int16_t position) {
+    return position >= 0 && static_cast<std::size_t>(position) < Werkstoffdichten.size();
+}
+
 // The position in Werkstoffdichten of the material of that option name.
 std::optional<std::int16_t> WerkstoffNamens(std::string_view option);
 
