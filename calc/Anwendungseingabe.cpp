@@ -290,20 +290,14 @@ bool Zusaetze(const Anwendungstexte& texte) {
 }
 
 bool Ersetzt(Feld feld, const Anwendungstexte& darueber) {
-    constexpr Feld Masse[] = {Feld::Masse,
-                              Feld::Laenge,
-                              Feld::Breite,
-                              Feld::Dicke,
-                              Feld::Zylinderdurchmesser,
-                              Feld::Dichte,
-                              Feld::Werkstueckwerkstoff};
     constexpr Feld Leck[] = {Feld::Leckdurchmesser, Feld::Leckstrom, Feld::Leckvakuum};
-    const auto gruppe = [&](const auto& felder) {
-        const auto gegeben = [&](Feld f) { return darueber[f].has_value(); };
-        return std::find(std::begin(felder), std::end(felder), feld) != std::end(felder) &&
-               std::any_of(std::begin(felder), std::end(felder), gegeben);
+    const auto in = [&](const auto& felder) {
+        return std::find(std::begin(felder), std::end(felder), feld) != std::end(felder);
     };
-    return gruppe(Masse) || gruppe(Leck);
+    const auto gegeben = [&](Feld f) { return darueber[f].has_value(); };
+    const bool masse =
+        (feld == Feld::Masse || in(AbmessungsFelder)) && (gegeben(Feld::Masse) || MasseAusAbmessungen(darueber));
+    return masse || (in(Leck) && std::any_of(std::begin(Leck), std::end(Leck), gegeben));
 }
 
 std::string Starttext(Feld feld) {
