@@ -365,6 +365,12 @@ std::string LaengeMeldung(std::string_view eingabe, int maxLength) {
     return meldung;
 }
 
+std::string MindestmassText(double mm) {
+    std::string text = RealToStr(Felder::Abmessung, mm);
+    if (ZuLang(text, Felder::Abmessung.MaxLength)) text = RealToStr(std::floor(mm), 0);
+    return text;
+}
+
 namespace {
 
 // One OK's run of checks: the first refusal ends it. The checks work on a
@@ -602,15 +608,6 @@ WerkstueckTexte WerkstueckOeffnungstexte(const Sitzung& sitzung) {
             c.OberflaecheEben ? std::optional<std::string_view>() : std::string_view(p.kfRadius),
             c.AbmessungBeruecksichtigen ? std::optional<std::string_view>(p.kfAbmessung) : std::nullopt,
             c.AbmessungBeruecksichtigen};
-}
-
-// The smaller side as the dimension field holds it: from 1000 mm on its
-// characters leave no room for the decimal, and the side is rounded down to
-// whole millimetres, so that the minimum dimension never exceeds the workpiece.
-std::string MindestmassText(double mm) {
-    std::string text = RealToStr(Felder::Abmessung, mm);
-    if (ZuLang(text, Felder::Abmessung.MaxLength)) text = RealToStr(std::floor(mm), 0);
-    return text;
 }
 
 // The dimensions' checks, then the mass and the minimum dimension through

@@ -235,6 +235,11 @@ private:
 bool ZuLang(std::string_view eingabe, int maxLength);
 // The refusal of such a text, which was never typed into the field.
 std::string LaengeMeldung(std::string_view eingabe, int maxLength);
+// A side (mm) as the dimension field holds it when it is taken over as the
+// minimum dimension: from 1000 mm on its characters leave no room for the
+// decimal, and the side is rounded down to whole millimetres, so that the
+// minimum dimension never exceeds the workpiece.
+std::string MindestmassText(double mm);
 
 // The buffers as each dialog's opening fills them from the state and panels;
 // with Feldwert the values alone.

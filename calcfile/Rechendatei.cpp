@@ -10,6 +10,7 @@
 
 #include "Dateizugriff.h"
 #include "Eingabefeld.h"
+#include "Uebernahme.h"
 #include "Werkstoffdichten.h"
 #include "Zahltext.h"
 
@@ -295,7 +296,7 @@ Dateiwerte Parsen(std::string_view inhalt) {
 bool MindestmassGleich(const Koerper& koerper, double abmessung) {
     double wert = 0;
     return koerper.MindestmassUebernommen &&
-           PruefeReal(Felder::Abmessung, RealToStr(Felder::Abmessung, KoerperMindestmass(koerper)), wert).angenommen &&
+           PruefeReal(Felder::Abmessung, MindestmassText(KoerperMindestmass(koerper)), wert).angenommen &&
            wert == abmessung;
 }
 

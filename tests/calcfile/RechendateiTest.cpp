@@ -281,6 +281,21 @@ TEST(Rechendatei, ASavedApplicationOpensToTheSameCalculation) {
     }
 }
 
+// The minimum dimension taken over from the dimensions comes back with them,
+// also from a side of 1000 mm on, which the dimension holds in whole mm.
+TEST(Rechendatei, AMinimumDimensionTakenOverIsNotWrittenOfItsOwn) {
+    for (const std::string_view breite : {"600.5", "1200.5"}) {
+        Anwendungstexte t;
+        t[Feld::Laenge] = "1500";
+        t[Feld::Breite] = breite;
+        t[Feld::Dicke] = "1";
+        t[Feld::Werkstueckwerkstoff] = "steel";
+        Sitzung s;
+        ASSERT_FALSE(AnwendungUebernehmen(s, t).ablehnung);
+        EXPECT_EQ(RechendateiText(s).find("\"dimension\""), std::string::npos) << breite;
+    }
+}
+
 TEST(Rechendatei, VersionTwoOnlyWithALeakOrAMassFromDimensions) {
     const auto version = [](std::vector<std::pair<Feld, std::string_view>> texte) {
         Anwendungstexte t;
