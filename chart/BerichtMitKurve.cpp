@@ -28,10 +28,7 @@ Folgeseite Kurvenfolgeseite(const Sitzung& sitzung) {
 Folgeseite Berichtsfolgeseite(const Sitzung& sitzung, Berichtsherkunft herkunft) {
     return [&sitzung, herkunft = std::move(herkunft)](QPainter& painter, const QRect& seite) {
         const double ende = KurvenseiteZeichnen(painter, seite, sitzung);
-        // The curve page's margins and line height.
-        const double rand = seite.width() * 0.08;
-        const QRectF innen = QRectF(seite).adjusted(rand, rand, -rand, -rand);
-        const double zeile = innen.width() / 40;
+        const auto [innen, zeile] = SeitenrahmenVon(seite);
         const QRectF fuss(innen.left(), innen.bottom() - zeile, innen.width(), zeile);
         DetailblockZeichnen(painter,
                             QRectF(innen.left(), ende + zeile, innen.width(), fuss.top() - zeile - ende - zeile),

@@ -33,9 +33,7 @@ std::vector<QStringList> VergleichsZeilen(const Sitzung& sitzung) {
 }
 
 double KurvenseiteZeichnen(QPainter& painter, const QRectF& seite, const Sitzung& sitzung) {
-    const double rand = seite.width() * 0.08;
-    const QRectF innen = seite.adjusted(rand, rand, -rand, -rand);
-    const double zeile = innen.width() / 40;
+    const auto [innen, zeile] = SeitenrahmenVon(seite);
     painter.save();
     painter.setPen(Qt::black);
     painter.setFont(Seitenschrift(zeile * 1.2, true));

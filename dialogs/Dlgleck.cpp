@@ -110,7 +110,7 @@ void TDlgLeckage::Ok() {
 }
 
 void TDlgLeckage::Abbrechen() {
-    sitzung_.calc.Neuberechnen = false;
+    OhneNeuberechnungAbbrechen(sitzung_.calc);
     reject();
 }
 

@@ -184,7 +184,7 @@ void TDlgMasseAusAbmessungen::Ok() {
 }
 
 void TDlgMasseAusAbmessungen::Abbrechen() {
-    sitzung_.calc.Neuberechnen = false;
+    OhneNeuberechnungAbbrechen(sitzung_.calc);
     reject();
 }
 

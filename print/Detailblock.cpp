@@ -64,9 +64,7 @@ double DetailblockZeichnen(QPainter& painter, const QRectF& bereich, const Sitzu
 
 Folgeseite Detailseite(const Sitzung& sitzung) {
     return [&sitzung](QPainter& painter, const QRect& seite) {
-        const double rand = seite.width() * 0.08;
-        const QRectF innen = QRectF(seite).adjusted(rand, rand, -rand, -rand);
-        const double zeile = innen.width() / 40;
+        const auto [innen, zeile] = SeitenrahmenVon(seite);
         painter.save();
         painter.setPen(Qt::black);
         painter.setFont(Seitenschrift(zeile * 1.2, true));

@@ -3,7 +3,6 @@
 // The calculation details printed black on white: on a page of their own
 // from the details window, and on the report's second page.
 #include <QRectF>
-#include <QString>
 
 #include "QtZeichenflaeche.h"
 #include "Sitzung.h"
