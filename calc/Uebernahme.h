@@ -21,8 +21,9 @@
 
 namespace grepton {
 
-// Quit in the vacuum-line dialog or in the choice of a suction cup: nothing is
-// recalculated.
+// Quit in a dialog outside the Complete chain (the vacuum line, the choice of
+// a suction cup, the leakage, the mass from dimensions): nothing is
+// recalculated, and a chain in progress goes on.
 void OhneNeuberechnungAbbrechen(CalcState& state);
 // Quit in the handling-object, suction-cup or technical-data dialog: the same,
 // and a Complete chain ends.
