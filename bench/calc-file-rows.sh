@@ -6,7 +6,7 @@
 # counts. The file rows must give the records of the cell rows. Exits
 # non-zero only when a run fails or the records differ; the figures are
 # reported, not judged.
-#   bench/calc-file-rows.sh build/bin
+#   bench/calc-file-rows.sh build-release/bin
 # ROWS (default 100000), FILES (default 1000), RUNS (default 3) and CORE
 # (default 0) can be set.
 set -euo pipefail

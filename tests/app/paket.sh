@@ -37,12 +37,10 @@ for datei in usr/bin/grepton usr/bin/grepton-calc usr/share/applications/grepton
     usr/share/grepton/GREPTNGB.HLP usr/share/grepton/grepton-bilder@2.rcc; do
     grep -qx "./$datei" <<<"$inhalt" || falsch "missing in the package: /$datei"
 done
-for modul in grepton-bericht grepton-kurve; do
+for modul in grepton-bericht grepton-kurve grepton-zusatz; do
     grep -qE "^\./usr/lib/[^/]+/grepton/$modul\.so\$" <<<"$inhalt" ||
-        falsch "the report module $modul.so is not in a private multiarch directory"
+        falsch "the module $modul.so is not in a private multiarch directory"
 done
-grep -qE '^\./usr/lib/[^/]+/grepton/grepton-zusatz\.so$' <<<"$inhalt" ||
-    falsch "the window's module is not in a private multiarch directory"
 
 # Control fields; the dependencies come from the binaries.
 [[ $(dpkg-deb -f "$deb" Package) == grepton ]] || falsch "package name"
