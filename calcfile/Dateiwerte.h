@@ -103,6 +103,7 @@ private:
 
     Dateiwerte& werte_;
     int tiefe_ = 0;                               // the objects and lists open
+    std::size_t naechstes_ = 0;                   // the field after the one read last
     Dateiwert* ziel_ = nullptr;                   // where the value of the file's key just read goes
     Dateiwert* innen_ = nullptr;                  // the value of the file's object open inside it, if one is
     Dateiwert verworfen_;                         // the value of a key that is no field, read and dropped

@@ -89,7 +89,7 @@ std::optional<std::string> VorgabeText(const Dateiwert& wert) {
 // The value of one key as grepton-calc's option text; nothing for a null
 // that leaves the option out.
 std::optional<std::string> OptionText(Feld feld, const Dateiwert& wert) {
-    const std::string name(FeldName(feld));
+    const std::string_view name = FeldName(feld);
     const Art art = Arten[static_cast<std::size_t>(feld)];
     switch (art) {
     case Art::ZahlOderNull:
@@ -98,20 +98,21 @@ std::optional<std::string> OptionText(Feld feld, const Dateiwert& wert) {
     case Art::Zahl:
         if (wert.typ == Typ::Ganzzahl) return Ganzzahltext(wert);
         if (wert.typ == Typ::Zahl) return KuerzesterText(wert.zahl);
-        throw Dateiablehnung{name, art == Art::Zahl ? "must be a number." : "must be a number or null."};
+        throw Dateiablehnung{std::string(name), art == Art::Zahl ? "must be a number." : "must be a number or null."};
     case Art::Ganzzahl:
         if (wert.typ == Typ::Ganzzahl) return Ganzzahltext(wert);
-        throw Dateiablehnung{name, "must be a whole number."};
+        throw Dateiablehnung{std::string(name), "must be a whole number."};
     case Art::Schalter:
-        if (wert.typ != Typ::Schalter) throw Dateiablehnung{name, "must be true or false."};
+        if (wert.typ != Typ::Schalter) throw Dateiablehnung{std::string(name), "must be true or false."};
         return wert.wahr ? "1" : "0";
     case Art::Text:
-        if (wert.typ != Typ::Text) throw Dateiablehnung{name, "must be a text."};
+        if (wert.typ != Typ::Text) throw Dateiablehnung{std::string(name), "must be a text."};
         return std::string(wert.text);
     case Art::Vorgabe:
         if (wert.typ == Typ::Null) return std::nullopt;
         if (auto text = VorgabeText(wert)) return text;
-        throw Dateiablehnung{name, "must be null or {\"type\": \"flat\" or \"bellows\", \"diameter\": whole mm}."};
+        throw Dateiablehnung{std::string(name),
+                             "must be null or {\"type\": \"flat\" or \"bellows\", \"diameter\": whole mm}."};
     case Art::Notizen:
         break;
     }
@@ -121,12 +122,12 @@ std::optional<std::string> OptionText(Feld feld, const Dateiwert& wert) {
 // The note lines as texts; their length and characters are checked where
 // they are taken over.
 void Notizen(const Dateiwert& wert, Rechenangaben& angaben) {
-    const std::string name(FeldName(Feld::Notiz));
+    const std::string_view name = FeldName(Feld::Notiz);
     if (wert.typ != Typ::Liste || wert.anzahl > NotizZeilen)
-        throw Dateiablehnung{name, "must be a list of at most three texts."};
+        throw Dateiablehnung{std::string(name), "must be a list of at most three texts."};
     for (std::size_t i = 0; i < wert.anzahl; ++i) {
         const Jsonwert& notiz = wert.glieder[i].wert;
-        if (notiz.typ != Typ::Text) throw Dateiablehnung{name, "each note must be a text."};
+        if (notiz.typ != Typ::Text) throw Dateiablehnung{std::string(name), "each note must be a text."};
         angaben.notizen[i] = std::string(notiz.text);
     }
 }
