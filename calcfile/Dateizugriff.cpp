@@ -29,10 +29,12 @@ struct Offen {
 };
 
 // Reads what is left of the file to ziel, at most Grenze bytes; returns how
-// many, nothing when it cannot be read.
-std::optional<std::size_t> Inhalt(int fd, char* ziel) {
+// many, nothing when it cannot be read. A regular file ends where its size
+// said when it was opened (not asked again by one more read); a size of 0,
+// as of some files the system makes, says nothing.
+std::optional<std::size_t> Inhalt(int fd, char* ziel, std::size_t groesse) {
     std::size_t laenge = 0;
-    while (laenge < Grenze) {
+    while (laenge < Grenze && (groesse == 0 || laenge < groesse)) {
         const ssize_t n = ::read(fd, ziel + laenge, Grenze - laenge);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return std::nullopt;
@@ -77,7 +79,8 @@ std::optional<std::string> Dateipuffer::Lesen(const std::string& pfad, bool rohr
         const int art = ::fcntl(datei.fd, F_GETFL);
         if (art < 0 || ::fcntl(datei.fd, F_SETFL, art & ~O_NONBLOCK) != 0) return Grund(errno);
     }
-    const auto laenge = Inhalt(datei.fd, bytes_.get());
+    const auto laenge =
+        Inhalt(datei.fd, bytes_.get(), S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0);
     if (!laenge) return "it cannot be read";
     Beenden(*laenge);
     return std::nullopt;
