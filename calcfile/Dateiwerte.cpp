@@ -23,7 +23,7 @@ std::optional<Feld> FeldNamensAb(std::string_view name, std::size_t ab) {
 
 void Dateibau::Schluessel(std::string_view name) {
     if (tiefe_ == 1) {
-        ziel_ = &Feldwert(name);
+        ziel_ = Feldwert(name);
         return;
     }
     // A key given more than once inside is refused under the key outside.
@@ -32,9 +32,10 @@ void Dateibau::Schluessel(std::string_view name) {
     schluessel_ = name;
 }
 
-// Where the value of a key of the file's object goes; a key given more than
-// once is refused.
-Dateiwert& Dateibau::Feldwert(std::string_view name) {
+// Where the value of a key of the file's object goes, none for a key that
+// is no field (its value is read and dropped); a key given more than once
+// is refused.
+Dateiwert* Dateibau::Feldwert(std::string_view name) {
     aussen_ = name;
     const auto feld = FeldNamensAb(name, naechstes_);
     if (feld) naechstes_ = static_cast<std::size_t>(*feld) + 1;
@@ -44,8 +45,7 @@ Dateiwert& Dateibau::Feldwert(std::string_view name) {
                                                           : nullptr;
     const bool neu = platz ? !platz->has_value() : werte_.unbekannt.insert(name).second;
     if (!neu) throw Dateiablehnung{std::string(name), "given more than once."};
-    if (!platz) return verworfen_ = {};
-    return platz->emplace();
+    return platz ? &platz->emplace() : nullptr;
 }
 
 void Dateibau::Wert(const Jsonwert& wert) { Ablegen(wert); }
@@ -55,6 +55,7 @@ void Dateibau::Oeffnen(Jsonwert::Typ typ) {
     Dateiwert* wert = Ablegen(LeerJson(typ));
     if (++tiefe_ == TiefeMax) {
         innen_ = wert;
+        if (innen_) innen_->erstes = werte_.glieder.size();
         innenSchluessel_.clear();
         schluessel_ = {};
     }
@@ -73,10 +74,11 @@ Dateiwert* Dateibau::Ablegen(const Jsonwert& wert) {
     // The elements of a list that is the whole file are refused with it.
     if (!werte_.objekt) return nullptr;
     if (tiefe_ == 1) {
-        static_cast<Jsonwert&>(*ziel_) = wert;
+        if (ziel_) static_cast<Jsonwert&>(*ziel_) = wert;
         return ziel_;
     }
-    if (innen_->anzahl < Dateiwert::GliederMax) innen_->glieder[innen_->anzahl] = {schluessel_, wert};
+    if (!innen_) return nullptr;
+    if (innen_->anzahl < Dateiwert::GliederMax) werte_.glieder.push_back({schluessel_, wert});
     ++innen_->anzahl;
     return nullptr;
 }

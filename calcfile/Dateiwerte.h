@@ -4,13 +4,16 @@
 // the rules of its shape that are checked while it is read: both readers
 // (simdjson, and nlohmann-json where simdjson refuses the text) give their
 // values to one Dateibau, so that both refuse alike.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Feld.h"
 
@@ -64,16 +67,18 @@ inline Jsonwert TextJson(std::string_view text) {
 }
 
 // A value of the file's object. Of a list or object, the count of its
-// elements and the first of them, with their keys: the fields that take
-// one (a preset, the notes) look at no more.
+// elements and where the first of them are kept, with their keys: the
+// fields that take one (a preset, the notes) look at no more.
 struct Dateiwert : Jsonwert {
     static constexpr std::size_t GliederMax = 3;
-    struct Glied {
-        std::string_view schluessel;  // empty in a list
-        Jsonwert wert;
-    };
     std::size_t anzahl = 0;
-    std::array<Glied, GliederMax> glieder{};
+    std::size_t erstes = 0;  // in Dateiwerte::glieder
+};
+
+// An element of a list or object inside the file's.
+struct Dateiglied {
+    std::string_view schluessel;  // empty in a list
+    Jsonwert wert;
 };
 
 // The values of the file's object by key: the fields', the form's two keys,
@@ -83,6 +88,12 @@ struct Dateiwerte {
     std::array<std::optional<Dateiwert>, FeldAnzahl> felder;
     std::optional<Dateiwert> format, version;
     std::set<std::string_view> unbekannt;
+    std::vector<Dateiglied> glieder;
+
+    // The first elements of a list or object that is a value of the file's.
+    std::span<const Dateiglied> Glieder(const Dateiwert& wert) const {
+        return {glieder.data() + wert.erstes, std::min(wert.anzahl, Dateiwert::GliederMax)};
+    }
 };
 
 // Takes a reader's values in the order of the text and keeps them in
@@ -99,16 +110,15 @@ public:
 
 private:
     Dateiwert* Ablegen(const Jsonwert& wert);
-    Dateiwert& Feldwert(std::string_view name);
+    Dateiwert* Feldwert(std::string_view name);
 
     Dateiwerte& werte_;
-    int tiefe_ = 0;                               // the objects and lists open
-    std::size_t naechstes_ = 0;                   // the field after the one read last
-    Dateiwert* ziel_ = nullptr;                   // where the value of the file's key just read goes
-    Dateiwert* innen_ = nullptr;                  // the value of the file's object open inside it, if one is
-    Dateiwert verworfen_;                         // the value of a key that is no field, read and dropped
-    std::string_view aussen_;                     // the file's key read last
-    std::string_view schluessel_;                 // the key just read inside
+    int tiefe_ = 0;                // the objects and lists open
+    std::size_t naechstes_ = 0;    // the field after the one read last
+    Dateiwert* ziel_ = nullptr;    // where the value of the file's key just read goes; none for a key that is no field
+    Dateiwert* innen_ = nullptr;   // the value of the file's object open inside it, if it is kept
+    std::string_view aussen_;      // the file's key read last
+    std::string_view schluessel_;  // the key just read inside
     std::set<std::string_view> innenSchluessel_;  // the keys of the object open inside the file's
 };
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <deque>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <utility>
 
 #include "Dateiwerte.h"
@@ -70,25 +71,25 @@ std::string Ganzzahltext(const Jsonwert& wert) {
 }
 
 // The element of an object under a key.
-const Jsonwert* Glied(const Dateiwert& objekt, std::string_view schluessel) {
-    for (std::size_t i = 0; i < std::min(objekt.anzahl, Dateiwert::GliederMax); ++i)
-        if (objekt.glieder[i].schluessel == schluessel) return &objekt.glieder[i].wert;
+const Jsonwert* Glied(std::span<const Dateiglied> glieder, std::string_view schluessel) {
+    for (const Dateiglied& glied : glieder)
+        if (glied.schluessel == schluessel) return &glied.wert;
     return nullptr;
 }
 
 // The preset's text, "flat:20"; nothing when it is not {"type": text,
 // "diameter": whole number}.
-std::optional<std::string> VorgabeText(const Dateiwert& wert) {
+std::optional<std::string> VorgabeText(const Dateiwert& wert, const Dateiwerte& datei) {
     if (wert.typ != Typ::Objekt || wert.anzahl != 2) return std::nullopt;
-    const Jsonwert* art = Glied(wert, "type");
-    const Jsonwert* durchmesser = Glied(wert, "diameter");
+    const Jsonwert* art = Glied(datei.Glieder(wert), "type");
+    const Jsonwert* durchmesser = Glied(datei.Glieder(wert), "diameter");
     if (!art || !durchmesser || art->typ != Typ::Text || durchmesser->typ != Typ::Ganzzahl) return std::nullopt;
     return std::string(art->text) + ":" + Ganzzahltext(*durchmesser);
 }
 
 // The value of one key as grepton-calc's option text; nothing for a null
 // that leaves the option out.
-std::optional<std::string> OptionText(Feld feld, const Dateiwert& wert) {
+std::optional<std::string> OptionText(Feld feld, const Dateiwert& wert, const Dateiwerte& datei) {
     const std::string_view name = FeldName(feld);
     const Art art = Arten[static_cast<std::size_t>(feld)];
     switch (art) {
@@ -110,7 +111,7 @@ std::optional<std::string> OptionText(Feld feld, const Dateiwert& wert) {
         return std::string(wert.text);
     case Art::Vorgabe:
         if (wert.typ == Typ::Null) return std::nullopt;
-        if (auto text = VorgabeText(wert)) return text;
+        if (auto text = VorgabeText(wert, datei)) return text;
         throw Dateiablehnung{std::string(name),
                              "must be null or {\"type\": \"flat\" or \"bellows\", \"diameter\": whole mm}."};
     case Art::Notizen:
@@ -119,16 +120,18 @@ std::optional<std::string> OptionText(Feld feld, const Dateiwert& wert) {
     return std::nullopt;
 }
 
+static_assert(Dateiwert::GliederMax >= NotizZeilen, "every note line is kept");
+
 // The note lines as texts; their length and characters are checked where
 // they are taken over.
-void Notizen(const Dateiwert& wert, Rechenangaben& angaben) {
+void Notizen(const Dateiwert& wert, const Dateiwerte& datei, Rechenangaben& angaben) {
     const std::string_view name = FeldName(Feld::Notiz);
     if (wert.typ != Typ::Liste || wert.anzahl > NotizZeilen)
         throw Dateiablehnung{std::string(name), "must be a list of at most three texts."};
-    for (std::size_t i = 0; i < wert.anzahl; ++i) {
-        const Jsonwert& notiz = wert.glieder[i].wert;
-        if (notiz.typ != Typ::Text) throw Dateiablehnung{std::string(name), "each note must be a text."};
-        angaben.notizen[i] = std::string(notiz.text);
+    const auto notizen = datei.Glieder(wert);
+    for (std::size_t i = 0; i < notizen.size(); ++i) {
+        if (notizen[i].wert.typ != Typ::Text) throw Dateiablehnung{std::string(name), "each note must be a text."};
+        angaben.notizen[i] = std::string(notizen[i].wert.text);
     }
 }
 
@@ -167,9 +170,9 @@ Rechenangaben Auswerten(const Dateiwerte& datei) {
         // Version 1 knows neither a leak nor a mass from dimensions.
         if (version == 1 && Zusatzfeld(feld)) throw Dateiablehnung{std::string(FeldName(feld)), "unknown key."};
         if (feld == Feld::Notiz)
-            Notizen(*wert, angaben);
+            Notizen(*wert, datei, angaben);
         else
-            angaben.texte[static_cast<std::size_t>(feld)] = OptionText(feld, *wert);
+            angaben.texte[static_cast<std::size_t>(feld)] = OptionText(feld, *wert, datei);
     }
     if (unbekannt != datei.unbekannt.end()) throw Dateiablehnung{std::string(*unbekannt), "unknown key."};
     return angaben;
