@@ -15,8 +15,8 @@
 #include "Anzeige.h"
 #include "CalcState.h"
 #include "Eingabefeld.h"
-#include "Eingaberegeln.h"
 #include "Eingabepuffer.h"
+#include "Eingaberegeln.h"
 #include "Feld.h"
 #include "SaugerKatalog.h"
 #include "Sitzung.h"
@@ -188,6 +188,9 @@ public:
             if (const Oeffnung& o = oeffnung_[static_cast<std::size_t>(feld)]; o.Haelt(eingabe)) return {o.ganz, false};
         return Number(eingabe, zahlfeld.MinWert);
     }
+    // The values the checks of an application work on, kept from row to row
+    // so that no row clears them: each dialog's opening sets its own whole.
+    Eingabewerte& Werte() { return werte_; }
 
 private:
     // Out of line, so that reading a short decimal saves no registers for it.
@@ -232,6 +235,7 @@ private:
     const bool nurWerte_;
     std::array<Paar, FeldAnzahl> paare_{};
     std::array<Oeffnung, FeldAnzahl> oeffnung_{};
+    Eingabewerte werte_;
 };
 
 // A text with more characters than a field of that length holds.
