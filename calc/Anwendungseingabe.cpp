@@ -369,8 +369,7 @@ void Uebernehmen(Uebernahme<Feldart> u) {
 Pruefergebnis AnwendungUebernehmen(Sitzung& sitzung, const Anwendungstexte& texte, Pruefspeicher* speicher) {
     Pruefergebnis ergebnis;
     if (speicher && speicher->NurWerte()) {
-        Eingabewerte werte;
-        Uebernehmen(Uebernahme<Feldwert>(sitzung, werte, texte, speicher, ergebnis));
+        Uebernehmen(Uebernahme<Feldwert>(sitzung, speicher->Werte(), texte, speicher, ergebnis));
         return ergebnis;
     }
     Pruefspeicher eigener;

@@ -158,64 +158,6 @@ void VorgabeUebernehmen(CalcState& s, Anzeige& a, std::optional<SaugerArt> art, 
     s.Neuberechnen = true;
 }
 
-namespace {
-
-// A field as its dialog opens it: the value, and the text where it is kept.
-template <template <typename> class Feld, typename T>
-Feld<T> Geoeffnet(T wert, const std::string& text) {
-    if constexpr (std::is_same_v<Feld<T>, Feldpuffer<T>>)
-        return {wert, text};
-    else
-        return {wert};
-}
-
-}  // namespace
-
-template <template <typename> class Feld>
-WerkstueckFelder<Feld> WerkstueckOeffnen(const Sitzung& sitzung) {
-    const CalcState& c = sitzung.calc;
-    const Eingabepanels& p = sitzung.anzeige.eingabe;
-    WerkstueckFelder<Feld> v{Geoeffnet<Feld>(c.Masse, p.kfMasse), Geoeffnet<Feld>(c.Temperatur, p.kfTemperatur),
-                             Geoeffnet<Feld>(RadiusEben, {}), Geoeffnet<Feld>(c.Abmessung, p.kfAbmessung),
-                             c.OberflaecheEben};
-    if (!c.OberflaecheEben) v.Radius = Geoeffnet<Feld>(c.Radius, p.kfRadius);
-    return v;
-}
-
-template <template <typename> class Feld>
-SaugnapfFelder<Feld> SaugnapfOeffnen(const Sitzung& sitzung) {
-    const CalcState& c = sitzung.calc;
-    const Eingabepanels& p = sitzung.anzeige.eingabe;
-    const auto& behalten = sitzung.puffer.saugnapf.Reibungsfaktor;
-    return {Geoeffnet<Feld>(c.MinAnzahlSauger, p.kfMinAnzahlSauger),
-            // Without vertical lifting the field opens empty, its last accepted text kept.
-            c.LastVertikal ? Geoeffnet<Feld>(c.Reibungsfaktor, p.kfReibungsfaktor)
-                           : Geoeffnet<Feld>(behalten.Wert, behalten.Text),
-            Geoeffnet<Feld>(c.MinHub, p.kfMinHub), c.WerkstoffNBR, c.LastHorizontal, c.LastVertikal};
-}
-
-template <template <typename> class Feld>
-TechnikFelder<Feld> TechnikOeffnen(const Sitzung& sitzung) {
-    const CalcState& c = sitzung.calc;
-    const Eingabepanels& p = sitzung.anzeige.eingabe;
-    return {Geoeffnet<Feld>(c.Vakuum, p.kfVakuum),
-            Geoeffnet<Feld>(c.Betriebsdruck, p.kfBetriebsdruck),
-            Geoeffnet<Feld>(c.Luftdruck, p.kfLuftdruck),
-            Geoeffnet<Feld>(c.SFaktor, p.kfSFaktor),
-            Geoeffnet<Feld>(c.Ax, p.kfAx),
-            Geoeffnet<Feld>(c.Ay, p.kfAy),
-            false};
-}
-
-template <template <typename> class Feld>
-LeitungFelder<Feld> LeitungOeffnen(const Sitzung& sitzung) {
-    const CalcState& c = sitzung.calc;
-    const Eingabepanels& p = sitzung.anzeige.eingabe;
-    return {Geoeffnet<Feld>(c.Leitungsdurchmesser, p.kfLeitungsdurchmesser),
-            Geoeffnet<Feld>(c.Leitungslaenge, p.kfLeitungslaenge),
-            Geoeffnet<Feld>(c.Behaeltervolumen, p.kfBehaeltervolumen)};
-}
-
 template <template <typename> class Feld>
 AbmessungFelder<Feld> AbmessungOeffnen(const Sitzung& sitzung) {
     const auto& behalten = sitzung.puffer.abmessungen;
@@ -260,14 +202,6 @@ LeckFelder<Feld> LeckOeffnen(const Sitzung& sitzung) {
     return v;
 }
 
-template WerkstueckPuffer WerkstueckOeffnen<Feldpuffer>(const Sitzung&);
-template WerkstueckWerte WerkstueckOeffnen<Feldwert>(const Sitzung&);
-template SaugnapfPuffer SaugnapfOeffnen<Feldpuffer>(const Sitzung&);
-template SaugnapfWerte SaugnapfOeffnen<Feldwert>(const Sitzung&);
-template TechnikPuffer TechnikOeffnen<Feldpuffer>(const Sitzung&);
-template TechnikWerte TechnikOeffnen<Feldwert>(const Sitzung&);
-template LeitungPuffer LeitungOeffnen<Feldpuffer>(const Sitzung&);
-template LeitungWerte LeitungOeffnen<Feldwert>(const Sitzung&);
 template AbmessungPuffer AbmessungOeffnen<Feldpuffer>(const Sitzung&);
 template AbmessungWerte AbmessungOeffnen<Feldwert>(const Sitzung&);
 template LeckPuffer LeckOeffnen<Feldpuffer>(const Sitzung&);

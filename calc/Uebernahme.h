@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "CalcState.h"
 #include "Eingabefeld.h"
 #include "Eingabepuffer.h"
+#include "Eingaberegeln.h"
 #include "Feld.h"
 #include "SaugerKatalog.h"
 #include "Sitzung.h"
@@ -186,6 +188,9 @@ public:
             if (const Oeffnung& o = oeffnung_[static_cast<std::size_t>(feld)]; o.Haelt(eingabe)) return {o.ganz, false};
         return Number(eingabe, zahlfeld.MinWert);
     }
+    // The values the checks of an application work on, kept from row to row
+    // so that no row clears them: each dialog's opening sets its own whole.
+    Eingabewerte& Werte() { return werte_; }
 
 private:
     // Out of line, so that reading a short decimal saves no registers for it.
@@ -230,6 +235,7 @@ private:
     const bool nurWerte_;
     std::array<Paar, FeldAnzahl> paare_{};
     std::array<Oeffnung, FeldAnzahl> oeffnung_{};
+    Eingabewerte werte_;
 };
 
 // A text with more characters than a field of that length holds.
@@ -242,16 +248,63 @@ std::string LaengeMeldung(std::string_view eingabe, int maxLength);
 // minimum dimension never exceeds the workpiece.
 std::string MindestmassText(double mm);
 
+// A field as its dialog opens it: the value, and the text where it is kept.
+template <template <typename> class Feld, typename T>
+Feld<T> Geoeffnet(T wert, const std::string& text) {
+    if constexpr (std::is_same_v<Feld<T>, Feldpuffer<T>>)
+        return {wert, text};
+    else
+        return {wert};
+}
+
 // The buffers as each dialog's opening fills them from the state and panels;
-// with Feldwert the values alone.
+// with Feldwert the values alone. Defined here, so that a batch row builds
+// them in place rather than copying them from a call's result.
 template <template <typename> class Feld = Feldpuffer>
-WerkstueckFelder<Feld> WerkstueckOeffnen(const Sitzung& sitzung);
+WerkstueckFelder<Feld> WerkstueckOeffnen(const Sitzung& sitzung) {
+    const CalcState& c = sitzung.calc;
+    const Eingabepanels& p = sitzung.anzeige.eingabe;
+    WerkstueckFelder<Feld> v{Geoeffnet<Feld>(c.Masse, p.kfMasse), Geoeffnet<Feld>(c.Temperatur, p.kfTemperatur),
+                             Geoeffnet<Feld>(RadiusEben, {}), Geoeffnet<Feld>(c.Abmessung, p.kfAbmessung),
+                             c.OberflaecheEben};
+    if (!c.OberflaecheEben) v.Radius = Geoeffnet<Feld>(c.Radius, p.kfRadius);
+    return v;
+}
+
 template <template <typename> class Feld = Feldpuffer>
-SaugnapfFelder<Feld> SaugnapfOeffnen(const Sitzung& sitzung);
+SaugnapfFelder<Feld> SaugnapfOeffnen(const Sitzung& sitzung) {
+    const CalcState& c = sitzung.calc;
+    const Eingabepanels& p = sitzung.anzeige.eingabe;
+    const auto& behalten = sitzung.puffer.saugnapf.Reibungsfaktor;
+    return {Geoeffnet<Feld>(c.MinAnzahlSauger, p.kfMinAnzahlSauger),
+            // Without vertical lifting the field opens empty, its last accepted text kept.
+            c.LastVertikal ? Geoeffnet<Feld>(c.Reibungsfaktor, p.kfReibungsfaktor)
+                           : Geoeffnet<Feld>(behalten.Wert, behalten.Text),
+            Geoeffnet<Feld>(c.MinHub, p.kfMinHub), c.WerkstoffNBR, c.LastHorizontal, c.LastVertikal};
+}
+
 template <template <typename> class Feld = Feldpuffer>
-TechnikFelder<Feld> TechnikOeffnen(const Sitzung& sitzung);
+TechnikFelder<Feld> TechnikOeffnen(const Sitzung& sitzung) {
+    const CalcState& c = sitzung.calc;
+    const Eingabepanels& p = sitzung.anzeige.eingabe;
+    return {Geoeffnet<Feld>(c.Vakuum, p.kfVakuum),
+            Geoeffnet<Feld>(c.Betriebsdruck, p.kfBetriebsdruck),
+            Geoeffnet<Feld>(c.Luftdruck, p.kfLuftdruck),
+            Geoeffnet<Feld>(c.SFaktor, p.kfSFaktor),
+            Geoeffnet<Feld>(c.Ax, p.kfAx),
+            Geoeffnet<Feld>(c.Ay, p.kfAy),
+            false};
+}
+
 template <template <typename> class Feld = Feldpuffer>
-LeitungFelder<Feld> LeitungOeffnen(const Sitzung& sitzung);
+LeitungFelder<Feld> LeitungOeffnen(const Sitzung& sitzung) {
+    const CalcState& c = sitzung.calc;
+    const Eingabepanels& p = sitzung.anzeige.eingabe;
+    return {Geoeffnet<Feld>(c.Leitungsdurchmesser, p.kfLeitungsdurchmesser),
+            Geoeffnet<Feld>(c.Leitungslaenge, p.kfLeitungslaenge),
+            Geoeffnet<Feld>(c.Behaeltervolumen, p.kfBehaeltervolumen)};
+}
+
 // From the description the mass was worked out from; without one the last
 // accepted texts and choices are kept (a new session: a plate of steel, the
 // minimum dimension taken over).

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Stapel.h"
 
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -98,6 +100,20 @@ std::optional<std::string> Zeilenfehler(const CsvLeser& leser, std::size_t spalt
            GanzzahlText(static_cast<std::int64_t>(spalten)) + ".";
 }
 
+// Sets each column's target to its cell, none for an empty one. Which cells
+// are empty changes from row to row unpredictably: they are taken from a mask
+// of them, one branch for each empty cell rather than one for every cell.
+void Zuordnen(std::span<std::optional<std::string_view>* const> nach, const CsvLeser::Felderliste& felder) {
+    static_assert(OptionAnzahl + 2 <= 64,
+                  "the empty cells of a row, options and the id and input columns, fit the mask");
+    std::uint64_t leer = 0;
+    for (std::size_t i = 0; i < nach.size(); ++i) {
+        *nach[i] = std::optional(felder[i]);
+        leer |= std::uint64_t{felder[i].empty()} << i;
+    }
+    for (; leer != 0; leer &= leer - 1) nach[static_cast<std::size_t>(std::countr_zero(leer))]->reset();
+}
+
 bool Ausgeben(std::ostream& aus, std::string& puffer) {
     aus.write(puffer.data(), static_cast<std::streamsize>(puffer.size()));
     puffer.clear();
@@ -183,9 +199,7 @@ int StapelRechnen(std::istream& ein, std::ostream& aus, std::ostream& fehler, Fo
             if (kopf.id) id = leser.Feld(*kopf.id);
             // Held apart from the reader and the vector, which the stores could otherwise change.
             const CsvLeser::Felderliste felder = leser.Liste();
-            const std::span<std::optional<std::string_view>* const> nach(ziele);
-            for (std::size_t i = 0; i < nach.size(); ++i)
-                *nach[i] = felder[i].empty() ? std::nullopt : std::optional(felder[i]);
+            Zuordnen(ziele, felder);
             const std::string_view datei = kopf.eingabe ? leser.Feld(*kopf.eingabe) : std::string_view();
             // Reading a file may take long or never end: the records before it are out first.
             if (!datei.empty() && !dateien.Behalten(datei)) geschrieben = Ausgeben(aus, puffer) && aus.flush();
