@@ -2,6 +2,7 @@
 #include "Anwendungseingabe.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <string>
 #include <tuple>
@@ -289,15 +290,25 @@ bool Zusaetze(const Anwendungstexte& texte) {
     return false;
 }
 
+// For each field, whether it is among felder: looked up at once for each
+// field of a file laid under typed options.
+template <std::size_t N>
+constexpr std::array<bool, FeldAnzahl> Unter(const Feld (&felder)[N]) {
+    std::array<bool, FeldAnzahl> unter{};
+    for (const Feld f : felder) unter[static_cast<std::size_t>(f)] = true;
+    return unter;
+}
+
+// The options of a leak.
+constexpr Feld LeckOptionen[] = {Feld::Leckdurchmesser, Feld::Leckstrom, Feld::Leckvakuum};
+
 bool Ersetzt(Feld feld, const Anwendungstexte& darueber) {
-    constexpr Feld Leck[] = {Feld::Leckdurchmesser, Feld::Leckstrom, Feld::Leckvakuum};
-    const auto in = [&](const auto& felder) {
-        return std::find(std::begin(felder), std::end(felder), feld) != std::end(felder);
-    };
+    static constexpr auto Abmessung = Unter(AbmessungsFelder);
+    static constexpr auto Leck = Unter(LeckOptionen);
     const auto gegeben = [&](Feld f) { return darueber[f].has_value(); };
-    const bool masse =
-        (feld == Feld::Masse || in(AbmessungsFelder)) && (gegeben(Feld::Masse) || MasseAusAbmessungen(darueber));
-    return masse || (in(Leck) && std::any_of(std::begin(Leck), std::end(Leck), gegeben));
+    const std::size_t i = static_cast<std::size_t>(feld);
+    if (feld == Feld::Masse || Abmessung[i]) return gegeben(Feld::Masse) || MasseAusAbmessungen(darueber);
+    return Leck[i] && std::any_of(std::begin(LeckOptionen), std::end(LeckOptionen), gegeben);
 }
 
 std::string Starttext(Feld feld) {

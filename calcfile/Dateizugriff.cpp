@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -15,6 +14,9 @@
 namespace grepton {
 
 namespace {
+
+// One byte more than allowed is enough to know the file is too large.
+constexpr std::size_t Grenze = DateiGroesseMax + 1;
 
 std::string Grund(int nummer) { return std::strerror(nummer); }
 
@@ -26,43 +28,62 @@ struct Offen {
     }
 };
 
-// What is left of the file, at most `grenze` bytes; nothing when it cannot
-// be read. Read in pieces, so that a file of a few hundred bytes is one
-// piece and no buffer of the largest size is cleared for it.
-std::optional<std::string> Inhalt(int fd, std::size_t grenze) {
-    std::string text;
-    std::array<char, 4096> stueck;
-    while (text.size() < grenze) {
-        const ssize_t n = ::read(fd, stueck.data(), std::min(stueck.size(), grenze - text.size()));
+// Reads what is left of the file to ziel, at most Grenze bytes; returns how
+// many, nothing when it cannot be read. A regular file ends where its size
+// said when it was opened (not asked again by one more read); a size of 0,
+// as of some files the system makes, says nothing.
+std::optional<std::size_t> Inhalt(int fd, char* ziel, std::size_t groesse) {
+    std::size_t laenge = 0;
+    while (laenge < Grenze && (groesse == 0 || laenge < groesse)) {
+        const ssize_t n = ::read(fd, ziel + laenge, Grenze - laenge);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return std::nullopt;
         if (n == 0) break;
-        text.append(stueck.data(), static_cast<std::size_t>(n));
+        laenge += static_cast<std::size_t>(n);
     }
-    return text;
+    return laenge;
 }
 
 }  // namespace
 
-Dateiinhalt DateiLesen(const std::string& pfad, bool rohr) {
+// Not cleared: only the bytes read and the spaces after them are ever looked at.
+Dateipuffer::Dateipuffer(std::size_t nachlauf)
+    : nachlauf_(nachlauf), bytes_(std::make_unique_for_overwrite<char[]>(Grenze + nachlauf)) {
+    Beenden(0);
+}
+
+void Dateipuffer::Beenden(std::size_t laenge) {
+    laenge_ = laenge;
+    std::fill_n(bytes_.get() + laenge, nachlauf_, ' ');
+}
+
+void Dateipuffer::Setzen(std::string_view text) {
+    text = text.substr(0, Grenze);
+    std::copy(text.begin(), text.end(), bytes_.get());
+    Beenden(text.size());
+}
+
+std::optional<std::string> Dateipuffer::Lesen(const std::string& pfad, bool rohr) {
+    Beenden(0);
     // Opened without waiting, so that a pipe nobody writes, or a device, is
     // refused before anything waits for it.
     const Offen datei{::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-    if (datei.fd < 0) return {std::nullopt, Grund(errno)};
+    if (datei.fd < 0) return Grund(errno);
     struct stat info {};
-    if (::fstat(datei.fd, &info) != 0) return {std::nullopt, Grund(errno)};
-    if (S_ISDIR(info.st_mode)) return {std::nullopt, Grund(EISDIR)};
-    if (!S_ISREG(info.st_mode) && !(rohr && S_ISFIFO(info.st_mode))) return {std::nullopt, "it is not a regular file"};
+    if (::fstat(datei.fd, &info) != 0) return Grund(errno);
+    if (S_ISDIR(info.st_mode)) return Grund(EISDIR);
+    if (!S_ISREG(info.st_mode) && !(rohr && S_ISFIFO(info.st_mode))) return "it is not a regular file";
     // A pipe is read as it comes; one that nobody writes reads as empty. A
     // regular file is read the same with and without waiting.
     if (S_ISFIFO(info.st_mode)) {
         const int art = ::fcntl(datei.fd, F_GETFL);
-        if (art < 0 || ::fcntl(datei.fd, F_SETFL, art & ~O_NONBLOCK) != 0) return {std::nullopt, Grund(errno)};
+        if (art < 0 || ::fcntl(datei.fd, F_SETFL, art & ~O_NONBLOCK) != 0) return Grund(errno);
     }
-    // One byte more than allowed is enough to know the file is too large.
-    auto text = Inhalt(datei.fd, DateiGroesseMax + 1);
-    if (!text) return {std::nullopt, "it cannot be read"};
-    return {std::move(*text), {}};
+    const auto laenge =
+        Inhalt(datei.fd, bytes_.get(), S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0);
+    if (!laenge) return "it cannot be read";
+    Beenden(*laenge);
+    return std::nullopt;
 }
 
 }  // namespace grepton

@@ -3,13 +3,15 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <nlohmann/json.hpp>
-#include <set>
+#include <span>
 #include <utility>
-#include <vector>
 
-#include "Dateizugriff.h"
+#include "Dateiwerte.h"
 #include "Eingabefeld.h"
+#include "Nlohmannleser.h"
+#include "Simdjsonleser.h"
 #include "Uebernahme.h"
 #include "Werkstoffdichten.h"
 #include "Zahltext.h"
@@ -17,8 +19,6 @@
 namespace grepton {
 
 namespace {
-
-using nlohmann::json;
 
 enum class Art { Zahl, Ganzzahl, Schalter, Text, ZahlOderNull, Vorgabe, Notizen };
 
@@ -63,91 +63,90 @@ constexpr std::array<Art, FeldAnzahl> Arten{
 static_assert(Arten[static_cast<std::size_t>(Feld::Vorgabe)] == Art::Vorgabe);
 static_assert(Arten[static_cast<std::size_t>(Feld::Notiz)] == Art::Notizen);
 
-// A file's deepest value is a note inside the notes list.
-constexpr int TiefeMax = 2;
+using Typ = Jsonwert::Typ;
 
-// A refusal while reading, carrying its key and reason.
-struct Dateiablehnung {
-    std::string schluessel;
-    std::string grund;
-};
+// A whole number as it stands in the file.
+std::string Ganzzahltext(const Jsonwert& wert) {
+    return wert.negativ ? std::to_string(static_cast<std::int64_t>(wert.ganz)) : std::to_string(wert.ganz);
+}
 
-// A whole number as it stands in the file. The parser holds one from 2^63 on
-// as unsigned, which read as signed would wrap.
-std::string Ganzzahltext(const json& wert) {
-    return wert.is_number_unsigned() ? std::to_string(wert.get<std::uint64_t>())
-                                     : std::to_string(wert.get<std::int64_t>());
+// The element of an object under a key.
+const Jsonwert* Glied(std::span<const Dateiglied> glieder, std::string_view schluessel) {
+    for (const Dateiglied& glied : glieder)
+        if (glied.schluessel == schluessel) return &glied.wert;
+    return nullptr;
+}
+
+// The preset's text, "flat:20"; nothing when it is not {"type": text,
+// "diameter": whole number}.
+std::optional<std::string> VorgabeText(const Dateiwert& wert, const Dateiwerte& datei) {
+    if (wert.typ != Typ::Objekt || wert.anzahl != 2) return std::nullopt;
+    const Jsonwert* art = Glied(datei.Glieder(wert), "type");
+    const Jsonwert* durchmesser = Glied(datei.Glieder(wert), "diameter");
+    if (!art || !durchmesser || art->typ != Typ::Text || durchmesser->typ != Typ::Ganzzahl) return std::nullopt;
+    return std::string(art->text) + ":" + Ganzzahltext(*durchmesser);
 }
 
 // The value of one key as grepton-calc's option text; nothing for a null
 // that leaves the option out.
-std::optional<std::string> OptionText(Feld feld, const json& wert) {
-    const std::string name(FeldName(feld));
+std::optional<std::string> OptionText(Feld feld, const Dateiwert& wert, const Dateiwerte& datei) {
+    const std::string_view name = FeldName(feld);
     const Art art = Arten[static_cast<std::size_t>(feld)];
     switch (art) {
     case Art::ZahlOderNull:
-        if (wert.is_null()) return std::nullopt;
+        if (wert.typ == Typ::Null) return std::nullopt;
         [[fallthrough]];
     case Art::Zahl:
-        if (wert.is_number_integer()) return Ganzzahltext(wert);
-        if (wert.is_number_float()) return KuerzesterText(wert.get<double>());
-        throw Dateiablehnung{name, art == Art::Zahl ? "must be a number." : "must be a number or null."};
+        if (wert.typ == Typ::Ganzzahl) return Ganzzahltext(wert);
+        if (wert.typ == Typ::Zahl) return KuerzesterText(wert.zahl);
+        throw Dateiablehnung{std::string(name), art == Art::Zahl ? "must be a number." : "must be a number or null."};
     case Art::Ganzzahl:
-        if (wert.is_number_integer()) return Ganzzahltext(wert);
-        throw Dateiablehnung{name, "must be a whole number."};
+        if (wert.typ == Typ::Ganzzahl) return Ganzzahltext(wert);
+        throw Dateiablehnung{std::string(name), "must be a whole number."};
     case Art::Schalter:
-        if (!wert.is_boolean()) throw Dateiablehnung{name, "must be true or false."};
-        return wert.get<bool>() ? "1" : "0";
+        if (wert.typ != Typ::Schalter) throw Dateiablehnung{std::string(name), "must be true or false."};
+        return wert.wahr ? "1" : "0";
     case Art::Text:
-        if (!wert.is_string()) throw Dateiablehnung{name, "must be a text."};
-        return wert.get<std::string>();
+        if (wert.typ != Typ::Text) throw Dateiablehnung{std::string(name), "must be a text."};
+        return std::string(wert.text);
     case Art::Vorgabe:
-        if (wert.is_null()) return std::nullopt;
-        if (!wert.is_object() || wert.size() != 2 || !wert.contains("type") || !wert.contains("diameter") ||
-            !wert["type"].is_string() || !wert["diameter"].is_number_integer())
-            throw Dateiablehnung{name, "must be null or {\"type\": \"flat\" or \"bellows\", \"diameter\": whole mm}."};
-        return wert["type"].get<std::string>() + ":" + Ganzzahltext(wert["diameter"]);
+        if (wert.typ == Typ::Null) return std::nullopt;
+        if (auto text = VorgabeText(wert, datei)) return text;
+        throw Dateiablehnung{std::string(name),
+                             "must be null or {\"type\": \"flat\" or \"bellows\", \"diameter\": whole mm}."};
     case Art::Notizen:
         break;
     }
     return std::nullopt;
 }
 
+static_assert(Dateiwert::GliederMax >= NotizZeilen, "every note line is kept");
+
 // The note lines as texts; their length and characters are checked where
 // they are taken over.
-void Notizen(const json& wert, Rechenangaben& angaben) {
-    const std::string name(FeldName(Feld::Notiz));
-    if (!wert.is_array() || wert.size() > NotizZeilen)
-        throw Dateiablehnung{name, "must be a list of at most three texts."};
-    for (std::size_t i = 0; i < wert.size(); ++i) {
-        if (!wert[i].is_string()) throw Dateiablehnung{name, "each note must be a text."};
-        angaben.notizen[i] = wert[i].get<std::string>();
+void Notizen(const Dateiwert& wert, const Dateiwerte& datei, Rechenangaben& angaben) {
+    const std::string_view name = FeldName(Feld::Notiz);
+    if (wert.typ != Typ::Liste || wert.anzahl > NotizZeilen)
+        throw Dateiablehnung{std::string(name), "must be a list of at most three texts."};
+    const auto notizen = datei.Glieder(wert);
+    for (std::size_t i = 0; i < notizen.size(); ++i) {
+        if (notizen[i].wert.typ != Typ::Text) throw Dateiablehnung{std::string(name), "each note must be a text."};
+        angaben.notizen[i] = std::string(notizen[i].wert.text);
     }
 }
-
-// The values of a file's object by key, kept by the parser: the fields'
-// values (a preset and the notes as JSON), the form's two keys, and the
-// names of keys that are none of them.
-struct Dateiwerte {
-    bool objekt = false;
-    std::array<std::optional<json>, FeldAnzahl> felder;
-    std::optional<json> format, version;
-    std::set<std::string> unbekannt;
-};
 
 // Returns the file's version.
 std::uint64_t FormPruefen(const Dateiwerte& datei) {
     if (!datei.objekt) throw Dateiablehnung{"", "not a Grepton calculation file."};
-    if (!datei.format || *datei.format != DateiFormat)
+    if (!datei.format || datei.format->typ != Typ::Text || datei.format->text != DateiFormat)
         throw Dateiablehnung{"format", "not a Grepton calculation file (\"format\" must be \"grepton-calculation\")."};
     const auto& version = datei.version;
-    // A version of 1 or more is held unsigned, also from 2^63 on.
-    if (!version || !version->is_number_unsigned() || version->get<std::uint64_t>() < 1)
+    if (!version || version->typ != Typ::Ganzzahl || version->negativ || version->ganz < 1)
         throw Dateiablehnung{"version", "must be the whole number 1 or 2."};
-    if (version->get<std::uint64_t>() > DateiVersion)
-        throw Dateiablehnung{"version",
-                             "written by a newer Grepton (version " + version->dump() + "); this one reads version 2."};
-    return version->get<std::uint64_t>();
+    if (version->ganz > DateiVersion)
+        throw Dateiablehnung{"version", "written by a newer Grepton (version " + Ganzzahltext(*version) +
+                                            "); this one reads version 2."};
+    return version->ganz;
 }
 
 // The fields in the order of their names: a file's first fault is the one
@@ -165,130 +164,47 @@ Rechenangaben Auswerten(const Dateiwerte& datei) {
     const auto unbekannt = datei.unbekannt.begin();
     for (const Feld feld : FelderNachNamen) {
         if (unbekannt != datei.unbekannt.end() && *unbekannt < FeldName(feld))
-            throw Dateiablehnung{*unbekannt, "unknown key."};
-        const std::optional<json>& wert = datei.felder[static_cast<std::size_t>(feld)];
+            throw Dateiablehnung{std::string(*unbekannt), "unknown key."};
+        const std::optional<Dateiwert>& wert = datei.felder[static_cast<std::size_t>(feld)];
         if (!wert) continue;
         // Version 1 knows neither a leak nor a mass from dimensions.
         if (version == 1 && Zusatzfeld(feld)) throw Dateiablehnung{std::string(FeldName(feld)), "unknown key."};
         if (feld == Feld::Notiz)
-            Notizen(*wert, angaben);
+            Notizen(*wert, datei, angaben);
         else
-            angaben.texte[static_cast<std::size_t>(feld)] = OptionText(feld, *wert);
+            angaben.texte[static_cast<std::size_t>(feld)] = OptionText(feld, *wert, datei);
     }
-    if (unbekannt != datei.unbekannt.end()) throw Dateiablehnung{*unbekannt, "unknown key."};
+    if (unbekannt != datei.unbekannt.end()) throw Dateiablehnung{std::string(*unbekannt), "unknown key."};
     return angaben;
 }
 
-// The parser's reason without its exception prefix.
-std::string Parsergrund(const json::exception& fehler) {
-    std::string_view text = fehler.what();
-    if (const auto ende = text.find("] "); text.starts_with("[json.exception") && ende != std::string_view::npos)
-        text.remove_prefix(ende + 2);
-    return std::string(text);
-}
-
-// Keeps the file's values as the parser reads them, and refuses deep
-// nesting and repeated keys at the point they are read, before anything more
-// is built. The values of the file's object go straight to their fields;
-// only a preset and the notes are built as JSON.
-class Dateibau final : public json::json_sax_t {
-public:
-    explicit Dateibau(Dateiwerte& werte) : werte_(werte) {}
-
-    bool null() override { return Wert(nullptr); }
-    bool boolean(bool wert) override { return Wert(wert); }
-    bool number_integer(number_integer_t wert) override { return Wert(wert); }
-    bool number_unsigned(number_unsigned_t wert) override { return Wert(wert); }
-    bool number_float(number_float_t wert, const string_t&) override { return Wert(wert); }
-    bool string(string_t& wert) override { return Wert(std::move(wert)); }
-    bool binary(binary_t& wert) override { return Wert(json::binary(std::move(wert))); }
-    bool start_object(std::size_t) override { return Oeffnen(json::object()); }
-    bool start_array(std::size_t) override { return Oeffnen(json::array()); }
-    bool end_object() override { return Schliessen(); }
-    bool end_array() override { return Schliessen(); }
-
-    bool key(string_t& name) override {
-        ziel_ = offen_.size() == 1 ? &Feldwert(name) : &Innen(std::move(name));
-        return true;
-    }
-
-    bool parse_error(std::size_t, const std::string&, const json::exception& fehler) override {
-        throw Dateiablehnung{"", "not a calculation file: " + Parsergrund(fehler)};
-    }
-
-private:
-    // Where the value of a key of the file's object goes; a key given more
-    // than once is refused.
-    json& Feldwert(const std::string& name) {
-        const auto feld = FeldNamens(name);
-        std::optional<json>& platz = feld                ? werte_.felder[static_cast<std::size_t>(*feld)]
-                                     : name == "format"  ? werte_.format
-                                     : name == "version" ? werte_.version
-                                                         : unbekannt_;
-        if (&platz == &unbekannt_) {
-            const auto [eingetragen, neu] = werte_.unbekannt.insert(name);
-            if (!neu) throw Dateiablehnung{name, "given more than once."};
-            aussen_ = *eingetragen;
-        } else {
-            if (platz) throw Dateiablehnung{name, "given more than once."};
-            aussen_ = feld ? FeldName(*feld) : name == "format" ? "format" : "version";
-        }
-        return platz.emplace();
-    }
-
-    // Where the value of a key of an object inside the file's goes; a key
-    // given more than once there is refused under the key outside.
-    json& Innen(std::string name) {
-        json& objekt = *offen_.back();
-        if (objekt.contains(name)) throw Dateiablehnung{std::string(aussen_) + ": " + name, "given more than once."};
-        return objekt[std::move(name)];
-    }
-
-    bool Oeffnen(json&& leer) {
-        if (offen_.size() >= TiefeMax) throw Dateiablehnung{"", "nested deeper than a calculation file is."};
-        offen_.push_back(Ablegen(std::move(leer)));
-        return true;
-    }
-
-    bool Schliessen() {
-        offen_.pop_back();
-        return true;
-    }
-
-    bool Wert(json&& wert) {
-        Ablegen(std::move(wert));
-        return true;
-    }
-
-    // The value where the parser stands: the whole file, an array's next
-    // element or the value of the key just read.
-    json* Ablegen(json&& wert) {
-        if (offen_.empty()) {
-            werte_.objekt = wert.is_object();
-            wurzel_ = std::move(wert);
-            return &wurzel_;
-        }
-        if (offen_.back()->is_array()) {
-            offen_.back()->push_back(std::move(wert));
-            return &offen_.back()->back();
-        }
-        *ziel_ = std::move(wert);
-        return ziel_;
-    }
-
-    Dateiwerte& werte_;
-    json wurzel_;                    // the file's object stays empty: its values are in werte_
-    std::optional<json> unbekannt_;  // the value of a key that is no field, read and dropped
-    std::vector<json*> offen_;       // the objects and arrays opened and not yet closed
-    json* ziel_ = nullptr;
-    std::string_view aussen_;  // the key of the file's object read last, in static or kept text
-};
-
-Dateiwerte Parsen(std::string_view inhalt) {
+// The text read by nlohmann-json alone.
+Rechenangaben NlohmannAuswerten(std::string_view inhalt) {
     Dateiwerte werte;
     Dateibau bau(werte);
-    json::sax_parse(inhalt.begin(), inhalt.end(), &bau);
-    return werte;
+    std::deque<std::string> texte;
+    NlohmannLesen(inhalt, bau, texte);
+    return Auswerten(werte);
+}
+
+// The text in SimdjsonPuffer(), read by simdjson; where it refuses the
+// text, by nlohmann-json, whose reasons the refusal then quotes.
+Rechenangaben PufferAuswerten() {
+    const std::string_view inhalt = SimdjsonPuffer().Text();
+    if (inhalt.size() > DateiGroesseMax) throw Dateiablehnung{"", "larger than 64 KiB; not a calculation file."};
+    Dateiwerte werte;
+    Dateibau bau(werte);
+    if (SimdjsonLesen(bau)) return Auswerten(werte);
+    return NlohmannAuswerten(inhalt);
+}
+
+template <typename Lesen>
+std::variant<Rechenangaben, std::string> Meldungen(std::string_view dateiname, Lesen&& lesen) {
+    try {
+        return lesen();
+    } catch (const Dateiablehnung& a) {
+        return DateiMeldung(dateiname, a.schluessel, a.grund);
+    }
 }
 
 // The minimum dimension is the one the dimensions offer, as its field
@@ -337,18 +253,21 @@ std::string DateiMeldung(std::string_view dateiname, std::string_view schluessel
 }
 
 std::variant<Rechenangaben, std::string> RechendateiLesen(std::string_view inhalt, std::string_view dateiname) {
-    try {
+    SimdjsonPuffer().Setzen(inhalt);
+    return Meldungen(dateiname, PufferAuswerten);
+}
+
+std::variant<Rechenangaben, std::string> RechendateiNlohmannLesen(std::string_view inhalt, std::string_view dateiname) {
+    return Meldungen(dateiname, [&] {
         if (inhalt.size() > DateiGroesseMax) throw Dateiablehnung{"", "larger than 64 KiB; not a calculation file."};
-        return Auswerten(Parsen(inhalt));
-    } catch (const Dateiablehnung& a) {
-        return DateiMeldung(dateiname, a.schluessel, a.grund);
-    }
+        return NlohmannAuswerten(inhalt);
+    });
 }
 
 std::variant<Rechenangaben, Ladefehler> RechendateiLaden(const std::string& pfad, bool rohr) {
-    const Dateiinhalt inhalt = DateiLesen(pfad, rohr);
-    if (!inhalt.text) return Ladefehler{DateiMeldung(pfad, "", "cannot be read: " + inhalt.fehler + "."), false};
-    auto gelesen = RechendateiLesen(*inhalt.text, pfad);
+    if (const auto fehler = SimdjsonPuffer().Lesen(pfad, rohr))
+        return Ladefehler{DateiMeldung(pfad, "", "cannot be read: " + *fehler + "."), false};
+    auto gelesen = Meldungen(pfad, PufferAuswerten);
     if (auto* meldung = std::get_if<std::string>(&gelesen)) return Ladefehler{std::move(*meldung), true};
     return std::move(std::get<Rechenangaben>(gelesen));
 }

@@ -39,7 +39,11 @@ struct Rechenangaben {
 // taken over.
 std::variant<Rechenangaben, std::string> RechendateiLesen(std::string_view inhalt, std::string_view dateiname);
 
-// Reads the file at pfad as above (DateiLesen, with `rohr` a pipe too). A
+// The same read by nlohmann-json alone, as a text that simdjson refuses is
+// read: the reading that simdjson's, where it accepts a text, gives again.
+std::variant<Rechenangaben, std::string> RechendateiNlohmannLesen(std::string_view inhalt, std::string_view dateiname);
+
+// Reads the file at pfad as above (Dateipuffer::Lesen, with `rohr` a pipe too). A
 // refusal tells whether the file could not be read at all or its content was
 // refused.
 struct Ladefehler {

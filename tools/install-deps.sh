@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev parallel
-  nlohmann-json3-dev python3-jsonschema libdragonbox-dev
+  nlohmann-json3-dev libsimdjson-dev python3-jsonschema libdragonbox-dev
   fonts-liberation2
   xvfb openbox xdotool x11-utils poppler-utils
   desktop-file-utils appstream imagemagick

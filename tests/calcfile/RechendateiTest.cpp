@@ -326,14 +326,19 @@ TEST(Dateizugriff, ReadsWhatWasWrittenOrSaysWhyNot) {
     const auto ordner = std::filesystem::temp_directory_path() / ("grepton-datei-" + std::to_string(::getpid()));
     std::filesystem::create_directories(ordner);
     const std::string pfad = (ordner / "a.grepton").string();
-    ASSERT_FALSE(DateiSchreiben(pfad, "alt"));
-    EXPECT_EQ(*DateiLesen(pfad).text, "alt");
+    Dateipuffer puffer(4);
+    ASSERT_FALSE(DateiSchreiben(pfad, "alter Text"));
+    EXPECT_EQ(puffer.Lesen(pfad), std::nullopt);
+    EXPECT_EQ(puffer.Text(), "alter Text");
     const std::string verzeichnis = (ordner / "d").string();
     std::filesystem::create_directories(verzeichnis + "/x");
     ASSERT_FALSE(DateiSchreiben(pfad, "neu"));
-    EXPECT_EQ(*DateiLesen(pfad).text, "neu");
-    EXPECT_FALSE(DateiLesen((ordner / "fehlt").string()).text);
-    EXPECT_EQ(DateiLesen(verzeichnis).fehler, "Is a directory");
+    EXPECT_EQ(puffer.Lesen(pfad), std::nullopt);
+    // The spare bytes after a text are spaces, also where a longer one was.
+    EXPECT_EQ(std::string_view(puffer.Text().data(), 7), "neu    ");
+    EXPECT_TRUE(puffer.Lesen((ordner / "fehlt").string()));
+    EXPECT_EQ(puffer.Lesen(verzeichnis), "Is a directory");
+    EXPECT_EQ(puffer.Text(), "");
     std::filesystem::remove_all(ordner);
 }
 
