@@ -52,7 +52,7 @@ void Dateibau::Wert(const Jsonwert& wert) { Ablegen(wert); }
 
 void Dateibau::Oeffnen(Jsonwert::Typ typ) {
     if (tiefe_ >= TiefeMax) throw Dateiablehnung{"", "nested deeper than a calculation file is."};
-    Dateiwert* wert = Ablegen(LeerJson(typ));
+    Dateiwert* wert = Ablegen({.typ = typ});
     if (++tiefe_ == TiefeMax) {
         innen_ = wert;
         if (innen_) innen_->erstes = werte_.glieder.size();

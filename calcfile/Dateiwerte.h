@@ -34,37 +34,10 @@ struct Jsonwert {
     // 2^63 on, where a signed one would wrap. ("-0" is signed to one reader
     // and unsigned to the other; both read it as 0.)
     bool negativ = false;
-    std::uint64_t ganz = 0;  // a Ganzzahl's bits
-    double zahl = 0;         // a Zahl
-    std::string_view text;   // a Text
+    std::uint64_t ganz = 0;   // a Ganzzahl's bits
+    double zahl = 0;          // a Zahl
+    std::string_view text{};  // a Text
 };
-
-inline Jsonwert LeerJson(Jsonwert::Typ typ) {  // an object or a list, before its elements
-    Jsonwert wert;
-    wert.typ = typ;
-    return wert;
-}
-inline Jsonwert SchalterJson(bool wahr) {
-    Jsonwert wert = LeerJson(Jsonwert::Typ::Schalter);
-    wert.wahr = wahr;
-    return wert;
-}
-inline Jsonwert GanzzahlJson(bool negativ, std::uint64_t ganz) {
-    Jsonwert wert = LeerJson(Jsonwert::Typ::Ganzzahl);
-    wert.negativ = negativ;
-    wert.ganz = ganz;
-    return wert;
-}
-inline Jsonwert ZahlJson(double zahl) {
-    Jsonwert wert = LeerJson(Jsonwert::Typ::Zahl);
-    wert.zahl = zahl;
-    return wert;
-}
-inline Jsonwert TextJson(std::string_view text) {
-    Jsonwert wert = LeerJson(Jsonwert::Typ::Text);
-    wert.text = text;
-    return wert;
-}
 
 // A value of the file's object. Of a list or object, the count of its
 // elements and where the first of them are kept, with their keys: the

@@ -24,14 +24,14 @@ public:
     Weitergabe(Dateibau& bau, std::deque<std::string>& texte) : bau_(bau), texte_(texte) {}
 
     bool null() override { return Wert({}); }
-    bool boolean(bool wert) override { return Wert(SchalterJson(wert)); }
+    bool boolean(bool wert) override { return Wert({.typ = Typ::Schalter, .wahr = wert}); }
     // Only a number written with a minus is held signed.
     bool number_integer(number_integer_t wert) override {
-        return Wert(GanzzahlJson(true, static_cast<std::uint64_t>(wert)));
+        return Wert({.typ = Typ::Ganzzahl, .negativ = true, .ganz = static_cast<std::uint64_t>(wert)});
     }
-    bool number_unsigned(number_unsigned_t wert) override { return Wert(GanzzahlJson(false, wert)); }
-    bool number_float(number_float_t wert, const string_t&) override { return Wert(ZahlJson(wert)); }
-    bool string(string_t& wert) override { return Wert(TextJson(Behalten(wert))); }
+    bool number_unsigned(number_unsigned_t wert) override { return Wert({.typ = Typ::Ganzzahl, .ganz = wert}); }
+    bool number_float(number_float_t wert, const string_t&) override { return Wert({.typ = Typ::Zahl, .zahl = wert}); }
+    bool string(string_t& wert) override { return Wert({.typ = Typ::Text, .text = Behalten(wert)}); }
     // JSON text holds no binary values.
     bool binary(binary_t&) override { return false; }
     bool start_object(std::size_t) override { return Oeffnen(Typ::Objekt); }

@@ -52,20 +52,20 @@ void Weitergeben(element wert, Dateibau& bau) {
     }
     case element_type::INT64: {
         const std::int64_t zahl = wert.get_int64().value_unsafe();
-        bau.Wert(GanzzahlJson(zahl < 0, static_cast<std::uint64_t>(zahl)));
+        bau.Wert({.typ = Typ::Ganzzahl, .negativ = zahl < 0, .ganz = static_cast<std::uint64_t>(zahl)});
         return;
     }
     case element_type::UINT64:
-        bau.Wert(GanzzahlJson(false, wert.get_uint64().value_unsafe()));
+        bau.Wert({.typ = Typ::Ganzzahl, .ganz = wert.get_uint64().value_unsafe()});
         return;
     case element_type::DOUBLE:
-        bau.Wert(ZahlJson(wert.get_double().value_unsafe()));
+        bau.Wert({.typ = Typ::Zahl, .zahl = wert.get_double().value_unsafe()});
         return;
     case element_type::STRING:
-        bau.Wert(TextJson(wert.get_string().value_unsafe()));
+        bau.Wert({.typ = Typ::Text, .text = wert.get_string().value_unsafe()});
         return;
     case element_type::BOOL:
-        bau.Wert(SchalterJson(wert.get_bool().value_unsafe()));
+        bau.Wert({.typ = Typ::Schalter, .wahr = wert.get_bool().value_unsafe()});
         return;
     case element_type::NULL_VALUE:
         bau.Wert({});
