@@ -94,6 +94,8 @@ constexpr bool Zusatzfeld(Feld feld) {
 }
 
 constexpr std::string_view FeldName(Feld feld) { return FeldNamen[static_cast<std::size_t>(feld)]; }
-std::optional<Feld> FeldNamens(std::string_view name);
+// The field of a name, looked for from the field `ab` on and round: a
+// reader of names given in the fields' order finds the next one at once.
+std::optional<Feld> FeldNamens(std::string_view name, std::size_t ab = 0);
 
 }  // namespace grepton

@@ -8,17 +8,6 @@ namespace {
 // A file's deepest value is a note inside the notes list.
 constexpr int TiefeMax = 2;
 
-// The field of a name, looked for from `ab` on and round: a file as Grepton
-// writes it names the fields in their order, so that the next one is
-// mostly the one after the last.
-std::optional<Feld> FeldNamensAb(std::string_view name, std::size_t ab) {
-    for (std::size_t i = 0; i < FeldAnzahl; ++i) {
-        const std::size_t feld = (ab + i) % FeldAnzahl;
-        if (FeldNamen[feld] == name) return static_cast<Feld>(feld);
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 void Dateibau::Schluessel(std::string_view name) {
@@ -37,7 +26,8 @@ void Dateibau::Schluessel(std::string_view name) {
 // is refused.
 Dateiwert* Dateibau::Feldwert(std::string_view name) {
     aussen_ = name;
-    const auto feld = FeldNamensAb(name, naechstes_);
+    // A file as Grepton writes it names the fields in their order.
+    const auto feld = FeldNamens(name, naechstes_);
     if (feld) naechstes_ = static_cast<std::size_t>(*feld) + 1;
     std::optional<Dateiwert>* platz = feld                ? &werte_.felder[static_cast<std::size_t>(*feld)]
                                       : name == "format"  ? &werte_.format
