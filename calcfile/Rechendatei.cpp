@@ -178,6 +178,10 @@ Rechenangaben Auswerten(const Dateiwerte& datei) {
     return angaben;
 }
 
+void GroessePruefen(std::string_view inhalt) {
+    if (inhalt.size() > DateiGroesseMax) throw Dateiablehnung{"", "larger than 64 KiB; not a calculation file."};
+}
+
 // The text read by nlohmann-json alone.
 Rechenangaben NlohmannAuswerten(std::string_view inhalt) {
     Dateiwerte werte;
@@ -191,7 +195,7 @@ Rechenangaben NlohmannAuswerten(std::string_view inhalt) {
 // text, by nlohmann-json, whose reasons the refusal then quotes.
 Rechenangaben PufferAuswerten() {
     const std::string_view inhalt = SimdjsonPuffer().Text();
-    if (inhalt.size() > DateiGroesseMax) throw Dateiablehnung{"", "larger than 64 KiB; not a calculation file."};
+    GroessePruefen(inhalt);
     Dateiwerte werte;
     Dateibau bau(werte);
     if (SimdjsonLesen(bau)) return Auswerten(werte);
@@ -259,7 +263,7 @@ std::variant<Rechenangaben, std::string> RechendateiLesen(std::string_view inhal
 
 std::variant<Rechenangaben, std::string> RechendateiNlohmannLesen(std::string_view inhalt, std::string_view dateiname) {
     return Meldungen(dateiname, [&] {
-        if (inhalt.size() > DateiGroesseMax) throw Dateiablehnung{"", "larger than 64 KiB; not a calculation file."};
+        GroessePruefen(inhalt);
         return NlohmannAuswerten(inhalt);
     });
 }
